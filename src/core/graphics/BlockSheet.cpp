@@ -1,0 +1,196 @@
+#include "BlockSheet.h"
+
+#include "../Error.h"
+
+namespace brickyard {
+namespace {
+
+// The character overlays treat this stored sub-palette byte as transparent.
+constexpr std::uint8_t kTransparentColourIndex = 0x0F;
+
+void checkRange(std::span<const std::uint8_t> rom, std::int64_t first, std::int64_t count) {
+    if (first < 0 || first + count > static_cast<std::int64_t>(rom.size())) {
+        throw Error(QStringLiteral("Read outside the ROM image at offset %1").arg(first));
+    }
+}
+
+std::uint8_t tileNumber(std::span<const std::uint8_t> rom, std::int64_t tileList, int index) {
+    checkRange(rom, tileList + index, 1);
+    return rom[static_cast<std::size_t>(tileList + index)];
+}
+
+// Writes tile `number` at (x, y). Opaque: every pixel. Otherwise a pixel
+// whose sub-palette byte is $0F keeps what was there.
+void drawTile(QImage& bitmap, int x, int y, int subPalette, std::int64_t patternTable,
+              std::uint8_t number, bool opaque, const TileSource& source) {
+    const std::int64_t tile = patternTable + static_cast<std::int64_t>(kTileBytes) * number;
+    checkRange(source.rom, tile, kTileBytes);
+    const std::uint8_t* planes = source.rom.data() + tile;
+
+    Colour colours[4];
+    bool drawn[4];
+    for (int i = 0; i < 4; ++i) {
+        colours[i] = TileColour(source.levelPalettes, source.colours, subPalette, i);
+        const auto stored = source.levelPalettes[static_cast<std::size_t>((subPalette & 7) * 4 + i)];
+        drawn[i] = opaque || stored != kTransparentColourIndex;
+    }
+    uchar* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    for (int row = 0; row < kTileSize; ++row) {
+        auto* line = reinterpret_cast<Colour*>(bits + (y + row) * stride) + x;
+        const unsigned low = planes[row];
+        const unsigned high = planes[row + kTileSize];
+        for (int column = 0; column < kTileSize; ++column) {
+            const int shift = 7 - column;
+            const unsigned i = (low >> shift & 1u) | (high >> shift & 1u) << 1;
+            if (drawn[i]) {
+                line[column] = colours[i];
+            }
+        }
+    }
+}
+
+void drawCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,
+                   std::int32_t PatternTable, int columns, const TileSource& source) {
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const std::uint8_t number = tileNumber(source.rom, TileList, columns * r + c);
+            drawTile(bitmap, X + kTileSize * c, Y + kTileSize * r, Palette, PatternTable, number,
+                     false, source);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<SheetDraw> BlockSheetPlan(const RomLayout& layout) {
+    using Kind = SheetDraw::Kind;
+    std::vector<SheetDraw> plan;
+    const auto& table = layout.BlockTable;
+    const std::int32_t pattern = layout.PatternTableStart;
+    for (int t = 0; t < kBlockTypes; ++t) {
+        const TBlockDefinition& b = table[static_cast<std::size_t>(t)];
+        plan.push_back({Kind::Block, kCellWidth * t, 0, b.Palette, b.Normal, pattern, false, 0, 0,
+                        false, t, "Normal"});
+        plan.push_back({Kind::Block, kCellWidth * t, kCellHeight, b.Palette, b.Normal, pattern,
+                        true, b.LadderBelowByte1, b.LadderBelowByte2, false, t, "Normal"});
+    }
+    // Where blocks of type 5 stack, and type 1 between two of its kind.
+    const TBlockDefinition& b5 = table[5];
+    const int row2 = 2 * kCellHeight;
+    plan.push_back(
+        {Kind::Block, 0, row2, b5.Palette, b5.LadderAbove, pattern, false, 0, 0, false, 5,
+         "LadderAbove"});
+    plan.push_back({Kind::Block, kCellWidth, row2, b5.Palette, b5.LadderAbove, pattern, true,
+                    b5.LadderBelowByte1, b5.LadderBelowByte2, false, 5, "LadderAbove"});
+    plan.push_back({Kind::Block, 2 * kCellWidth, row2, b5.Palette, b5.LadderAboveBelow, pattern,
+                    false, 0, 0, false, 5, "LadderAboveBelow"});
+    plan.push_back({Kind::Block, 3 * kCellWidth, row2, b5.Palette, b5.LadderBelow, pattern, true,
+                    b5.LadderBelowByte1, b5.LadderBelowByte2, b5.UseWholeTSABelow, 5,
+                    "LadderBelow"});
+    const TBlockDefinition& b1 = table[1];
+    plan.push_back({Kind::Block, 0, 3 * kCellHeight, b1.Palette, b1.LadderAboveBelow, pattern,
+                    false, 0, 0, false, 1, "LadderAboveBelow"});
+
+    // Characters last, over the finished blocks of rows 0 and 1.
+    const std::int32_t sprites = layout.SpritePatternTable;
+    for (int t = 11; t < kBlockTypes; ++t) {
+        const TBlockDefinition& b = table[static_cast<std::size_t>(t)];
+        const bool wide = t >= 14;
+        const Kind kind = wide ? Kind::WideCharacter : Kind::NarrowCharacter;
+        const int x = kCellWidth * t + (wide ? 0 : 4);
+        for (const int y : {0, kCellHeight}) {
+            plan.push_back({kind, x, y, b.CharacterPal, b.CharacterOverlay, sprites, false, 0, 0,
+                            false, t, "CharacterOverlay"});
+        }
+    }
+    return plan;
+}
+
+std::vector<ByteRange> SheetDrawTileLists(const SheetDraw& draw) {
+    switch (draw.kind) {
+    case SheetDraw::Kind::Block:
+        return {{draw.tileList, kBlockTileListBytes}};
+    case SheetDraw::Kind::NarrowCharacter:
+        return {{draw.tileList, kNarrowTileListBytes}};
+    case SheetDraw::Kind::WideCharacter:
+        return {{draw.tileList, kWideTileListBytes}};
+    }
+    return {};
+}
+
+std::vector<ByteRange> SheetDrawTiles(const SheetDraw& draw, std::span<const std::uint8_t> rom) {
+    std::vector<ByteRange> tiles;
+    const auto addTile = [&](std::uint8_t number) {
+        tiles.push_back({draw.patternTable + std::int64_t{kTileBytes} * number, kTileBytes});
+    };
+    for (const ByteRange& list : SheetDrawTileLists(draw)) {
+        if (list.first < 0 || list.first + list.count > static_cast<std::int64_t>(rom.size())) {
+            continue;
+        }
+        for (std::int64_t i = 0; i < list.count; ++i) {
+            addTile(rom[static_cast<std::size_t>(list.first + i)]);
+        }
+    }
+    if (draw.kind == SheetDraw::Kind::Block && draw.replaceBottom && !draw.useWholeList) {
+        addTile(draw.bottomTile1);
+        addTile(draw.bottomTile2);
+    }
+    return tiles;
+}
+
+void DrawBlockGraphic(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,
+                      std::int32_t PatternTable, bool ReplaceBottom, std::uint8_t BottomTile1,
+                      std::uint8_t BottomTile2, bool UseWholeList, const TileSource& source) {
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            const std::uint8_t number = tileNumber(source.rom, TileList, 2 * r + c);
+            drawTile(bitmap, X + kTileSize * c, Y + kTileSize * r, Palette, PatternTable, number,
+                     true, source);
+        }
+    }
+    if (ReplaceBottom && !UseWholeList) {
+        const int y = Y + 3 * kTileSize;
+        drawTile(bitmap, X, y, Palette, PatternTable, BottomTile1, true, source);
+        drawTile(bitmap, X + kTileSize, y, Palette, PatternTable, BottomTile2, true, source);
+    }
+}
+
+void DrawNarrowCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette,
+                         std::int32_t TileList, std::int32_t PatternTable,
+                         const TileSource& source) {
+    drawCharacter(bitmap, X, Y, Palette, TileList, PatternTable, 1, source);
+}
+
+void DrawWideCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,
+                       std::int32_t PatternTable, const TileSource& source) {
+    drawCharacter(bitmap, X, Y, Palette, TileList, PatternTable, 2, source);
+}
+
+std::optional<QImage> BuildBlockSheet(const RomLayout& layout, const TileSource& source) {
+    QImage sheet(kSheetWidth, kSheetHeight, QImage::Format_ARGB32);
+    sheet.fill(0);
+    try {
+        for (const SheetDraw& d : BlockSheetPlan(layout)) {
+            switch (d.kind) {
+            case SheetDraw::Kind::Block:
+                DrawBlockGraphic(sheet, d.x, d.y, d.palette, d.tileList, d.patternTable,
+                                 d.replaceBottom, d.bottomTile1, d.bottomTile2, d.useWholeList,
+                                 source);
+                break;
+            case SheetDraw::Kind::NarrowCharacter:
+                DrawNarrowCharacter(sheet, d.x, d.y, d.palette, d.tileList, d.patternTable,
+                                    source);
+                break;
+            case SheetDraw::Kind::WideCharacter:
+                DrawWideCharacter(sheet, d.x, d.y, d.palette, d.tileList, d.patternTable, source);
+                break;
+            }
+        }
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+} // namespace brickyard

@@ -1,0 +1,156 @@
+#include "LevelRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace brickyard {
+namespace {
+
+constexpr int kJoinedBelow = 1; // sheet row of the bottom-row variants
+
+// Copies sheet cell (column, row) into the target with its top-left at (x, y).
+// Both images are 32-bit, so a cell row is one 64-byte copy.
+void copyCell(const uchar* sheetBits, qsizetype sheetStride, uchar* targetBits,
+              qsizetype targetStride, SheetCell cell, int x, int y) {
+    const uchar* from = sheetBits + cell.row * kCellHeight * sheetStride +
+                        cell.column * kCellWidth * qsizetype{sizeof(Colour)};
+    uchar* to = targetBits + y * targetStride + x * qsizetype{sizeof(Colour)};
+    for (int line = 0; line < kCellHeight; ++line) {
+        std::memcpy(to, from, kCellWidth * sizeof(Colour));
+        from += sheetStride;
+        to += targetStride;
+    }
+}
+
+bool isJoining(std::uint8_t type) { return type == 1 || type == 5; }
+
+} // namespace
+
+const std::array<Colour, kGridlineColourCount> GridlineColours = {
+    0xFF000000, 0xFF3F3F3F, 0xFF7F7F7F, 0xFFBFBFBF, 0xFFFFFFFF, 0xFF7F0000,
+    0xFF007F00, 0xFF7F7F00, 0xFF00007F, 0xFF7F007F, 0xFF007F7F, 0xFFFF0000,
+    0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0x7FFFFFFF,
+    0x7F000000, 0x7FFF0000, 0x7F00FF00, 0x7F0000FF,
+};
+
+Colour GridlineColourValue(std::uint8_t gridlineColour) {
+    return GridlineColours[gridlineColour < kGridlineColourCount ? gridlineColour
+                                                                 : kDefaultGridlineColour];
+}
+
+SheetCell SheetCellFor(const LevelGrid& grid, int row, int column) {
+    const auto at = [&grid, column](int r) {
+        return grid[static_cast<std::size_t>(r * kGridColumns + column)];
+    };
+    const std::uint8_t type = at(row);
+    // No block above row 0 or below row 7: both count as "other".
+    const int above = row > 0 ? at(row - 1) : -1;
+    const int below = row < kGridRows - 1 ? at(row + 1) : -1;
+
+    if (type == 5) {
+        if (above == 5) {
+            return below == 5 ? SheetCell{2, 2} : below == 1 ? SheetCell{1, 2} : SheetCell{0, 2};
+        }
+        return below == 5 ? SheetCell{3, 2} : below == 1 ? SheetCell{5, 1} : SheetCell{5, 0};
+    }
+    if (type == 1) {
+        return below == 1 ? SheetCell{0, 3} : below == 5 ? SheetCell{1, 1} : SheetCell{1, 0};
+    }
+    const bool joinBelow = below >= 0 && isJoining(static_cast<std::uint8_t>(below));
+    return {type, joinBelow ? kJoinedBelow : 0};
+}
+
+QImage DrawLevel(const LevelGrid& grid, const QImage* blockSheet, bool showGridlines,
+                 std::uint8_t gridlineColour) {
+    QImage level(kLevelWidth, kLevelHeight, QImage::Format_ARGB32);
+    uchar* bits = level.bits();
+    const qsizetype stride = level.bytesPerLine();
+    if (blockSheet != nullptr && !blockSheet->isNull()) {
+        // Each cell's final picture is copied once; the plain pass that the
+        // joins would overwrite is skipped, the result is the same.
+        const uchar* sheetBits = blockSheet->constBits();
+        const qsizetype sheetStride = blockSheet->bytesPerLine();
+        for (int r = 0; r < kGridRows; ++r) {
+            for (int c = 0; c < kGridColumns; ++c) {
+                copyCell(sheetBits, sheetStride, bits, stride, SheetCellFor(grid, r, c),
+                         c * kCellWidth, r * kCellHeight);
+            }
+        }
+    } else {
+        level.fill(0);
+    }
+    if (showGridlines) {
+        const Colour colour = GridlineColourValue(gridlineColour);
+        for (int y = 0; y < kLevelHeight; ++y) {
+            auto* line = reinterpret_cast<Colour*>(bits + y * stride);
+            if (y % kCellHeight == 0 && y > 0) {
+                std::fill(line, line + kLevelWidth, colour);
+                continue;
+            }
+            for (int x = kCellWidth; x < kLevelWidth; x += kCellWidth) {
+                line[x] = colour;
+            }
+        }
+    }
+    return level;
+}
+
+QImage DrawBlockPicker(const QImage* blockSheet, int selectedBlock) {
+    QImage picker(kPickerWidth, kPickerHeight, QImage::Format_ARGB32);
+    uchar* bits = picker.bits();
+    const qsizetype stride = picker.bytesPerLine();
+    if (blockSheet != nullptr && !blockSheet->isNull()) {
+        for (int r = 0; r < kPickerRows; ++r) {
+            for (int c = 0; c < kPickerColumns; ++c) {
+                copyCell(blockSheet->constBits(), blockSheet->bytesPerLine(), bits, stride,
+                         {kPickerColumns * r + c, 0}, c * kCellWidth, r * kCellHeight);
+            }
+        }
+    } else {
+        picker.fill(0);
+    }
+    // The frame lies on the outermost pixels of the selected cell, clipped to
+    // the picture.
+    const int left = (selectedBlock % kPickerColumns) * kCellWidth;
+    const int top = (selectedBlock / kPickerColumns) * kCellHeight;
+    const auto plot = [&](int x, int y) {
+        if (x >= 0 && x < kPickerWidth && y >= 0 && y < kPickerHeight) {
+            reinterpret_cast<Colour*>(bits + y * stride)[x] = kSelectionFrameColour;
+        }
+    };
+    for (int x = left; x < left + kCellWidth; ++x) {
+        plot(x, top);
+        plot(x, top + kCellHeight - 1);
+    }
+    for (int y = top + 1; y < top + kCellHeight - 1; ++y) {
+        plot(left, y);
+        plot(left + kCellWidth - 1, y);
+    }
+    return picker;
+}
+
+QImage ScaleOpaque(const QImage& picture, int factor) {
+    const QImage source = picture.format() == QImage::Format_ARGB32 ||
+                                  picture.format() == QImage::Format_RGB32
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_ARGB32);
+    QImage scaled(source.width() * factor, source.height() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const Colour*>(source.constScanLine(y));
+        auto* first = reinterpret_cast<Colour*>(scaled.scanLine(y * factor));
+        Colour* to = first;
+        for (int x = 0; x < source.width(); ++x) {
+            const Colour opaque = from[x] | 0xFF000000u;
+            for (int i = 0; i < factor; ++i) {
+                *to++ = opaque;
+            }
+        }
+        for (int i = 1; i < factor; ++i) {
+            std::memcpy(scaled.scanLine(y * factor + i), first,
+                        static_cast<std::size_t>(scaled.width()) * sizeof(Colour));
+        }
+    }
+    return scaled;
+}
+
+} // namespace brickyard

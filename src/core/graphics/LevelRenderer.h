@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QImage>
+
+#include "../rom/LevelCodec.h"
+#include "BlockSheet.h"
+#include "NesColours.h"
+
+namespace brickyard {
+
+// The level picture: one 16 x 32 cell per grid cell.
+inline constexpr int kLevelWidth = kGridColumns * kCellWidth;  // 192
+inline constexpr int kLevelHeight = kGridRows * kCellHeight;   // 256
+// The block picker: the 16 block types in 2 columns of 8.
+inline constexpr int kPickerColumns = 2;
+inline constexpr int kPickerRows = kBlockTypes / kPickerColumns;
+inline constexpr int kPickerWidth = kPickerColumns * kCellWidth;  // 32
+inline constexpr int kPickerHeight = kPickerRows * kCellHeight;   // 256
+
+// Grid-line colours, AARRGGBB. 0..16 are offered in the preferences; the
+// rest can be reached only by editing the settings file. Any other value
+// draws in kDefaultGridlineColour.
+inline constexpr int kGridlineColourCount = 22;
+inline constexpr std::uint8_t kDefaultGridlineColour = 4; // white
+extern const std::array<Colour, kGridlineColourCount> GridlineColours;
+Colour GridlineColourValue(std::uint8_t gridlineColour);
+
+inline constexpr Colour kSelectionFrameColour = 0xFFFF0000;
+
+// A sheet cell: column 0..15, row 0..3.
+struct SheetCell {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const SheetCell&, const SheetCell&) = default;
+};
+
+// The sheet cell that shows grid cell (row, column), joining blocks of types
+// 1 and 5 to the blocks above and below them as the game does.
+SheetCell SheetCellFor(const LevelGrid& grid, int row, int column);
+
+// The level picture (192 x 256, ARGB32). Without a sheet the cells are black;
+// grid lines are drawn all the same.
+QImage DrawLevel(const LevelGrid& grid, const QImage* blockSheet, bool showGridlines,
+                 std::uint8_t gridlineColour);
+
+// The picker picture (32 x 256, ARGB32) with a red frame on the selected type.
+QImage DrawBlockPicker(const QImage* blockSheet, int selectedBlock);
+
+// The picture enlarged by a whole factor (each pixel a factor x factor
+// square) with its alpha byte set opaque: what the views show and the PNG
+// files hold. Format RGB32.
+QImage ScaleOpaque(const QImage& picture, int factor);
+
+} // namespace brickyard

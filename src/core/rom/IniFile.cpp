@@ -1,0 +1,151 @@
+#include "IniFile.h"
+
+#include <QFile>
+
+#include "../FileIO.h"
+
+namespace brickyard {
+namespace {
+
+bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Blanks and control characters, as the program trims them.
+QStringView trimmed(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= u' ') {
+        ++begin;
+    }
+    while (end > begin && text[end - 1].unicode() <= u' ') {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+QStringView PlatformLineBreak() {
+#ifdef Q_OS_WIN
+    return u"\r\n";
+#else
+    return u"\n";
+#endif
+}
+
+IniFile IniFile::FromText(QStringView text) {
+    IniFile ini;
+    Section* current = nullptr;
+    qsizetype lineStart = 0;
+    while (lineStart <= text.size()) {
+        qsizetype lineEnd = lineStart;
+        while (lineEnd < text.size() && text[lineEnd] != u'\n' && text[lineEnd] != u'\r') {
+            ++lineEnd;
+        }
+        const QStringView line = trimmed(text.mid(lineStart, lineEnd - lineStart));
+        if (lineEnd < text.size() && text[lineEnd] == u'\r' && lineEnd + 1 < text.size() &&
+            text[lineEnd + 1] == u'\n') {
+            ++lineEnd;
+        }
+        lineStart = lineEnd + 1;
+
+        if (line.isEmpty() || line.startsWith(u';')) {
+            continue;
+        }
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = &ini.sectionFor(trimmed(line.mid(1, line.size() - 2)));
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (current == nullptr || equals < 0) {
+            continue;
+        }
+        const QStringView key = trimmed(line.left(equals));
+        const QString value = trimmed(line.mid(equals + 1)).toString();
+        bool found = false;
+        for (Entry& entry : current->entries) {
+            if (sameName(entry.key, key)) {
+                entry.value = value;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            current->entries.push_back({key.toString(), value});
+        }
+    }
+    return ini;
+}
+
+IniFile IniFile::Load(const QString& path) {
+    if (!QFile::exists(path)) {
+        return {};
+    }
+    const ByteArray bytes = ReadWholeFile(path);
+    return FromText(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                                      static_cast<qsizetype>(bytes.size())));
+}
+
+std::optional<QString> IniFile::value(QStringView section, QStringView key) const {
+    if (const Section* s = findSection(section)) {
+        for (const Entry& entry : s->entries) {
+            if (sameName(entry.key, key)) {
+                return entry.value;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void IniFile::setValue(QStringView section, QStringView key, const QString& value) {
+    Section& s = sectionFor(section);
+    for (Entry& entry : s.entries) {
+        if (sameName(entry.key, key)) {
+            entry.value = value;
+            return;
+        }
+    }
+    s.entries.push_back({key.toString(), value});
+}
+
+QString IniFile::toText(QStringView lineBreak) const {
+    QString text;
+    for (const Section& s : sections_) {
+        text += u'[' + s.name + u']';
+        text += lineBreak;
+        for (const Entry& entry : s.entries) {
+            text += entry.key + u'=' + entry.value;
+            text += lineBreak;
+        }
+        text += lineBreak;
+    }
+    return text;
+}
+
+void IniFile::save(const QString& path) const {
+    const QByteArray utf8 = toText(PlatformLineBreak()).toUtf8();
+    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(utf8.constData()),
+                          static_cast<std::size_t>(utf8.size())});
+}
+
+IniFile::Section* IniFile::findSection(QStringView name) {
+    for (Section& s : sections_) {
+        if (sameName(s.name, name)) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+const IniFile::Section* IniFile::findSection(QStringView name) const {
+    return const_cast<IniFile*>(this)->findSection(name);
+}
+
+IniFile::Section& IniFile::sectionFor(QStringView name) {
+    if (Section* s = findSection(name)) {
+        return *s;
+    }
+    sections_.push_back({name.toString(), {}});
+    return sections_.back();
+}
+
+} // namespace brickyard

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringView>
+
+namespace brickyard {
+
+// An INI file held in memory, read and written by the program's own rules
+// (the description file and the settings file share them):
+// - lines are trimmed of blanks and control characters at both ends; empty
+//   lines and lines beginning with ";" are skipped;
+// - "[name]" starts a section; "key = value" lines belong to the section
+//   above them; lines before the first section are ignored;
+// - section and key names match without regard to case;
+// - a section or key that occurs more than once keeps its first place and
+//   the value of its last occurrence.
+// Writing keeps every section and key in its place, drops comments and blank
+// lines, ends each section with one empty line and adds new sections and
+// keys at the end of the file or of their section.
+class IniFile {
+public:
+    IniFile() = default;
+
+    static IniFile FromText(QStringView text);
+    // A missing file reads as an empty one; one that exists but cannot be
+    // read throws Error("Cannot open file <path>").
+    static IniFile Load(const QString& path);
+
+    std::optional<QString> value(QStringView section, QStringView key) const;
+    void setValue(QStringView section, QStringView key, const QString& value);
+
+    // The whole file, each line ended by lineBreak.
+    QString toText(QStringView lineBreak) const;
+    // Writes toText with the platform's line break, as UTF-8, atomically.
+    void save(const QString& path) const;
+
+private:
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    struct Section {
+        QString name;
+        std::vector<Entry> entries;
+    };
+
+    Section* findSection(QStringView name);
+    const Section* findSection(QStringView name) const;
+    Section& sectionFor(QStringView name);
+
+    std::vector<Section> sections_;
+};
+
+// The platform's line break: CR LF on Windows, LF elsewhere.
+QStringView PlatformLineBreak();
+
+} // namespace brickyard

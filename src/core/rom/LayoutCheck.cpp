@@ -1,0 +1,99 @@
+#include "LayoutCheck.h"
+
+#include <algorithm>
+
+#include "../graphics/BlockSheet.h"
+#include "../graphics/NesColours.h"
+#include "LevelCodec.h"
+
+namespace brickyard {
+namespace {
+
+QString hex(std::int64_t value) {
+    if (value < 0) {
+        return QStringLiteral("-$%1").arg(-value, 0, 16).toUpper();
+    }
+    return QStringLiteral("$%1").arg(value, 0, 16).toUpper();
+}
+
+class Checker {
+public:
+    explicit Checker(std::span<const std::uint8_t> rom) : size_(static_cast<std::int64_t>(rom.size())) {}
+
+    bool fits(std::int64_t first, std::int64_t count) const {
+        return first >= 0 && first + count <= size_;
+    }
+
+    // Adds a problem unless the bytes lie inside the image; the same text is
+    // reported once.
+    void require(std::int64_t first, std::int64_t count, const QString& what) {
+        if (fits(first, count)) {
+            return;
+        }
+        const QString range = count == 1 ? QStringLiteral("offset %1").arg(hex(first))
+                                         : QStringLiteral("offsets %1..%2")
+                                               .arg(hex(first), hex(first + count - 1));
+        const QString where = first < 0 ? QStringLiteral("is negative")
+                                        : QStringLiteral("lies outside the image (%1 bytes)")
+                                              .arg(size_);
+        add(QStringLiteral("%1: %2 %3").arg(what, range, where));
+    }
+
+    void add(const QString& problem) {
+        if (!problems_.contains(problem)) {
+            problems_.append(problem);
+        }
+    }
+
+    QStringList problems() const { return problems_; }
+
+private:
+    std::int64_t size_;
+    QStringList problems_;
+};
+
+} // namespace
+
+QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> rom) {
+    Checker check(rom);
+    if (layout.NumberOfLevels < 1 || layout.NumberOfLevels > kMaxLevels) {
+        check.add(QStringLiteral("[General] NumberOfLevels = %1: the editor needs 1 to %2 phases")
+                      .arg(layout.NumberOfLevels)
+                      .arg(kMaxLevels));
+    }
+    const int levels = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
+    for (int n = 0; n < levels; ++n) {
+        const std::int64_t offset = layout.LevelOffsets[static_cast<std::size_t>(n)];
+        check.require(offset, kLevelBytes,
+                      QStringLiteral("[Level%1] Offset (phase %2, %3 bytes)")
+                          .arg(n)
+                          .arg(n + 1)
+                          .arg(kLevelBytes));
+    }
+    check.require(layout.LevelPaletteOffset, kLevelPaletteBytes,
+                  QStringLiteral("[Palette] LevelPalette (%1 level palette bytes)")
+                      .arg(kLevelPaletteBytes));
+    check.require(layout.StartingLivesOffset, 1,
+                  QStringLiteral("[General] StartingLives (the starting-lives byte)"));
+
+    for (const SheetDraw& draw : BlockSheetPlan(layout)) {
+        const QString entry = QStringLiteral("[Block%1] %2").arg(draw.block).arg(draw.field);
+        for (const ByteRange& list : SheetDrawTileLists(draw)) {
+            check.require(list.first, list.count,
+                          QStringLiteral("%1 (tile list of %2 bytes)").arg(entry).arg(list.count));
+        }
+        const QString table = draw.kind == SheetDraw::Kind::Block
+                                  ? QStringLiteral("[PatternTable] PatternTableStart")
+                                  : QStringLiteral("[PatternTable] SpritePatternTable");
+        for (const ByteRange& tile : SheetDrawTiles(draw, rom)) {
+            const std::int64_t number = (tile.first - draw.patternTable) / kTileBytes;
+            check.require(tile.first, tile.count,
+                          QStringLiteral("%1 names tile %2 of %3 (%4 bytes)")
+                              .arg(entry, hex(number), table)
+                              .arg(kTileBytes));
+        }
+    }
+    return check.problems();
+}
+
+} // namespace brickyard

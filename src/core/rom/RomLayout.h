@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace brickyard {
+
+// The game has room for this many phases; the description may name fewer.
+inline constexpr int kMaxLevels = 100;
+// Block types 0..15: a level cell holds one nibble.
+inline constexpr int kBlockTypes = 16;
+
+// How one block type is drawn. Offsets are file offsets into ROMData of tile
+// lists; bytes are tile numbers or sub-palette numbers.
+struct TBlockDefinition {
+    std::int32_t Normal = 0;
+    std::int32_t CharacterOverlay = 0;
+    std::uint8_t CharacterPal = 0;
+    std::int32_t LadderBelow = 0;
+    std::int32_t LadderAboveBelow = 0;
+    bool UseWholeTSABelow = false;
+    std::uint8_t LadderBelowByte1 = 0;
+    std::uint8_t LadderBelowByte2 = 0;
+    std::int32_t LadderAbove = 0;
+    std::uint8_t Palette = 0;
+
+    friend bool operator==(const TBlockDefinition&, const TBlockDefinition&) = default;
+};
+
+// Where everything lies in one ROM image, as its description file says. All
+// offsets are file offsets into ROMData (the iNES header included).
+struct RomLayout {
+    std::int32_t NumberOfLevels = 0;
+    std::array<std::int32_t, kMaxLevels> LevelOffsets{};
+    std::int32_t LevelPaletteOffset = 0;
+    std::int32_t PatternTableStart = 0;
+    std::int32_t SpritePatternTable = 0;
+    std::int32_t StartingLivesOffset = 0;
+    std::array<TBlockDefinition, kBlockTypes> BlockTable{};
+
+    friend bool operator==(const RomLayout&, const RomLayout&) = default;
+};
+
+} // namespace brickyard
