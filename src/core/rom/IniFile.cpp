@@ -3,24 +3,13 @@
 #include <QFile>
 
 #include "../FileIO.h"
+#include "../Text.h"
 
 namespace brickyard {
 namespace {
 
 bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// Blanks and control characters, as the program trims them.
-QStringView trimmed(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ') {
-        ++begin;
-    }
-    while (end > begin && text[end - 1].unicode() <= u' ') {
-        --end;
-    }
-    return text.mid(begin, end - begin);
-}
 
 } // namespace
 
@@ -41,7 +30,7 @@ IniFile IniFile::FromText(QStringView text) {
         while (lineEnd < text.size() && text[lineEnd] != u'\n' && text[lineEnd] != u'\r') {
             ++lineEnd;
         }
-        const QStringView line = trimmed(text.mid(lineStart, lineEnd - lineStart));
+        const QStringView line = TrimBlanks(text.mid(lineStart, lineEnd - lineStart));
         if (lineEnd < text.size() && text[lineEnd] == u'\r' && lineEnd + 1 < text.size() &&
             text[lineEnd + 1] == u'\n') {
             ++lineEnd;
@@ -52,15 +41,15 @@ IniFile IniFile::FromText(QStringView text) {
             continue;
         }
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            current = &ini.sectionFor(trimmed(line.mid(1, line.size() - 2)));
+            current = &ini.sectionFor(TrimBlanks(line.mid(1, line.size() - 2)));
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
         if (current == nullptr || equals < 0) {
             continue;
         }
-        const QStringView key = trimmed(line.left(equals));
-        const QString value = trimmed(line.mid(equals + 1)).toString();
+        const QStringView key = TrimBlanks(line.left(equals));
+        const QString value = TrimBlanks(line.mid(equals + 1)).toString();
         bool found = false;
         for (Entry& entry : current->entries) {
             if (sameName(entry.key, key)) {

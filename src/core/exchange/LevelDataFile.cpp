@@ -1,0 +1,43 @@
+#include "LevelDataFile.h"
+
+#include "../FileIO.h"
+
+namespace brickyard {
+
+ByteArray EncodeLevelData(ConstPackedLevel level) {
+    ByteArray file(kLevelDataSignature.begin(), kLevelDataSignature.end());
+    for (const std::uint8_t b : level) {
+        file.push_back(static_cast<std::uint8_t>(b ^ LevelDataMask));
+    }
+    return file;
+}
+
+void WriteLevelFile(const QString& fileName, ConstPackedLevel level) {
+    WriteWholeFile(fileName, EncodeLevelData(level));
+}
+
+LevelData DecodeLevelData(std::span<const std::uint8_t> file) {
+    LevelData result;
+    // The signature is read into one holder that keeps its last value when
+    // the file has ended.
+    std::uint8_t holder = 0;
+    for (std::size_t i = 0; i < kLevelDataSignature.size(); ++i) {
+        if (i < file.size()) {
+            holder = file[i];
+        }
+        if (holder != kLevelDataSignature[i]) {
+            result.verdict = i == 0 ? LevelData::Verdict::NotLevelData
+                                    : LevelData::Verdict::InvalidHeader;
+            return result;
+        }
+    }
+    const std::size_t dataStart = kLevelDataSignature.size();
+    for (std::size_t k = 0; k < result.bytes.size(); ++k) {
+        const std::size_t at = dataStart + k;
+        result.bytes[k] = at < file.size() ? static_cast<std::uint8_t>(file[at] ^ LevelDataMask) : 0;
+    }
+    result.verdict = LevelData::Verdict::Accepted;
+    return result;
+}
+
+} // namespace brickyard

@@ -1,0 +1,37 @@
+#include "SaveState.h"
+
+#include <algorithm>
+
+#include "../Error.h"
+#include "../FileIO.h"
+
+namespace brickyard {
+
+ByteArray LoadSaveState(const QString& fileName) { return ReadWholeFile(fileName); }
+
+LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
+    if (level < 0 || level >= kDesignerLevels) {
+        throw Error(QStringLiteral("Brickyard needs a designer level to export: choose one of "
+                                   "Designer Level 1 to Designer Level %1.")
+                        .arg(kDesignerLevels));
+    }
+    const auto offset = static_cast<std::size_t>(DesignerLevelOffsets[static_cast<std::size_t>(level)]);
+    const std::size_t needed = offset + kLevelBytes;
+    if (saveState.size() < needed) {
+        throw Error(QStringLiteral("Brickyard cannot export Designer Level %1: the level needs a "
+                                   "save state of at least %2 bytes, and this one has %3 bytes.")
+                        .arg(level + 1)
+                        .arg(needed)
+                        .arg(saveState.size()));
+    }
+    LevelBytes bytes{};
+    std::copy_n(saveState.begin() + static_cast<std::ptrdiff_t>(offset), kLevelBytes, bytes.begin());
+    return bytes;
+}
+
+void WriteDesignerLevel(const QString& fileName, std::span<const std::uint8_t> saveState,
+                        int level) {
+    WriteLevelFile(fileName, DesignerLevel(saveState, level));
+}
+
+} // namespace brickyard
