@@ -33,3 +33,51 @@ BRICKYARD_BUILD_PACKAGES=(
 brickyard_jobs() {
     nproc 2>/dev/null || echo 2
 }
+
+# What the sanitizer build and the fuzz targets need besides the build
+# packages: clang with its sanitizer and libFuzzer runtimes, and
+# llvm-symbolizer for readable reports.
+BRICKYARD_SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
+
+# Sanitizer settings for running our programs: the first report of any kind
+# ends the program with a failure, leaks included. Qt and fontconfig keep a
+# few blocks for the life of the process; fuzz/lsan.supp names only those.
+brickyard_sanitizer_environment() {
+    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+    export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$BRICKYARD_ROOT/fuzz/lsan.supp:print_suppressions=0"
+    local symbolizer
+    symbolizer="$(command -v llvm-symbolizer || true)"
+    if [ -n "$symbolizer" ]; then
+        export ASAN_SYMBOLIZER_PATH="$symbolizer"
+    fi
+}
+
+# Builds the core and app tests with ASan + UBSan (clang, -O1 with debug
+# information) in build/asan and runs them through ctest.
+brickyard_sanitized_tests() {
+    local build=build/asan
+    local flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+    brickyard_sanitizer_environment
+    # Test discovery runs the test programs during the build, so the
+    # sanitizer settings and the display-less platform apply there too.
+    export QT_QPA_PLATFORM=offscreen
+    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DBRICKYARD_BUILD_BENCH=OFF -DBRICKYARD_BUILD_FUZZ=OFF
+    cmake --build "$build" -j "$(brickyard_jobs)"
+    ctest --test-dir "$build" --output-on-failure -j "$(brickyard_jobs)"
+}
+
+# Builds the fuzz targets (clang, build/fuzz) and runs each for the given
+# number of seconds over its committed corpus; a crash fails.
+brickyard_fuzz_smoke() {
+    local seconds="$1"
+    local parallel
+    parallel="$(brickyard_jobs)"
+    if [ "$parallel" -gt 4 ]; then
+        parallel=4
+    fi
+    "$BRICKYARD_ROOT/fuzz/run.sh" --build build/fuzz --seconds "$seconds" --parallel "$parallel"
+}

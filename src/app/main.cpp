@@ -1,6 +1,17 @@
 #include <QApplication>
 
+#include "editor/Prompts.h"
+#include "editor/TfrmWreckingCrew.h"
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    // No display name: the window caption is exactly the program's own text.
+    QApplication::setApplicationName(QStringLiteral("Brickyard"));
+
+    brickyard::Settings settings;
+    brickyard::QtPrompts prompts;
+    brickyard::TfrmWreckingCrew frmWreckingCrew(QApplication::applicationDirPath(), settings,
+                                                prompts);
+    frmWreckingCrew.show();
+    return QApplication::exec();
 }

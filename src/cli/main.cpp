@@ -1,6 +1,95 @@
+// brickyard-cli: the editor's operations for scripts. Every command reads a
+// ROM image only through the document, so a description that does not fit
+// the image is refused before anything is read at its offsets.
+
+#include <array>
+#include <cstdio>
+
 #include <QCoreApplication>
+#include <QTextStream>
+
+#include "CommandLine.h"
+#include "Commands.h"
+#include "core/Error.h"
+
+namespace {
+
+using namespace brickyard::cli;
+
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(const QStringList&);
+};
+
+constexpr std::array kCommands = {
+    Command{"render", "Write the level view of a phase as a PNG file", RunRender},
+    Command{"sheet", "Write the block sheet as a PNG file", RunSheet},
+    Command{"picker", "Write the block picker as a PNG file", RunPicker},
+    Command{"check", "Check that the description file fits a ROM image", RunCheck},
+    Command{"layout", "Print the layout the description file gives, as JSON", RunLayout},
+    Command{"lives", "Print or set the number of lives the game starts with", RunLives},
+    Command{"make-demo", "Write the demo ROM image into a folder", RunMakeDemo},
+    Command{"export", "Write a phase to a level data file", RunExport},
+    Command{"import", "Read a level data file into a phase", RunImport},
+    Command{"savestate", "Write a designer level of a save state to a level data file",
+            RunSaveState},
+};
+
+QString ProgramHelp() {
+    QString text;
+    QTextStream out(&text);
+    out << "Usage: " << kProgramName << " COMMAND [options] [arguments]\n\n"
+        << "Brickyard's Wrecking Crew level editor operations for scripts.\n\n"
+        << "Commands:\n";
+    for (const Command& command : kCommands) {
+        out << "  " << QString::fromLatin1(command.name).leftJustified(11) << command.summary
+            << '\n';
+    }
+    out << "\nRun '" << kProgramName << " COMMAND --help' for a command's options.\n"
+        << "Exit status: 0 done, 1 an error, 2 a usage error.\n";
+    return text;
+}
+
+void PrintError(const QString& text) {
+    QTextStream(stderr) << text << '\n';
+}
+
+int Run(const QStringList& arguments) {
+    const QString name = arguments.value(1);
+    if (name == u"--help" || name == u"-h" || name == u"-?" || name == u"help") {
+        QTextStream(stdout) << ProgramHelp();
+        return kExitDone;
+    }
+    if (name.isEmpty()) {
+        throw UsageError(QStringLiteral("Missing command."));
+    }
+    for (const Command& command : kCommands) {
+        if (name == QLatin1String(command.name)) {
+            return command.run(arguments.mid(2));
+        }
+    }
+    throw UsageError(QStringLiteral("Unknown command: %1.").arg(name));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    return 0;
+    try {
+        return Run(QCoreApplication::arguments());
+    } catch (const UsageError& error) {
+        const QString help = error.command().isEmpty() ? kProgramName + QStringLiteral(" --help")
+                                                       : kProgramName + u' ' + error.command() +
+                                                             QStringLiteral(" --help");
+        PrintError(QStringLiteral("%1: %2\nTry '%3'.").arg(kProgramName, error.message(), help));
+        return kExitUsage;
+    } catch (const brickyard::Error& error) {
+        PrintError(error.message());
+        return kExitError;
+    } catch (const std::exception& error) {
+        // Not expected: the document keeps every read inside the image.
+        PrintError(QString::fromLocal8Bit(error.what()));
+        return kExitError;
+    }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "../Bytes.h"
+#include "../rom/RomLayout.h"
 
 namespace brickyard {
 
@@ -10,10 +11,18 @@ namespace brickyard {
 // of our own drawings with 100 phases, for users and tests who have no game.
 inline constexpr int kDemoImageSize = 16 + 32 * 1024 + 8 * 1024;
 
+// The demo phase (0-based index; "Phase 1" to the user) richest in stacked
+// ladders and ladder shafts (block types 1 and 5), so nearly every join of
+// the two shows up in it.
+inline constexpr int kDemoLadderPhase = 0;
+
 ByteArray MakeDemoImage();
 
+// Where everything lies in the demo image.
+RomLayout DemoLayout();
+
 // The description file text that describes exactly MakeDemoImage's layout
-// (data/Data/WreckingCrewJUE.ini holds this text).
+// (data/Data/WreckingCrewJUE.ini holds this text). Lines end with LF.
 QString DemoDescriptionText();
 
 } // namespace brickyard

@@ -59,7 +59,8 @@ struct SheetDraw {
 std::vector<SheetDraw> BlockSheetPlan(const RomLayout& layout);
 
 // The file offsets a step reads: its tile list, then each tile it names.
-// Tiles are listed only when the tile list itself lies inside the image.
+// Tiles are listed only when the tile list itself lies inside the image; the
+// two tiles of a replaced bottom row come last.
 struct ByteRange {
     std::int64_t first = 0;
     std::int64_t count = 0;

@@ -1,6 +1,7 @@
 #include "NesColours.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "../Error.h"
 #include "../FileIO.h"
@@ -28,7 +29,9 @@ constexpr NESColourTable kBuiltInColours = {
 NESColourTable LoadDefaultPalette() { return kBuiltInColours; }
 
 NESColourTable LoadPaletteFile(const PaletteList& paletteList, const QString& paletteFileName) {
-    if (!paletteList || !QFile::exists(paletteFileName)) {
+    // Not QFile::exists: it is true for a folder, and the Palettes folder is
+    // what the setting names when no line of the list applies.
+    if (!paletteList || !QFileInfo(paletteFileName).isFile()) {
         return LoadDefaultPalette();
     }
     const ByteArray bytes = ReadWholeFile(paletteFileName);

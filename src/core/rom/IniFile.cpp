@@ -86,14 +86,21 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
 }
 
 void IniFile::setValue(QStringView section, QStringView key, const QString& value) {
+    // A value is one line of the file. A line break in it (a chosen path may
+    // hold one) would start lines of its own that read back as other keys.
+    qsizetype end = 0;
+    while (end < value.size() && value[end] != u'\n' && value[end] != u'\r') {
+        ++end;
+    }
+    const QString line = value.left(end);
     Section& s = sectionFor(section);
     for (Entry& entry : s.entries) {
         if (sameName(entry.key, key)) {
-            entry.value = value;
+            entry.value = line;
             return;
         }
     }
-    s.entries.push_back({key.toString(), value});
+    s.entries.push_back({key.toString(), line});
 }
 
 QString IniFile::toText(QStringView lineBreak) const {

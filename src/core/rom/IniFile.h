@@ -30,6 +30,8 @@ public:
     static IniFile Load(const QString& path);
 
     std::optional<QString> value(QStringView section, QStringView key) const;
+    // Sets the value, cut at its first line break: nothing after one could be
+    // read back as part of the value.
     void setValue(QStringView section, QStringView key, const QString& value);
 
     // The whole file, each line ended by lineBreak.

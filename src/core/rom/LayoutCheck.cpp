@@ -85,11 +85,23 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
         const QString table = draw.kind == SheetDraw::Kind::Block
                                   ? QStringLiteral("[PatternTable] PatternTableStart")
                                   : QStringLiteral("[PatternTable] SpritePatternTable");
-        for (const ByteRange& tile : SheetDrawTiles(draw, rom)) {
+        const std::vector<ByteRange> tiles = SheetDrawTiles(draw, rom);
+        // A replaced bottom row's two tiles come last; they are named by
+        // their own keys, since the tile list does not hold them.
+        const bool bottomTiles =
+            draw.kind == SheetDraw::Kind::Block && draw.replaceBottom && !draw.useWholeList;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const ByteRange& tile = tiles[i];
+            QString source = entry;
+            if (bottomTiles && i + 2 >= tiles.size()) {
+                source = QStringLiteral("[Block%1] %2")
+                             .arg(draw.block)
+                             .arg(i + 2 == tiles.size() ? "LadderBelowByte1" : "LadderBelowByte2");
+            }
             const std::int64_t number = (tile.first - draw.patternTable) / kTileBytes;
             check.require(tile.first, tile.count,
                           QStringLiteral("%1 names tile %2 of %3 (%4 bytes)")
-                              .arg(entry, hex(number), table)
+                              .arg(source, hex(number), table)
                               .arg(kTileBytes));
         }
     }

@@ -1,0 +1,197 @@
+// The whole way from a description and an image to the pictures on screen:
+// read the description, check it against the image, and only when it fits
+// take the level palettes, build the block sheet and draw every phase and the
+// picker. Then the same files through RomDocument::openRom, on a document
+// that has the small image open: it must take the new image exactly when the
+// check passed, and otherwise stay as it was.
+//
+// Input: see SplitOpenInput. The custom mutator keeps that framing, mutating
+// the description or the image, so the fuzzer does not spend its time on
+// broken length fields.
+
+#include <cstdio>
+#include <random>
+
+#include "FuzzSupport.h"
+#include "core/Error.h"
+#include "core/document/RomDocument.h"
+#include "core/graphics/BlockSheet.h"
+#include "core/graphics/LevelRenderer.h"
+#include "core/rom/IniFile.h"
+#include "core/rom/LayoutCheck.h"
+#include "core/rom/RomDescription.h"
+
+using namespace brickyard;
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace {
+
+struct Files {
+    QString smallRom = fuzz::ScratchPath(QStringLiteral("small.nes"));
+    QString smallDescription = fuzz::ScratchPath(QStringLiteral("small.ini"));
+    QString rom = fuzz::ScratchPath(QStringLiteral("input.nes"));
+    QString description = fuzz::ScratchPath(QStringLiteral("input.ini"));
+};
+
+const fuzz::SmallImage& Small() {
+    static const fuzz::SmallImage image = fuzz::MakeSmallImage(3);
+    return image;
+}
+
+const Files& ScratchFiles() {
+    static const Files files = [] {
+        Files made;
+        fuzz::WriteFileBytes(made.smallRom, Small().rom);
+        const QByteArray text = Small().description.toUtf8();
+        fuzz::WriteFileBytes(made.smallDescription,
+                             {reinterpret_cast<const std::uint8_t*>(text.data()),
+                              static_cast<std::size_t>(text.size())});
+        return made;
+    }();
+    return files;
+}
+
+void OpenOrFail(RomDocument& document, const QString& rom, const QString& description) {
+    try {
+        document.openRom(rom, description, LoadDefaultPalette());
+    } catch (const Error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        fuzz::Fail("the small image does not open");
+    }
+}
+
+// What the editor shows of an image whose layout passed the check.
+struct Shown {
+    QImage sheet;
+    std::vector<QImage> levels;
+};
+
+Shown Show(const RomLayout& layout, std::span<const std::uint8_t> rom) {
+    const LevelPaletteBytes palettes = LoadLevelPalettes(rom, layout.LevelPaletteOffset);
+    const NESColourTable colours = LoadDefaultPalette();
+    const std::optional<QImage> sheet = BuildBlockSheet(layout, {rom, palettes, colours});
+    fuzz::Require(sheet.has_value(), "a layout that passed the check has no block sheet");
+    Shown shown{*sheet, {}};
+    for (int p = 0; p < layout.NumberOfLevels; ++p) {
+        const auto offset =
+            static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(p)]);
+        const LevelGrid grid = LoadLevel(ConstPackedLevel(rom.data() + offset, kLevelBytes));
+        shown.levels.push_back(DrawLevel(grid, &shown.sheet, false, 0));
+    }
+    // Grid lines in a colour that may lie past the table's end, and a picker
+    // selection that may lie outside the picker.
+    const auto gridline = static_cast<std::uint8_t>(layout.StartingLivesOffset);
+    DrawLevel(LevelGrid{}, &shown.sheet, true, gridline);
+    DrawLevel(LevelGrid{}, nullptr, true, gridline);
+    DrawBlockPicker(&shown.sheet, layout.LevelPaletteOffset % (kBlockTypes + 2) - 1);
+    return shown;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OpenInput input = fuzz::SplitOpenInput(fuzz::AsBytes(data, size));
+    const Files& files = ScratchFiles();
+
+    // In memory, starting from the layout the document below has: phases
+    // the new description does not name keep their offsets there too.
+    RomLayout layout = Small().layout;
+    bool read = true;
+    try {
+        ReadROMDescription(IniFile::FromText(fuzz::Utf8Text(input.description)), layout);
+    } catch (const Error&) {
+        read = false;
+    }
+    const bool usable = read && CheckLayout(layout, input.rom).isEmpty();
+    std::optional<Shown> shown;
+    if (usable) {
+        shown = Show(layout, input.rom);
+    }
+
+    // Through files, onto a document that is open on the small image.
+    fuzz::WriteFileBytes(files.rom, input.rom);
+    fuzz::WriteFileBytes(files.description, input.description);
+    RomDocument document;
+    OpenOrFail(document, files.smallRom, files.smallDescription);
+    document.jumpTo(1);
+    document.SelectedBlock = 5;
+    document.placeBlock(3, 4);
+    const RomDocument before = document;
+    bool opened = true;
+    try {
+        document.openRom(files.rom, files.description, LoadDefaultPalette());
+    } catch (const Error& error) {
+        opened = false;
+        fuzz::Require(!read || error.message().startsWith(
+                                   QStringLiteral("Brickyard cannot use this ROM image")),
+                      "a layout was refused with another message");
+    }
+    fuzz::Require(opened == usable, "the document and the check disagree on the image");
+    if (!opened) {
+        fuzz::Require(
+            document.isOpen() && document.ROMData == before.ROMData &&
+                document.ROMFileName == before.ROMFileName && document.Layout == before.Layout &&
+                document.CurrentPhase == before.CurrentPhase &&
+                document.LevelGrid == before.LevelGrid && document.BlockSheet == before.BlockSheet,
+            "a refused image changed the document");
+        return 0;
+    }
+    fuzz::Require(std::equal(document.ROMData.begin(), document.ROMData.end(), input.rom.begin(),
+                             input.rom.end()) &&
+                      document.Layout == layout && document.CurrentPhase == 0 &&
+                      document.BlockSheet == shown->sheet,
+                  "the document does not hold the image it opened");
+
+    // Every phase as the document shows it, paging forward all the way round.
+    document.ShowGridlines = false;
+    for (int p = 0; p < layout.NumberOfLevels; ++p) {
+        fuzz::Require(document.CurrentPhase == p, "paging skipped a phase");
+        fuzz::Require(document.levelPicture(0) == shown->levels[static_cast<std::size_t>(p)],
+                      "the document draws a phase differently");
+        document.pageForward();
+    }
+    fuzz::Require(document.CurrentPhase == 0, "paging did not wrap around");
+    document.pageBack();
+    document.pickerPicture();
+    document.setStartingLives(static_cast<std::uint8_t>(document.startingLives() + 1));
+
+    // Saving without an edit of the grid gives the bytes back, with the one
+    // changed lives byte.
+    document.saveRom();
+    const ByteArray saved = fuzz::ReadFileBytes(files.rom);
+    fuzz::Require(saved == document.ROMData, "the saved image differs from the document");
+    const auto lives = static_cast<std::size_t>(layout.StartingLivesOffset);
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (i != lives) {
+            fuzz::Require(saved[i] == input.rom[i], "saving changed a byte that was not edited");
+        }
+    }
+    return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int seed) {
+    const fuzz::OpenInput input = fuzz::SplitOpenInput(fuzz::AsBytes(data, size));
+    ByteArray description(input.description.begin(), input.description.end());
+    ByteArray rom(input.rom.begin(), input.rom.end());
+    const std::size_t used = 4 + description.size() + rom.size();
+    const std::size_t room = maxSize > used ? maxSize - used : 0;
+    std::minstd_rand random(seed);
+    ByteArray* part = random() % 2 == 0 ? &description : &rom;
+    if (part->empty() && room == 0) {
+        part = part == &rom ? &description : &rom;
+    }
+    if (part->empty() && room == 0) {
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
+    const std::size_t old = part->size();
+    part->resize(old + room);
+    part->resize(LLVMFuzzerMutate(part->data(), old, old + room));
+    const ByteArray joined = fuzz::JoinOpenInput(description, rom);
+    if (joined.size() > maxSize) {
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
+    std::copy(joined.begin(), joined.end(), data);
+    return joined.size();
+}

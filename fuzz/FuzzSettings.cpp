@@ -1,0 +1,141 @@
+// The settings file: any bytes as options.ini are read, written and read
+// again. The four settings must come back as they were, and writing must keep
+// everything else the file holds.
+//
+// A LastROMLoaded that begins or ends with blanks, holds a line break, or is
+// not valid UTF-16 cannot be written as one INI value: such a value must not
+// change the other settings when the file is read back (a line break would
+// otherwise start lines of its own), and comes back without those parts.
+
+#include <cstdio>
+
+#include <QDir>
+
+#include "FuzzSupport.h"
+#include "core/Error.h"
+#include "core/Text.h"
+#include "core/rom/IniFile.h"
+#include "core/settings/ProgramFiles.h"
+#include "core/settings/Settings.h"
+
+using namespace brickyard;
+
+namespace {
+
+// The program folder: a palette list whose lines name a palette that exists,
+// one that does not, no file at all, and one with blanks around the name, so
+// every way of resolving Palette= is reached.
+const QString& ProgramDir() {
+    static const QString dir = [] {
+        const QString path = fuzz::ScratchPath(QStringLiteral("program"));
+        fuzz::Require(QDir().mkpath(PalettesFolder(path)), "cannot make the Palettes folder");
+        const QByteArray list = "ours.pal:Our colours\r\n"
+                                "missing.pal:A palette that is not there\n"
+                                ":No file\n"
+                                "  ours.pal  : The same, with blanks\n";
+        fuzz::WriteFileBytes(PaletteListPath(path),
+                             {reinterpret_cast<const std::uint8_t*>(list.data()),
+                              static_cast<std::size_t>(list.size())});
+        ByteArray palette(kPaletteFileBytes);
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            palette[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        }
+        fuzz::WriteFileBytes(PalettesFolder(path) + QStringLiteral("ours.pal"), palette);
+        return path;
+    }();
+    return dir;
+}
+
+Settings Load(const QString& file) {
+    Settings settings;
+    try {
+        settings.LoadOptions(file, ProgramDir());
+    } catch (const Error& error) {
+        // Our files are always readable, so nothing here may fail.
+        std::fprintf(stderr, "%s\n", error.what());
+        fuzz::Fail("reading a readable settings file failed");
+    }
+    return settings;
+}
+
+void Save(const Settings& settings, const QString& file) {
+    try {
+        settings.SaveOptions(file);
+    } catch (const Error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        fuzz::Fail("writing the settings file failed");
+    }
+}
+
+bool SameSettings(const Settings& a, const Settings& b) {
+    return a.GridlineColour == b.GridlineColour && a.EnableGridlinesDef == b.EnableGridlinesDef &&
+           a.PaletteIndex == b.PaletteIndex && a.LastROMLoaded == b.LastROMLoaded &&
+           a.PaletteFileName == b.PaletteFileName && a.NESColours == b.NESColours;
+}
+
+// Whether the path survives being one INI value: one line, no blanks at its
+// ends, and text that UTF-8 can carry.
+bool FitsOneValue(const QString& path) {
+    return !path.contains(u'\n') && !path.contains(u'\r') &&
+           TrimBlanks(path).size() == path.size() && path.isValidUtf16();
+}
+
+QString FileText(const QString& path) {
+    return fuzz::Utf8Text(fuzz::ReadFileBytes(path));
+}
+
+// The INI file with the four settings set the way SaveOptions sets them.
+QString ExpectedText(const IniFile& original, const Settings& s) {
+    IniFile ini = original;
+    ini.setValue(u"Options", u"GridlineColour", QString::number(s.GridlineColour));
+    ini.setValue(u"Options", u"EnableGridlinesDef",
+                 s.EnableGridlinesDef ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(u"General", u"LastROMLoaded", s.LastROMLoaded);
+    ini.setValue(u"Options", u"Palette", QString::number(s.PaletteIndex));
+    return ini.toText(PlatformLineBreak());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> input = fuzz::AsBytes(data, size);
+    const QString options = SettingsFilePath(ProgramDir());
+    const QString fresh = fuzz::ScratchPath(QStringLiteral("fresh.ini"));
+    fuzz::WriteFileBytes(options, input);
+    const Settings loaded = Load(options);
+
+    // Into a new file: all four settings come back.
+    fuzz::RemoveFile(fresh);
+    Save(loaded, fresh);
+    fuzz::Require(SameSettings(Load(fresh), loaded),
+                  "settings written to a new file read back differently");
+
+    // Over the file they came from: the same, and every other section and key
+    // keeps its value and place.
+    Save(loaded, options);
+    fuzz::Require(SameSettings(Load(options), loaded),
+                  "settings written over their file read back differently");
+    fuzz::Require(FileText(options) ==
+                      ExpectedText(IniFile::FromText(fuzz::Utf8Text(input)), loaded),
+                  "writing the settings did not keep the rest of the file");
+
+    // Open ROM stores whatever path the user chose; the input stands for one.
+    // The other settings differ from what the input's own lines say, so lines
+    // of the path that got into the file would show.
+    Settings chosen = loaded;
+    chosen.LastROMLoaded = fuzz::Utf8Text(input);
+    chosen.GridlineColour = static_cast<std::uint8_t>(loaded.GridlineColour + 1);
+    chosen.EnableGridlinesDef = !loaded.EnableGridlinesDef;
+    chosen.PaletteIndex = loaded.PaletteIndex == 0 ? 1 : 0;
+    Save(chosen, fresh);
+    const Settings back = Load(fresh);
+    fuzz::Require(back.GridlineColour == chosen.GridlineColour &&
+                      back.EnableGridlinesDef == chosen.EnableGridlinesDef &&
+                      back.PaletteIndex == chosen.PaletteIndex,
+                  "a stored path changed the other settings");
+    if (FitsOneValue(chosen.LastROMLoaded)) {
+        fuzz::Require(back.LastROMLoaded == chosen.LastROMLoaded,
+                      "a stored path read back differently");
+    }
+    return 0;
+}

@@ -1,0 +1,156 @@
+// Writes the seed corpora of the fuzz targets into a folder, one subfolder
+// per target (fuzz/corpus holds its output). Every seed is made here from our
+// own small image and our own writers; none comes from a game image.
+//
+// Usage: fuzz_make_seeds <folder>
+
+#include <cstdio>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "FuzzSupport.h"
+#include "core/Error.h"
+#include "core/exchange/LevelDataFile.h"
+#include "core/exchange/SaveState.h"
+#include "core/settings/Settings.h"
+
+using namespace brickyard;
+
+namespace {
+
+QString g_root;
+
+std::span<const std::uint8_t> Utf8Bytes(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
+void Seed(const char* target, const char* name, std::span<const std::uint8_t> bytes) {
+    const QString folder = g_root + u'/' + QLatin1String(target);
+    fuzz::Require(QDir().mkpath(folder), "cannot make a corpus folder");
+    fuzz::WriteFileBytes(folder + u'/' + QLatin1String(name), bytes);
+}
+
+void SeedText(const char* target, const char* name, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    Seed(target, name, Utf8Bytes(utf8));
+}
+
+void DescriptionSeeds() {
+    SeedText("description", "small-image.ini", fuzz::MakeSmallImage(3).description);
+    SeedText("description", "defaults-only.ini", QStringLiteral("[General]\nNumberOfLevels=1\n"));
+    SeedText("description", "normal-only-block.ini",
+             QStringLiteral("[general]\nnumberoflevels=0x2\n[level0]\noffset=1F0\n"
+                            "[Level1]\nOffset = 220\n[Block5]\nNormal=ABCD\nPalette=1FF\n"
+                            "CharacterPal=300\nUseWholeTSABelow=2\n"));
+    SeedText("description", "malformed-hex.ini",
+             QStringLiteral("[General]\nNumberOfLevels=abc\nStartingLives=$4C3\n"
+                            "[Palette]\nLevelPalette=\n[Level0]\nOffset=0x4C3\n"));
+    SeedText("description", "too-many-phases.ini",
+             QStringLiteral(
+                 "; comment\r\n[General]\r\nNumberOfLevels=101\r\n"
+                 "[PatternTable]\r\nPatternTableStart=FFFFFFFF\r\n"
+                 "SpritePatternTable=80000000\r\n[Block14]\r\nCharacterOverlay=7FFFFFFF\r\n"));
+}
+
+void SettingsSeeds() {
+    QTemporaryDir program;
+    fuzz::Require(program.isValid(), "cannot make a temporary folder");
+    Settings settings;
+    settings.SetDefaultOptions(program.path());
+    const QString file = program.filePath(QStringLiteral("options.ini"));
+    settings.SaveOptions(file);
+    Seed("settings", "created-from-nothing.ini", fuzz::ReadFileBytes(file));
+
+    SeedText("settings", "kept-sections.ini",
+             QStringLiteral("; our comment\n[Window]\nLeft=10\n\n[options]\ngridlinecolour=260\n"
+                            "EnableGridlinesDef=yes\nPalette=2\nExtra=1\n[General]\n"
+                            "LastROMLoaded=  /home/user/My Games/wrecking crew.nes  \n"));
+    SeedText("settings", "hex-values.ini",
+             QStringLiteral("[Options]\r\nGridlineColour=$15\r\nEnableGridlinesDef=0x0\r\n"
+                            "Palette=-1\r\n[General]\r\nLastROMLoaded=C:\\Games\\wc.nes\r\n"));
+    SeedText("settings", "palette-lines.ini",
+             QStringLiteral("[Options]\nPalette=3\n[Options]\nPalette=1\nGridlineColour=-1\n"
+                            "[General]\nLastROMLoaded=\n"));
+}
+
+void PaletteSeeds() {
+    SeedText(
+        "palettes", "list.dat",
+        QStringLiteral("ours.pal:Our colours\r\n  ours.pal  : blanks\n:no file\nmissing.pal\n"));
+    SeedText("palettes", "list-no-break.dat", QStringLiteral("pal.dat:this very file"));
+    ByteArray palette(kPaletteFileBytes);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        palette[i] = static_cast<std::uint8_t>(i * 3);
+    }
+    Seed("palettes", "full.pal", palette);
+    Seed("palettes", "short.pal", std::span(palette).first(100));
+}
+
+void LevelDataSeeds() {
+    const fuzz::SmallImage image = fuzz::MakeSmallImage(2);
+    const auto phase = std::span(image.rom).subspan(
+        static_cast<std::size_t>(image.layout.LevelOffsets[1]), kLevelBytes);
+    const ByteArray file = EncodeLevelData(ConstPackedLevel(phase.data(), kLevelBytes));
+    Seed("level_data", "exported.wcd", file);
+    Seed("level_data", "signature-only.wcd", std::span(file).first(6));
+    Seed("level_data", "ten-data-bytes.wcd", std::span(file).first(16));
+    Seed("level_data", "short-header.wcd", std::span(file).first(3));
+    ByteArray longer = file;
+    longer.insert(longer.end(), 10, 0x42);
+    longer[5] = 'a';
+    Seed("level_data", "bad-sixth-byte.wcd", longer);
+}
+
+void SaveStateSeeds() {
+    // Designer levels at their offsets, the rest a plain pattern.
+    ByteArray state(1860);
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        state[i] = static_cast<std::uint8_t>(i % 251);
+    }
+    for (const std::int32_t offset : DesignerLevelOffsets) {
+        for (int k = 0; k < kLevelBytes; ++k) {
+            state[static_cast<std::size_t>(offset + k)] = static_cast<std::uint8_t>(0x51 + k % 3);
+        }
+    }
+    Seed("save_state", "all-four.fcs", state);
+    Seed("save_state", "two-levels.fcs", std::span(state).first(1700));
+    Seed("save_state", "too-short.fcs", std::span(state).first(1027));
+}
+
+void OpenSeeds() {
+    for (const int phases : {1, 3, 12}) {
+        const fuzz::SmallImage image = fuzz::MakeSmallImage(phases);
+        const QByteArray text = image.description.toUtf8();
+        const QByteArray name = QStringLiteral("small-%1-phases.bin").arg(phases).toLatin1();
+        Seed("open", name.constData(), fuzz::JoinOpenInput(Utf8Bytes(text), image.rom));
+    }
+    // The same image cut short, so that the check refuses it.
+    const fuzz::SmallImage image = fuzz::MakeSmallImage(3);
+    const QByteArray text = image.description.toUtf8();
+    Seed("open", "cut-short.bin",
+         fuzz::JoinOpenInput(Utf8Bytes(text), std::span(image.rom).first(image.rom.size() - 20)));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    g_root = QString::fromLocal8Bit(argv[1]);
+    try {
+        DescriptionSeeds();
+        SettingsSeeds();
+        PaletteSeeds();
+        LevelDataSeeds();
+        SaveStateSeeds();
+        OpenSeeds();
+    } catch (const Error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "TfrmAbout.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+
+#include "controls/LinkUrlLabel.h"
+#include "dialogs/AboutPicture.h"
+#include "dialogs/DesktopCentre.h"
+#include "editor/TfrmWreckingCrew.h"
+
+namespace brickyard {
+
+TfrmAbout::TfrmAbout(TfrmWreckingCrew& owner)
+    : BrickyardDialog(&owner, owner.prompts(), tr("About Brickyard")) {
+    setObjectName(QStringLiteral("frmAbout"));
+
+    lblTitle = new QLabel(tr("About Brickyard"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+
+    lblDescription =
+        new QLabel(tr("Brickyard is a level editor for the NES game\nWrecking Crew."), this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setMinimumWidth(266);
+
+    // The manual ships beside the executable; the address is complete as
+    // written, so no prefix is put before it.
+    lblHomepage = new TLinkUrlLabel(this);
+    lblHomepage->setObjectName(QStringLiteral("lblHomepage"));
+    lblHomepage->setText(tr("User manual"));
+    lblHomepage->setCustomURLType(QString());
+    lblHomepage->setURLType(TLinkUrlLabel::utCustom);
+    lblHomepage->setURL(
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/README.md"))
+            .toString());
+
+    imgAbout = new QLabel(this);
+    imgAbout->setObjectName(QStringLiteral("imgAbout"));
+    imgAbout->setPixmap(QPixmap::fromImage(AboutPicture()));
+    imgAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgAbout->setFixedSize(kAboutPictureWidth, kAboutPictureHeight);
+
+    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    closeAfter(cmdOK);
+
+    // Title and description across the top, the picture at the right below
+    // them, the link at the bottom left and OK at the bottom right.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblTitle, 0, 0, 1, 2);
+    layout->addWidget(lblDescription, 1, 0, 1, 2);
+    layout->addWidget(imgAbout, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(lblHomepage, 3, 0, Qt::AlignLeft | Qt::AlignBottom);
+    layout->addWidget(cmdOK, 3, 1, Qt::AlignRight);
+    layout->setRowMinimumHeight(2, kAboutPictureHeight + 8);
+    layout->setColumnStretch(0, 1);
+
+    cmdOK->setFocus();
+    fixSize();
+    CentreOnDesktop(*this);
+}
+
+} // namespace brickyard

@@ -1,0 +1,58 @@
+// The commands that open a dialog. Each dialog is created per use with the
+// main window as owner, shown modally and destroyed when it has closed.
+#include "TfrmWreckingCrew.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmJumpTo.h"
+#include "dialogs/TfrmLives.h"
+#include "exchange/TfrmExportLevel.h"
+#include "exchange/TfrmImportLevel.h"
+#include "exchange/TfrmSaveStateImport.h"
+#include "settings/TfrmPreferences.h"
+
+namespace brickyard {
+namespace {
+
+template <typename Dialog> void showModal(TfrmWreckingCrew& owner) {
+    Dialog dialog(owner);
+    dialog.exec();
+}
+
+} // namespace
+
+void TfrmWreckingCrew::actCreatePreferencesExecute() {
+    run([this] {
+        const QString paletteBefore = settings_.PaletteFileName;
+        showModal<TfrmPreferences>(*this);
+        if (settings_.PaletteFileName != paletteBefore && document_.isOpen()) {
+            document_.rebuildBlockSheet(settings_.NESColours);
+            DrawLevel();
+            DrawBlockPicker();
+        }
+    });
+}
+
+void TfrmWreckingCrew::actCreateAboutExecute() {
+    run([this] { showModal<TfrmAbout>(*this); });
+}
+
+void TfrmWreckingCrew::actCreateExportExecute() {
+    run([this] { showModal<TfrmExportLevel>(*this); });
+}
+
+void TfrmWreckingCrew::actCreateImportExecute() {
+    run([this] { showModal<TfrmImportLevel>(*this); });
+}
+
+void TfrmWreckingCrew::actCreateJumpToExecute() {
+    run([this] { showModal<TfrmJumpTo>(*this); });
+}
+
+void TfrmWreckingCrew::actCreateExportSaveStateExecute() {
+    run([this] { showModal<TfrmSaveStateImport>(*this); });
+}
+
+void TfrmWreckingCrew::actCreateStartingLivesExecute() {
+    run([this] { showModal<TfrmLives>(*this); });
+}
+
+} // namespace brickyard

@@ -1,0 +1,50 @@
+// Choosing, placing and picking up blocks with the mouse. Positions arrive
+// in view pixels; a cell is 32 x 64 of them. Division rounds toward zero, so
+// a position a little left of or above a view still counts as column or row 0.
+#include "ImageView.h"
+#include "TfrmWreckingCrew.h"
+#include "core/graphics/BlockSheet.h"
+
+namespace brickyard {
+namespace {
+
+constexpr int kCellViewWidth = kCellWidth * ImageView::kScale;
+constexpr int kCellViewHeight = kCellHeight * ImageView::kScale;
+
+} // namespace
+
+void TfrmWreckingCrew::imgTilesMouseUp(int x, int y) {
+    if (document_.choosePickerBlock(x / kCellViewWidth, y / kCellViewHeight)) {
+        DrawBlockPicker();
+    }
+}
+
+void TfrmWreckingCrew::imgLevelMouseDown(Qt::MouseButton button, int x, int y) {
+    const int column = x / kCellViewWidth;
+    const int row = y / kCellViewHeight;
+    if (button == Qt::RightButton) {
+        if (document_.pickBlock(column, row)) {
+            DrawBlockPicker();
+        }
+        return;
+    }
+    placeBlockAt(x, y);
+}
+
+void TfrmWreckingCrew::imgLevelMouseUp(Qt::MouseButton button, int x, int y) {
+    imgLevelMouseDown(button, x, y);
+}
+
+void TfrmWreckingCrew::imgLevelMouseMove(Qt::MouseButtons buttons, int x, int y) {
+    if (buttons.testFlag(Qt::LeftButton)) {
+        placeBlockAt(x, y);
+    }
+}
+
+void TfrmWreckingCrew::placeBlockAt(int x, int y) {
+    if (document_.placeBlock(x / kCellViewWidth, y / kCellViewHeight)) {
+        DrawLevel();
+    }
+}
+
+} // namespace brickyard

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace brickyard {
+
+// Every message box and file dialog the program shows goes through this
+// interface, owned by the main window, so tests can answer them.
+class Prompts {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Prompts() = default;
+
+    // A plain OK box captioned with the application title, no icon.
+    virtual void showMessage(QWidget* owner, const QString& text) = 0;
+    // The stop-icon box for an error that ended a command.
+    virtual void showError(QWidget* owner, const QString& text) = 0;
+    virtual Answer askYesNoCancel(QWidget* owner, const QString& text) = 0;
+    // The chosen path, or an empty text when the user cancelled. The filter
+    // is in Qt's form, e.g. "NES ROMs (*.nes)".
+    virtual QString openFileName(QWidget* owner, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* owner, const QString& filter,
+                                 const QString& defaultSuffix) = 0;
+};
+
+// The real boxes and dialogs (QMessageBox, QFileDialog).
+class QtPrompts final : public Prompts {
+public:
+    void showMessage(QWidget* owner, const QString& text) override;
+    void showError(QWidget* owner, const QString& text) override;
+    Answer askYesNoCancel(QWidget* owner, const QString& text) override;
+    QString openFileName(QWidget* owner, const QString& folder, const QString& filter) override;
+    QString saveFileName(QWidget* owner, const QString& filter,
+                         const QString& defaultSuffix) override;
+};
+
+} // namespace brickyard

@@ -1,0 +1,198 @@
+#include "CommandLine.h"
+
+#include <limits>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include "core/Error.h"
+#include "core/FileIO.h"
+#include "core/graphics/LevelRenderer.h"
+#include "core/settings/ProgramFiles.h"
+
+namespace brickyard::cli {
+
+CommandLine::CommandLine(const QString& command, const QString& description)
+    : command_(command), help_(parser_.addHelpOption()) {
+    parser_.setApplicationDescription(description);
+}
+
+void CommandLine::addPositional(const QString& name, const QString& description) {
+    parser_.addPositionalArgument(name, description);
+    positionalNames_.append(name);
+}
+
+void CommandLine::addOption(const QCommandLineOption& option) {
+    parser_.addOption(option);
+}
+
+bool CommandLine::parse(const QStringList& arguments) {
+    // QCommandLineParser skips the first entry as the program's name.
+    if (!parser_.parse(QStringList{kProgramName} + arguments)) {
+        throw UsageError(parser_.errorText(), command_);
+    }
+    if (parser_.isSet(help_)) {
+        // The usage line names the executable as it was started; show the
+        // command as users type it instead.
+        QString text = parser_.helpText();
+        const QString invoked = QCoreApplication::arguments().value(0);
+        const qsizetype at = text.indexOf(invoked);
+        if (!invoked.isEmpty() && at >= 0) {
+            text.replace(at, invoked.size(), kProgramName + u' ' + command_);
+        }
+        QTextStream(stdout) << text;
+        return false;
+    }
+    const QStringList given = parser_.positionalArguments();
+    if (given.size() < positionalNames_.size()) {
+        throw UsageError(
+            QStringLiteral("Missing argument: %1.").arg(positionalNames_[given.size()]), command_);
+    }
+    if (given.size() > positionalNames_.size()) {
+        throw UsageError(
+            QStringLiteral("Unexpected argument: %1.").arg(given[positionalNames_.size()]),
+            command_);
+    }
+    return true;
+}
+
+QString CommandLine::positional(int index) const {
+    return parser_.positionalArguments().value(index);
+}
+
+bool CommandLine::isSet(const QCommandLineOption& option) const {
+    return parser_.isSet(option);
+}
+
+QString CommandLine::value(const QCommandLineOption& option) const {
+    return parser_.value(option);
+}
+
+QString CommandLine::required(const QCommandLineOption& option) const {
+    if (!parser_.isSet(option)) {
+        throw UsageError(QStringLiteral("Missing option: --%1.").arg(option.names().constLast()),
+                         command_);
+    }
+    return parser_.value(option);
+}
+
+int CommandLine::number(const QCommandLineOption& option, int low, int high) const {
+    const QString text = parser_.value(option);
+    bool ok = false;
+    const int result = text.toInt(&ok, 10);
+    if (ok && result >= low && result <= high) {
+        return result;
+    }
+    const QString name = option.names().constLast();
+    const bool anyInt =
+        low == std::numeric_limits<int>::min() && high == std::numeric_limits<int>::max();
+    throw UsageError(anyInt ? QStringLiteral("--%1 takes a whole number, not '%2'.").arg(name, text)
+                            : QStringLiteral("--%1 takes a whole number from %2 to %3, not '%4'.")
+                                  .arg(name)
+                                  .arg(low)
+                                  .arg(high)
+                                  .arg(text),
+                     command_);
+}
+
+QCommandLineOption DescriptionOption() {
+    return QCommandLineOption(
+        QStringLiteral("description"),
+        QStringLiteral("ROM description file (default: Data/WreckingCrewJUE.ini beside the "
+                       "program)."),
+        QStringLiteral("file"));
+}
+
+QCommandLineOption PaletteOption() {
+    return QCommandLineOption(QStringLiteral("palette"),
+                              QStringLiteral("Palette file to draw with (default: the built-in "
+                                             "colours)."),
+                              QStringLiteral("file"));
+}
+
+QCommandLineOption OutputOption() {
+    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("File to write."), QStringLiteral("file"));
+}
+
+QCommandLineOption PhaseOption() {
+    return QCommandLineOption(QStringLiteral("phase"), QStringLiteral("Phase, from 1 (default 1)."),
+                              QStringLiteral("n"), QStringLiteral("1"));
+}
+
+QCommandLineOption ScaleOption() {
+    return QCommandLineOption(
+        QStringLiteral("scale"),
+        QStringLiteral("Each pixel becomes an s x s square, s from %1 to %2 (default 1).")
+            .arg(kMinScale)
+            .arg(kMaxScale),
+        QStringLiteral("s"), QStringLiteral("1"));
+}
+
+void AddRomArgument(CommandLine& line) {
+    line.addPositional(QStringLiteral("ROM"), QStringLiteral("The ROM image (.nes)."));
+}
+
+int PhaseNumber(const CommandLine& line) {
+    return line.number(PhaseOption(), std::numeric_limits<int>::min(),
+                       std::numeric_limits<int>::max());
+}
+
+QString DescriptionPath(const CommandLine& line) {
+    const QCommandLineOption option = DescriptionOption();
+    return line.isSet(option) ? line.value(option)
+                              : DescriptionFilePath(QCoreApplication::applicationDirPath());
+}
+
+NESColourTable Colours(const CommandLine& line) {
+    const QCommandLineOption option = PaletteOption();
+    if (!line.isSet(option)) {
+        return LoadDefaultPalette();
+    }
+    // LoadPaletteFile falls back to the built-in colours when the file is
+    // missing; a palette asked for by name must be there.
+    const QString path = line.value(option);
+    if (!QFileInfo(path).isFile()) {
+        throw Error(QStringLiteral("Cannot open file %1").arg(DisplayPath(path)));
+    }
+    return LoadPaletteFile(PaletteList{QStringList{}}, path);
+}
+
+RomDocument OpenDocument(const QString& romPath, const QString& descriptionPath,
+                         const NESColourTable& colours) {
+    RomDocument document;
+    document.openRom(romPath, descriptionPath, colours);
+    return document;
+}
+
+int PhaseIndex(const RomDocument& document, int phase) {
+    const int phases = document.Layout.NumberOfLevels;
+    if (phase < 1 || phase > phases) {
+        throw Error(QStringLiteral("This ROM image has phases 1 to %1; there is no phase %2.")
+                        .arg(phases)
+                        .arg(phase));
+    }
+    return phase - 1;
+}
+
+void WritePng(const QImage& picture, int scale, const QString& path) {
+    const QImage image = ScaleOpaque(picture, scale).convertToFormat(QImage::Format_RGB888);
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+        throw Error(QStringLiteral("Cannot create file %1").arg(DisplayPath(path)));
+    }
+    if (!image.save(&file, "PNG") || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw Error(QStringLiteral("Cannot write file %1: %2").arg(DisplayPath(path), reason));
+    }
+}
+
+void PrintLine(const QString& text) {
+    QTextStream(stdout) << text << '\n';
+}
+
+} // namespace brickyard::cli

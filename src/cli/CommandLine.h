@@ -1,0 +1,100 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include "core/document/RomDocument.h"
+#include "core/graphics/NesColours.h"
+
+namespace brickyard::cli {
+
+// Exit statuses scripts rely on.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitError = 1;
+inline constexpr int kExitUsage = 2;
+
+inline const QString kProgramName = QStringLiteral("brickyard-cli");
+
+// A command line the tool cannot make sense of (exit status 2). The command
+// names the --help to suggest; empty for the command name itself.
+class UsageError : public std::runtime_error {
+public:
+    UsageError(const QString& message, const QString& command = {})
+        : std::runtime_error(message.toStdString()), command_(command) {}
+    QString message() const { return QString::fromStdString(what()); }
+    QString command() const { return command_; }
+
+private:
+    QString command_;
+};
+
+// The parser of one command. Everything it rejects is a UsageError naming the
+// command, so the hint can point at that command's --help.
+class CommandLine {
+public:
+    CommandLine(const QString& command, const QString& description);
+
+    void addPositional(const QString& name, const QString& description);
+    void addOption(const QCommandLineOption& option);
+
+    // Parses what follows the command name. Returns false when the user asked
+    // for help, which has then been printed.
+    bool parse(const QStringList& arguments);
+
+    QString positional(int index) const;
+    bool isSet(const QCommandLineOption& option) const;
+    QString value(const QCommandLineOption& option) const;
+    // The option's value, which must be given.
+    QString required(const QCommandLineOption& option) const;
+    // The option's value (or its default) as a decimal number in low..high.
+    int number(const QCommandLineOption& option, int low, int high) const;
+
+private:
+    QString command_;
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QStringList positionalNames_;
+};
+
+// Options several commands share.
+QCommandLineOption DescriptionOption();
+QCommandLineOption PaletteOption();
+QCommandLineOption OutputOption();
+QCommandLineOption PhaseOption();
+QCommandLineOption ScaleOption();
+
+// The smallest and largest factor a PNG may be enlarged by.
+inline constexpr int kMinScale = 1;
+inline constexpr int kMaxScale = 16;
+
+// The ROM argument of the commands that open an image.
+void AddRomArgument(CommandLine& line);
+// The --phase as given, 1-based; whether the image has it is PhaseIndex's
+// matter, since only the image knows its phases.
+int PhaseNumber(const CommandLine& line);
+
+// The description file the command names, or the one beside the program.
+QString DescriptionPath(const CommandLine& line);
+// The built-in colours, or those of the --palette file, which must exist.
+NESColourTable Colours(const CommandLine& line);
+
+// Opens the image through the document, so the layout check guards every
+// read the command makes.
+RomDocument OpenDocument(const QString& romPath, const QString& descriptionPath,
+                         const NESColourTable& colours);
+// The 0-based phase of a 1-based --phase; Error when the image has no such
+// phase.
+int PhaseIndex(const RomDocument& document, int phase);
+
+// Writes the picture enlarged by the scale as a 24-bit RGB PNG; on failure
+// the old file (or none) is left in place.
+void WritePng(const QImage& picture, int scale, const QString& path);
+
+// One line of text on standard output.
+void PrintLine(const QString& text);
+
+} // namespace brickyard::cli

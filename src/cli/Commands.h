@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+namespace brickyard::cli {
+
+// Each command takes the arguments that follow its name and returns the exit
+// status. Errors are thrown: brickyard::Error (status 1) or UsageError (2).
+
+// Pictures: RenderCommands.cpp
+int RunRender(const QStringList& arguments);
+int RunSheet(const QStringList& arguments);
+int RunPicker(const QStringList& arguments);
+
+// The image and its description: RomCommands.cpp
+int RunCheck(const QStringList& arguments);
+int RunLayout(const QStringList& arguments);
+int RunLives(const QStringList& arguments);
+int RunMakeDemo(const QStringList& arguments);
+
+// Level data files: ExchangeCommands.cpp
+int RunExport(const QStringList& arguments);
+int RunImport(const QStringList& arguments);
+int RunSaveState(const QStringList& arguments);
+
+} // namespace brickyard::cli

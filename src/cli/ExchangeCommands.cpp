@@ -1,0 +1,84 @@
+#include "Commands.h"
+
+#include <QFileInfo>
+
+#include "CommandLine.h"
+#include "core/Error.h"
+#include "core/FileIO.h"
+#include "core/exchange/LevelDataFile.h"
+#include "core/exchange/SaveState.h"
+
+namespace brickyard::cli {
+
+int RunExport(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("export"),
+                     QStringLiteral("Writes a phase, as stored in the image, to a level data file "
+                                    "(.wcd)."));
+    AddRomArgument(line);
+    line.addOption(PhaseOption());
+    line.addOption(OutputOption());
+    line.addOption(DescriptionOption());
+    if (!line.parse(arguments)) {
+        return kExitDone;
+    }
+    const QString output = line.required(OutputOption());
+    const int phase = PhaseNumber(line);
+
+    const RomDocument document =
+        OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
+    const LevelBytes bytes = document.phaseBytes(PhaseIndex(document, phase));
+    WriteLevelFile(output, bytes);
+    return kExitDone;
+}
+
+int RunImport(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("import"),
+                     QStringLiteral("Reads a level data file (.wcd) into a phase and saves the "
+                                    "image."));
+    AddRomArgument(line);
+    line.addPositional(QStringLiteral("FILE"), QStringLiteral("The level data file."));
+    line.addOption(PhaseOption());
+    line.addOption(DescriptionOption());
+    if (!line.parse(arguments)) {
+        return kExitDone;
+    }
+    const int phase = PhaseNumber(line);
+
+    RomDocument document =
+        OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
+    const int index = PhaseIndex(document, phase);
+    const QString levelFile = line.positional(1);
+    if (!QFileInfo(levelFile).isFile()) {
+        throw Error(QStringLiteral("The file specified does not exist"));
+    }
+    const LevelData level = DecodeLevelData(ReadWholeFile(levelFile));
+    if (level.verdict != LevelData::Verdict::Accepted) {
+        throw Error(kInvalidLevelDataHeaderMessage);
+    }
+    document.importLevel(index, level.bytes);
+    document.saveRom();
+    return kExitDone;
+}
+
+int RunSaveState(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("savestate"),
+                     QStringLiteral("Writes a designer level of an FCE Ultra save state to a level "
+                                    "data file (.wcd)."));
+    line.addPositional(QStringLiteral("STATE"), QStringLiteral("The save state."));
+    const QCommandLineOption levelOption(
+        QStringLiteral("level"), QStringLiteral("Designer level, 1 to %1.").arg(kDesignerLevels),
+        QStringLiteral("k"));
+    line.addOption(levelOption);
+    line.addOption(OutputOption());
+    if (!line.parse(arguments)) {
+        return kExitDone;
+    }
+    line.required(levelOption); // no default: the level must be named
+    const int level = line.number(levelOption, 1, kDesignerLevels);
+    const QString output = line.required(OutputOption());
+
+    WriteDesignerLevel(output, LoadSaveState(line.positional(0)), level - 1);
+    return kExitDone;
+}
+
+} // namespace brickyard::cli

@@ -1,0 +1,141 @@
+#include "Commands.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include "CommandLine.h"
+#include "core/Error.h"
+#include "core/FileIO.h"
+#include "core/demo/DemoImage.h"
+#include "core/rom/LayoutCheck.h"
+#include "core/rom/RomDescription.h"
+
+namespace brickyard::cli {
+namespace {
+
+QJsonObject BlockJson(const TBlockDefinition& block) {
+    return QJsonObject{
+        {QStringLiteral("Normal"), block.Normal},
+        {QStringLiteral("CharacterOverlay"), block.CharacterOverlay},
+        {QStringLiteral("CharacterPal"), block.CharacterPal},
+        {QStringLiteral("LadderBelow"), block.LadderBelow},
+        {QStringLiteral("LadderAboveBelow"), block.LadderAboveBelow},
+        {QStringLiteral("UseWholeTSABelow"), block.UseWholeTSABelow},
+        {QStringLiteral("LadderBelowByte1"), block.LadderBelowByte1},
+        {QStringLiteral("LadderBelowByte2"), block.LadderBelowByte2},
+        {QStringLiteral("LadderAbove"), block.LadderAbove},
+        {QStringLiteral("Palette"), block.Palette},
+    };
+}
+
+QJsonObject LayoutJson(const RomLayout& layout) {
+    // Only the offsets the description gave; the rest of the table is unused.
+    QJsonArray levels;
+    for (int p = 0; p < std::min(layout.NumberOfLevels, kMaxLevels); ++p) {
+        levels.append(layout.LevelOffsets[static_cast<std::size_t>(p)]);
+    }
+    QJsonArray blocks;
+    for (const TBlockDefinition& block : layout.BlockTable) {
+        blocks.append(BlockJson(block));
+    }
+    return QJsonObject{
+        {QStringLiteral("NumberOfLevels"), layout.NumberOfLevels},
+        {QStringLiteral("LevelOffsets"), levels},
+        {QStringLiteral("LevelPaletteOffset"), layout.LevelPaletteOffset},
+        {QStringLiteral("PatternTableStart"), layout.PatternTableStart},
+        {QStringLiteral("SpritePatternTable"), layout.SpritePatternTable},
+        {QStringLiteral("StartingLivesOffset"), layout.StartingLivesOffset},
+        {QStringLiteral("BlockTable"), blocks},
+    };
+}
+
+} // namespace
+
+int RunCheck(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("check"),
+                     QStringLiteral("Checks that the description file fits the ROM image. Prints "
+                                    "each problem on a line of its own and exits with 1, or "
+                                    "prints OK and exits with 0."));
+    AddRomArgument(line);
+    line.addOption(DescriptionOption());
+    if (!line.parse(arguments)) {
+        return kExitDone;
+    }
+    // The image is read as bytes only: the check itself reads nothing at the
+    // offsets it tests.
+    const ByteArray rom = ReadWholeFile(line.positional(0));
+    RomLayout layout;
+    ReadROMDescription(DescriptionPath(line), layout);
+    const QStringList problems = CheckLayout(layout, rom);
+    if (problems.isEmpty()) {
+        PrintLine(QStringLiteral("OK"));
+        return kExitDone;
+    }
+    for (const QString& problem : problems) {
+        PrintLine(problem);
+    }
+    return kExitError;
+}
+
+int RunLayout(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("layout"),
+                     QStringLiteral("Prints the layout the description file gives, as JSON."));
+    line.addOption(DescriptionOption());
+    if (!line.parse(arguments)) {
+        return kExitDone;
+    }
+    RomLayout layout;
+    ReadROMDescription(DescriptionPath(line), layout);
+    QTextStream(stdout) << QJsonDocument(LayoutJson(layout)).toJson(QJsonDocument::Indented);
+    return kExitDone;
+}
+
+int RunLives(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("lives"),
+                     QStringLiteral("Prints the number of lives the game starts with, or sets it "
+                                    "and saves the image."));
+    AddRomArgument(line);
+    const QCommandLineOption set(QStringLiteral("set"),
+                                 QStringLiteral("New number of lives, 0 to 255."),
+                                 QStringLiteral("n"));
+    line.addOption(set);
+    line.addOption(DescriptionOption());
+    if (!line.parse(arguments)) {
+        return kExitDone;
+    }
+    const bool setting = line.isSet(set);
+    const int lives = setting ? line.number(set, 0, 255) : 0;
+
+    RomDocument document =
+        OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
+    if (!setting) {
+        PrintLine(QString::number(document.startingLives()));
+        return kExitDone;
+    }
+    document.setStartingLives(static_cast<std::uint8_t>(lives));
+    document.saveRom();
+    return kExitDone;
+}
+
+int RunMakeDemo(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("make-demo"),
+                     QStringLiteral("Writes the demo ROM image, demo.nes, into a folder."));
+    line.addPositional(QStringLiteral("DIR"),
+                       QStringLiteral("Folder for demo.nes; created when missing."));
+    if (!line.parse(arguments)) {
+        return kExitDone;
+    }
+    const QString folder = line.positional(0);
+    if (!QDir().mkpath(folder)) {
+        throw Error(QStringLiteral("Cannot create folder %1").arg(DisplayPath(folder)));
+    }
+    WriteWholeFile(QDir(folder).filePath(QStringLiteral("demo.nes")), MakeDemoImage());
+    return kExitDone;
+}
+
+} // namespace brickyard::cli

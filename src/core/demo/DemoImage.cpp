@@ -1,0 +1,199 @@
+#include "DemoImage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "DemoPhases.h"
+#include "DemoTiles.h"
+
+namespace brickyard {
+namespace {
+
+using demo::DemoGraphics;
+using demo::TileList;
+
+// iNES: "NES" EOF, PRG size in 16 KiB units, CHR size in 8 KiB units, then
+// flags (mapper 0, horizontal mirroring) and zero padding.
+constexpr int kHeaderBytes = 16;
+constexpr int kPrgBanks = 2;
+constexpr int kChrBanks = 1;
+constexpr int kPrgBytes = kPrgBanks * 16 * 1024;
+static_assert(kDemoImageSize == kHeaderBytes + kPrgBytes + kChrBanks * 8 * 1024);
+
+// File offsets. PRG starts right after the header and is seen by the CPU at
+// $8000, so file offset 0x10 + a is CPU address $8000 + a.
+constexpr int kCodeOffset = 0x0010;                          // $8000: reset and interrupt code
+constexpr int kStartingLivesOffset = 0x0110;                 // $8100
+constexpr int kLevelPaletteOffset = 0x0120;                  // $8110
+constexpr int kTileListsOffset = 0x0210;                     // $8200
+constexpr int kPhasesOffset = 0x1010;                        // $9000
+constexpr int kVectorsOffset = kHeaderBytes + kPrgBytes - 6; // $FFFA: NMI, reset, IRQ
+// CHR: characters first, then blocks (the description's usual defaults).
+constexpr int kSpritePatternsOffset = kHeaderBytes + kPrgBytes; // 0x8010
+constexpr int kBlockPatternsOffset = kSpritePatternsOffset + demo::kPatternTableBytes;
+
+constexpr std::uint8_t kStartingLives = 5;
+// Unused PRG reads as an erased EPROM.
+constexpr std::uint8_t kUnusedPrg = 0xFF;
+
+struct DemoBuild {
+    ByteArray image;
+    RomLayout layout;
+};
+
+class ImageWriter {
+public:
+    ImageWriter() : image_(kDemoImageSize, 0) {
+        std::fill(image_.begin() + kHeaderBytes, image_.begin() + kHeaderBytes + kPrgBytes,
+                  kUnusedPrg);
+    }
+
+    template <typename Bytes> void put(int offset, const Bytes& bytes) {
+        std::copy(std::begin(bytes), std::end(bytes), image_.begin() + offset);
+    }
+
+    // Stores a tile list in the tile list area, each on an 8-byte boundary.
+    std::int32_t addTileList(const TileList& list) {
+        const int offset = nextList_;
+        put(offset, list);
+        nextList_ += static_cast<int>((list.size() + 7) / 8 * 8);
+        return offset;
+    }
+
+    ByteArray take() { return std::move(image_); }
+
+private:
+    ByteArray image_;
+    int nextList_ = kTileListsOffset;
+};
+
+DemoBuild build() {
+    const DemoGraphics g = demo::MakeDemoGraphics();
+    ImageWriter out;
+    RomLayout layout;
+
+    const std::uint8_t header[kHeaderBytes] = {'N', 'E', 'S', 0x1A, kPrgBanks, kChrBanks};
+    out.put(0, header);
+
+    // The CPU starts, masks interrupts and waits for ever: SEI; CLD; LDX #$FF;
+    // TXS; JMP $8005. Interrupts return at once (RTI at $8008).
+    const std::uint8_t code[] = {0x78, 0xD8, 0xA2, 0xFF, 0x9A, 0x4C, 0x05, 0x80, 0x40};
+    out.put(kCodeOffset, code);
+    const std::uint8_t vectors[] = {0x08, 0x80, 0x00, 0x80, 0x08, 0x80};
+    out.put(kVectorsOffset, vectors);
+
+    out.put(kStartingLivesOffset, std::array{kStartingLives});
+    layout.StartingLivesOffset = kStartingLivesOffset;
+    out.put(kLevelPaletteOffset, g.levelPalettes);
+    layout.LevelPaletteOffset = kLevelPaletteOffset;
+
+    out.put(kSpritePatternsOffset, g.spritePatterns);
+    out.put(kBlockPatternsOffset, g.blockPatterns);
+    layout.SpritePatternTable = kSpritePatternsOffset;
+    layout.PatternTableStart = kBlockPatternsOffset;
+
+    for (int t = 0; t < kBlockTypes; ++t) {
+        const demo::DemoBlockArt& art = g.blocks[static_cast<std::size_t>(t)];
+        TBlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
+        block.Normal = out.addTileList(art.normal);
+        block.LadderBelow = block.LadderAboveBelow = block.LadderAbove = block.Normal;
+        block.CharacterOverlay = block.Normal;
+        block.LadderBelowByte1 = art.ladderBelowTile1;
+        block.LadderBelowByte2 = art.ladderBelowTile2;
+        block.Palette = art.palette;
+        block.CharacterPal = art.characterPalette;
+    }
+    TBlockDefinition& ladder = layout.BlockTable[demo::kLadder];
+    ladder.LadderAboveBelow = out.addTileList(g.ladderAboveBelow);
+    TBlockDefinition& shaft = layout.BlockTable[demo::kLadderShaft];
+    shaft.LadderAbove = out.addTileList(g.shaftAbove);
+    shaft.LadderBelow = out.addTileList(g.shaftBelow);
+    shaft.LadderAboveBelow = out.addTileList(g.shaftAboveBelow);
+    shaft.UseWholeTSABelow = true;
+    for (int t = 0; t < kBlockTypes; ++t) {
+        const demo::DemoBlockArt& art = g.blocks[static_cast<std::size_t>(t)];
+        if (!art.character.empty()) {
+            layout.BlockTable[static_cast<std::size_t>(t)].CharacterOverlay =
+                out.addTileList(art.character);
+        }
+    }
+
+    const std::vector<LevelGrid> phases = demo::MakeDemoPhases();
+    layout.NumberOfLevels = static_cast<std::int32_t>(phases.size());
+    for (std::size_t n = 0; n < phases.size(); ++n) {
+        const int offset = kPhasesOffset + static_cast<int>(n) * kLevelBytes;
+        std::array<std::uint8_t, kLevelBytes> packed{};
+        StoreLevel(phases[n], packed);
+        out.put(offset, packed);
+        layout.LevelOffsets[n] = offset;
+    }
+    return {out.take(), layout};
+}
+
+QString hex(std::int32_t value, int digits) {
+    return QStringLiteral("%1")
+        .arg(static_cast<std::uint32_t>(value), digits, 16, QChar(u'0'))
+        .toUpper();
+}
+
+} // namespace
+
+ByteArray MakeDemoImage() {
+    return build().image;
+}
+
+RomLayout DemoLayout() {
+    return build().layout;
+}
+
+QString DemoDescriptionText() {
+    const RomLayout layout = DemoLayout();
+    QString text = QStringLiteral(
+        "; Brickyard ROM description: where the phases, palettes, tiles and block\n"
+        "; pictures lie in Brickyard's demo image, demo.nes, which Brickyard builds\n"
+        "; from its own drawings. It describes that image only: to edit your own\n"
+        "; dump of Wrecking Crew, put the description that matches your dump here.\n"
+        "; Offsets are file offsets in hexadecimal, the 16-byte iNES header included.\n");
+    const auto section = [&text](const QString& name) {
+        text += QStringLiteral("\n[%1]\n").arg(name);
+    };
+    const auto key = [&text](const char* name, const QString& value) {
+        text += QStringLiteral("%1=%2\n").arg(QLatin1String(name), value);
+    };
+
+    section(QStringLiteral("General"));
+    key("NumberOfLevels", QString::number(layout.NumberOfLevels));
+    key("StartingLives", hex(layout.StartingLivesOffset, 4));
+    for (int n = 0; n < layout.NumberOfLevels; ++n) {
+        section(QStringLiteral("Level%1").arg(n));
+        key("Offset", hex(layout.LevelOffsets[static_cast<std::size_t>(n)], 4));
+    }
+    section(QStringLiteral("Palette"));
+    key("LevelPalette", hex(layout.LevelPaletteOffset, 4));
+    section(QStringLiteral("PatternTable"));
+    key("PatternTableStart", hex(layout.PatternTableStart, 4));
+    key("SpritePatternTable", hex(layout.SpritePatternTable, 4));
+
+    for (int t = 0; t < kBlockTypes; ++t) {
+        const TBlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
+        section(QStringLiteral("Block%1").arg(t));
+        text += QStringLiteral("; %1\n").arg(QLatin1String(demo::DemoBlockName(t)));
+        key("Normal", hex(b.Normal, 4));
+        key("LadderBelow", hex(b.LadderBelow, 4));
+        key("LadderBelowByte1", hex(b.LadderBelowByte1, 2));
+        key("LadderBelowByte2", hex(b.LadderBelowByte2, 2));
+        key("UseWholeTSABelow", QString::number(b.UseWholeTSABelow ? 1 : 0));
+        key("LadderAboveBelow", hex(b.LadderAboveBelow, 4));
+        key("LadderAbove", hex(b.LadderAbove, 4));
+        key("Palette", hex(b.Palette, 1));
+        key("CharacterOverlay", hex(b.CharacterOverlay, 4));
+        key("CharacterPal", QString::number(b.CharacterPal));
+    }
+    return text;
+}
+
+} // namespace brickyard

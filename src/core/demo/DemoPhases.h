@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "../rom/LevelCodec.h"
+
+namespace brickyard::demo {
+
+inline constexpr int kDemoPhaseCount = 100;
+
+// The demo's phases, index 0 first. Ten themes (scaffold, switchback,
+// pyramid, colonnade, chequers, shafts, rooms, diamond, bridges, stairs)
+// take turns, each in ten variants; every phase is built by rules from its
+// number, so the same phases come out every time. Phase index 0 is the
+// scaffold theme's showcase of stacked ladders and ladder shafts.
+std::vector<LevelGrid> MakeDemoPhases();
+
+} // namespace brickyard::demo

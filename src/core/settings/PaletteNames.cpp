@@ -1,0 +1,31 @@
+#include "PaletteNames.h"
+
+#include "../Text.h"
+
+namespace brickyard {
+
+PaletteNames SplitPaletteNames(const PaletteList& lines) {
+    PaletteNames result;
+    if (!lines) {
+        return result;
+    }
+    for (const QString& line : *lines) {
+        QString buffer;
+        for (const QChar c : line) {
+            if (c == u':') {
+                result.names.append(TrimBlanks(buffer).toString());
+                buffer.clear();
+            } else {
+                buffer.append(c);
+            }
+        }
+        result.descriptions.append(TrimBlanks(buffer).toString());
+    }
+    return result;
+}
+
+QString PaletteDescriptionText(const QString& description) {
+    return QStringLiteral("Palette Description: \r\n\r\n") + description;
+}
+
+} // namespace brickyard

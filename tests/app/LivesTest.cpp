@@ -1,0 +1,124 @@
+#include <cstdint>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "EditorFixture.h"
+#include "controls/MdNumEdit.h"
+#include "dialogs/TfrmLives.h"
+
+namespace brickyard::fixtures {
+namespace {
+
+class LivesTest : public EditorFixture {
+protected:
+    LivesTest() : path(writeRom(rom)) {
+        openRom(path);
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    }
+
+    RomDocument& document() { return window().document(); }
+    std::uint8_t livesByte() {
+        return document().ROMData.at(static_cast<std::size_t>(standard::kStartingLives));
+    }
+
+    const QString path;
+};
+
+TEST_F(LivesTest, OkWritesTheNumberIntoTheLivesByte) {
+    enum class Press { OkButton, Enter };
+    const struct {
+        const char* name;
+        std::uint8_t byte;
+        QString shown;
+        QString typed; // "\b" deletes
+        Press press;
+        std::uint8_t written;
+    } cases[] = {
+        {"TypedDigitReplacesTheNumber", 3, "3", "5", Press::OkButton, 5},
+        {"EnterPressesOk", 3, "3", "7", Press::Enter, 7},
+        {"TwoDigitsShownInFullAndKept", 12, "12", "", Press::OkButton, 12},
+        {"WholeByteShownInFull", 255, "255", "", Press::Enter, 255},
+        {"DeletedNumberStoresZero", 3, "3", "\b", Press::OkButton, 0},
+        {"OnlyOneDigitCanBeTyped", 3, "3", "42", Press::OkButton, 4},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        document().setStartingLives(row.byte);
+        TfrmLives dialog(window());
+        dialog.show();
+        EXPECT_EQ(dialog.txtLives->text(), row.shown);
+        for (const QChar c : row.typed) {
+            if (c == u'\b') {
+                QTest::keyClick(dialog.txtLives, Qt::Key_Backspace);
+            } else {
+                QTest::keyClicks(dialog.txtLives, QString(c));
+            }
+        }
+        if (row.press == Press::Enter) {
+            QTest::keyClick(dialog.txtLives, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        }
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(livesByte(), row.written);
+    }
+}
+
+TEST_F(LivesTest, OpensOnTheNumberWithTheEditFocused) {
+    TfrmLives dialog(window());
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Starting Lives"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblLives"))->text(),
+              QStringLiteral("Lives:"));
+    EXPECT_EQ(dialog.findChild<TMdNumEdit*>(QStringLiteral("txtLives"))->Value(),
+              standard::kStartingLivesValue);
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtLives);
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isDefault());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isDefault());
+}
+
+TEST_F(LivesTest, CancelLeavesTheByteEvenAfterTyping) {
+    const ByteArray before = document().ROMData;
+    TfrmLives dialog(window());
+    dialog.show();
+    QTest::keyClicks(dialog.txtLives, QStringLiteral("9"));
+    QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(document().ROMData, before);
+}
+
+// The command shows the dialog modally; the next showing reads the byte
+// afresh, and Save ROM takes it to the file.
+TEST_F(LivesTest, CommandShowsTheByteAsLastWritten) {
+    QStringList shown;
+    const auto answer = [&](const QString& keys, bool ok) {
+        QTimer::singleShot(0, [&shown, keys, ok] {
+            auto* dialog = qobject_cast<TfrmLives*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                // Some other window: close it so that the command returns.
+                if (QWidget* other = QApplication::activeModalWidget()) {
+                    other->close();
+                }
+                return;
+            }
+            shown.append(dialog->txtLives->text());
+            QTest::keyClicks(dialog->txtLives, keys);
+            QTest::mouseClick(ok ? dialog->cmdOK : dialog->cmdCancel, Qt::LeftButton);
+        });
+        window().actCreateStartingLivesExecute();
+    };
+    answer(QStringLiteral("9"), true);
+    answer(QStringLiteral("2"), false);
+    answer({}, false);
+    EXPECT_EQ(shown, QStringList({"5", "9", "9"}));
+
+    window().actSaveROMExecute();
+    EXPECT_EQ(fileBytes(path).at(static_cast<std::size_t>(standard::kStartingLives)), 9);
+}
+
+} // namespace
+} // namespace brickyard::fixtures

@@ -1,0 +1,168 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "EditorFixture.h"
+#include "QtPrinters.h"
+#include "core/exchange/LevelDataFile.h"
+#include "exchange/TfrmImportLevel.h"
+#include "exchange/TfrmSaveStateImport.h"
+
+namespace brickyard::fixtures {
+namespace {
+
+const QString kSuccess =
+    QStringLiteral("Brickyard has successfully exported the level from the save state.");
+// Designer Level 3 lies at 1748..1795; a save state of 1860 bytes holds all four.
+constexpr std::size_t kLevel3Offset = 1748;
+constexpr std::size_t kFullSaveState = 1860;
+
+ByteArray SaveState(std::size_t size) {
+    ByteArray state(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        state[i] = static_cast<std::uint8_t>(i * 13 + i / 256);
+    }
+    return state;
+}
+
+class SaveStateExportTest : public EditorFixture {
+protected:
+    SaveStateExportTest() {
+        openRom(writeRom(rom));
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    }
+
+    static void clickLevel(TfrmSaveStateImport& dialog, int row) {
+        QListWidget& list = *dialog.lstLevels;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+    }
+
+    QString out = programDir.filePath(QStringLiteral("designer.wcd"));
+};
+
+TEST_F(SaveStateExportTest, OpensEmptyWithNoLevelSelected) {
+    TfrmSaveStateImport dialog(window());
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save State Export"));
+    for (const char* name :
+         {"lblSaveState", "txtFilename", "cmdBrowse", "lblLevels", "lstLevels", "lblExportFile",
+          "txtExport", "cmdBrowseExport", "cmdOK", "cmdCancel"}) {
+        EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    ASSERT_EQ(dialog.lstLevels->count(), 4);
+    EXPECT_EQ(dialog.lstLevels->item(0)->text(), QStringLiteral("Designer Level 1"));
+    EXPECT_EQ(dialog.lstLevels->item(3)->text(), QStringLiteral("Designer Level 4"));
+    EXPECT_TRUE(dialog.lstLevels->selectedItems().isEmpty());
+    EXPECT_TRUE(dialog.txtFilename->isReadOnly());
+    EXPECT_TRUE(dialog.txtFilename->text().isEmpty());
+    EXPECT_TRUE(dialog.txtExport->text().isEmpty());
+    EXPECT_EQ(dialog.cmdOK->text(), QStringLiteral("Export"));
+    EXPECT_TRUE(dialog.cmdOK->isDefault());
+}
+
+TEST_F(SaveStateExportTest, ExportedLevelImportsUnchangedIntoAPhase) {
+    const ByteArray state = SaveState(kFullSaveState);
+    const QString statePath = programDir.writeFile(QStringLiteral("game.fc0"), state);
+    programDir.writeText(QStringLiteral("designer.wcd"), QStringLiteral("an older file"));
+    {
+        TfrmSaveStateImport dialog(window());
+        dialog.show();
+        prompts.openFileNames.push_back(statePath);
+        QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
+        EXPECT_EQ(dialog.txtFilename->text(), statePath);
+        EXPECT_EQ(dialog.txtFilename->cursorPosition(), statePath.size());
+        prompts.saveFileNames.push_back(out);
+        QTest::mouseClick(dialog.cmdBrowseExport, Qt::LeftButton);
+        EXPECT_EQ(dialog.txtExport->text(), out);
+        EXPECT_EQ(dialog.txtExport->cursorPosition(), out.size());
+        clickLevel(dialog, 2);
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(prompts.messages, QStringList{kSuccess});
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    const ByteArray file = fileBytes(out);
+    ASSERT_EQ(file.size(), 54u);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(file.data()), 6), "WCDATA");
+    for (std::size_t k = 0; k < kLevelBytes; ++k) {
+        EXPECT_EQ(file[6 + k], state[kLevel3Offset + k] ^ LevelDataMask) << "data byte " << k;
+    }
+
+    TfrmImportLevel import(window());
+    import.show();
+    import.txtFileName->setText(out);
+    import.cbPhase->setCurrentIndex(1);
+    QTest::mouseClick(import.cmdExport, Qt::LeftButton);
+    const LevelBytes phase = window().document().phaseBytes(1);
+    EXPECT_TRUE(std::equal(phase.begin(), phase.end(),
+                           state.begin() + static_cast<std::ptrdiff_t>(kLevel3Offset)));
+}
+
+TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
+    const struct {
+        const char* name;
+        std::size_t stateSize; // 0: none chosen
+        int level;             // -1: none selected
+        bool exportName;
+        QStringList saying; // parts of the error text
+    } cases[] = {
+        {"NoSaveStateChosen", 0, 0, true, {"Cannot open file"}},
+        {"NoLevelSelected", kFullSaveState, -1, true, {"Brickyard", "Designer Level"}},
+        {"TooShortForLevel4", kFullSaveState - 1, 3, true, {"Brickyard", "1860", "1859"}},
+        {"NoExportName", kFullSaveState, 0, false, {"Cannot create file"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.errors.clear();
+        TfrmSaveStateImport dialog(window());
+        dialog.show();
+        if (c.stateSize > 0) {
+            prompts.openFileNames.push_back(
+                programDir.writeFile(QStringLiteral("game.fc0"), SaveState(c.stateSize)));
+            QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
+        }
+        // Focus alone makes a row current, as here; that is no choice.
+        dialog.lstLevels->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        if (c.level >= 0) {
+            clickLevel(dialog, c.level);
+        }
+        if (c.exportName) {
+            dialog.txtExport->setText(out);
+        }
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        ASSERT_EQ(prompts.errors.size(), 1);
+        for (const QString& part : c.saying) {
+            EXPECT_TRUE(prompts.errors.first().contains(part))
+                << prompts.errors.first().toStdString();
+        }
+        EXPECT_TRUE(prompts.errors.first().startsWith(c.saying.first()));
+        EXPECT_TRUE(prompts.messages.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+}
+
+TEST_F(SaveStateExportTest, CommandShowsTheDialogModally) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmSaveStateImport*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        seen = true;
+        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    });
+    window().actCreateExportSaveStateExecute();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+} // namespace
+} // namespace brickyard::fixtures

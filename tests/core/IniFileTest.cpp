@@ -1,0 +1,100 @@
+#include "core/rom/IniFile.h"
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "core/Error.h"
+#include "support/TempDir.h"
+
+namespace brickyard {
+namespace {
+
+struct ReadCase {
+    const char* name;
+    const char16_t* text;
+    const char16_t* section;
+    const char16_t* key;
+    const char16_t* expected; // nullptr: no such key
+};
+
+TEST(IniFileTest, ReadsByTheFileRules) {
+    const ReadCase cases[] = {
+        {"plain", u"[S]\nk=v\n", u"S", u"k", u"v"},
+        {"blanks around key, value and line dropped", u"[S]\n  k  =  a b  \n", u"S", u"k", u"a b"},
+        {"tabs trimmed like blanks", u"\t[S]\t\n\tk\t=\tv\t\n", u"S", u"k", u"v"},
+        {"blanks inside the brackets dropped", u"[ S ]\nk=v\n", u"S", u"k", u"v"},
+        {"value may hold '='", u"[S]\nk=a=b\n", u"S", u"k", u"a=b"},
+        {"empty value is present", u"[S]\nk=\n", u"S", u"k", u""},
+        {"';' line is a comment", u"[S]\n;k=v\n", u"S", u"k", nullptr},
+        {"indented ';' line is a comment", u"[S]\n   ;k=v\n", u"S", u"k", nullptr},
+        {"';' inside a value is kept", u"[S]\nk=v;w\n", u"S", u"k", u"v;w"},
+        {"section name in another case", u"[Level3]\nOffset=1\n", u"level3", u"Offset", u"1"},
+        {"key name in another case", u"[Level3]\nOffset=1\n", u"Level3", u"OFFSET", u"1"},
+        {"lines before the first section ignored", u"k=v\n[S]\n", u"S", u"k", nullptr},
+        {"line without '=' ignored", u"[S]\nk\nk2=v\n", u"S", u"k", nullptr},
+        {"last of a repeated key wins", u"[S]\nk=1\nK=2\n", u"S", u"k", u"2"},
+        {"repeated section: last value wins", u"[S]\nk=1\n[T]\nk=x\n[s]\nk=3\n", u"S", u"k", u"3"},
+        {"CR LF lines", u"[S]\r\nk=1\r\nm=2\r\n", u"S", u"k", u"1"},
+        {"CR LF last line", u"[S]\r\nk=1\r\nm=2\r\n", u"S", u"m", u"2"},
+        {"LF lines", u"[S]\nk=1\nm=2", u"S", u"m", u"2"},
+        {"missing key", u"[S]\nk=1\n", u"S", u"m", nullptr},
+        {"missing section", u"[S]\nk=1\n", u"T", u"k", nullptr},
+        {"key of another section", u"[S]\nk=1\n[T]\n", u"T", u"k", nullptr},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IniFile ini = IniFile::FromText(QString::fromUtf16(c.text));
+        const std::optional<QString> expected =
+            c.expected ? std::optional(QString::fromUtf16(c.expected)) : std::nullopt;
+        EXPECT_EQ(ini.value(QString::fromUtf16(c.section), QString::fromUtf16(c.key)), expected);
+    }
+}
+
+TEST(IniFileTest, WritesSectionsInOrderWithoutComments) {
+    IniFile ini = IniFile::FromText(u"; heading\n[Options]\n  Grid = 4 \n\n"
+                                    u"; note\n[General]\nLast=a.nes\n");
+    ini.setValue(u"options", u"Palette", QStringLiteral("2"));
+    ini.setValue(u"OPTIONS", u"grid", QStringLiteral("7"));
+    ini.setValue(u"Extra", u"Key", QStringLiteral("x"));
+
+    EXPECT_EQ(ini.toText(u"\n"), QStringLiteral("[Options]\nGrid=7\nPalette=2\n\n"
+                                                "[General]\nLast=a.nes\n\n"
+                                                "[Extra]\nKey=x\n\n"));
+    EXPECT_EQ(ini.toText(u"\r\n"), QStringLiteral("[Options]\r\nGrid=7\r\nPalette=2\r\n\r\n"
+                                                  "[General]\r\nLast=a.nes\r\n\r\n"
+                                                  "[Extra]\r\nKey=x\r\n\r\n"));
+}
+
+TEST(IniFileTest, RepeatedSectionKeepsItsFirstPlace) {
+    const IniFile ini = IniFile::FromText(u"[A]\nk=1\n[B]\nm=2\n[a]\nk=3\nn=4\n");
+    EXPECT_EQ(ini.toText(u"\n"), QStringLiteral("[A]\nk=3\nn=4\n\n[B]\nm=2\n\n"));
+}
+
+TEST(IniFileTest, SaveAndLoadRoundTrip) {
+    const fixtures::TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("options.ini"));
+    IniFile ini;
+    ini.setValue(u"Options", u"GridlineColour", QStringLiteral("4"));
+    ini.setValue(u"General", u"LastROMLoaded", QStringLiteral("/tmp/ä b.nes"));
+    ini.save(path);
+
+    const IniFile loaded = IniFile::Load(path);
+    EXPECT_EQ(loaded.value(u"General", u"LastROMLoaded"), QStringLiteral("/tmp/ä b.nes"));
+    EXPECT_EQ(loaded.toText(u"\n"), ini.toText(u"\n"));
+}
+
+TEST(IniFileTest, MissingFileLoadsEmpty) {
+    const fixtures::TempDir dir;
+    const IniFile ini = IniFile::Load(dir.filePath(QStringLiteral("absent.ini")));
+    EXPECT_EQ(ini.toText(u"\n"), QString());
+}
+
+TEST(IniFileTest, SaveIntoMissingFolderFails) {
+    const fixtures::TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("no/such/options.ini"));
+    EXPECT_THROW(IniFile().save(path), Error);
+}
+
+} // namespace
+} // namespace brickyard
