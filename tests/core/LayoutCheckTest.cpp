@@ -1,5 +1,6 @@
 #include "core/rom/LayoutCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "core/graphics/LevelRenderer.h"
 
 #include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <utility>
 #include <vector>

@@ -40,6 +40,13 @@ void drawTile(QImage& bitmap, int x, int y, int subPalette, std::int64_t pattern
         auto* line = reinterpret_cast<Colour*>(bits + (y + row) * stride) + x;
         const unsigned low = planes[row];
         const unsigned high = planes[row + kTileSize];
+        if (opaque) {
+            for (int column = 0; column < kTileSize; ++column) {
+                const int shift = 7 - column;
+                line[column] = colours[(low >> shift & 1u) | (high >> shift & 1u) << 1];
+            }
+            continue;
+        }
         for (int column = 0; column < kTileSize; ++column) {
             const int shift = 7 - column;
             const unsigned i = (low >> shift & 1u) | (high >> shift & 1u) << 1;

@@ -130,27 +130,52 @@ QImage DrawBlockPicker(const QImage* blockSheet, int selectedBlock) {
 }
 
 QImage ScaleOpaque(const QImage& picture, int factor) {
+    QImage scaled;
+    ScaleOpaqueInto(picture, factor, scaled);
+    return scaled;
+}
+
+void ScaleOpaqueInto(const QImage& picture, int factor, QImage& scaled) {
     const QImage source = picture.format() == QImage::Format_ARGB32 ||
                                   picture.format() == QImage::Format_RGB32
                               ? picture
                               : picture.convertToFormat(QImage::Format_ARGB32);
-    QImage scaled(source.width() * factor, source.height() * factor, QImage::Format_RGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* from = reinterpret_cast<const Colour*>(source.constScanLine(y));
-        auto* first = reinterpret_cast<Colour*>(scaled.scanLine(y * factor));
-        Colour* to = first;
-        for (int x = 0; x < source.width(); ++x) {
-            const Colour opaque = from[x] | 0xFF000000u;
-            for (int i = 0; i < factor; ++i) {
-                *to++ = opaque;
+    const int width = source.width();
+    const int height = source.height();
+    const QSize size(width * factor, height * factor);
+    if (scaled.size() != size || scaled.format() != QImage::Format_RGB32) {
+        scaled = QImage(size, QImage::Format_RGB32);
+    }
+    // Raw rows: the views enlarge a picture on every edit, so this stays a
+    // plain loop over memory.
+    const uchar* fromBits = source.constBits();
+    const qsizetype fromStride = source.bytesPerLine();
+    uchar* toBits = scaled.bits();
+    const qsizetype toStride = scaled.bytesPerLine();
+    const auto rowBytes = static_cast<std::size_t>(scaled.width()) * sizeof(Colour);
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const Colour*>(fromBits + y * fromStride);
+        uchar* firstRow = toBits + static_cast<qsizetype>(y) * factor * toStride;
+        auto* to = reinterpret_cast<Colour*>(firstRow);
+        if (factor == 2) {
+            // The views' case, written so that the compiler vectorises it.
+            for (int x = 0; x < width; ++x) {
+                const Colour opaque = from[x] | 0xFF000000u;
+                to[2 * x] = opaque;
+                to[2 * x + 1] = opaque;
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                const Colour opaque = from[x] | 0xFF000000u;
+                for (int i = 0; i < factor; ++i) {
+                    *to++ = opaque;
+                }
             }
         }
         for (int i = 1; i < factor; ++i) {
-            std::memcpy(scaled.scanLine(y * factor + i), first,
-                        static_cast<std::size_t>(scaled.width()) * sizeof(Colour));
+            std::memcpy(firstRow + i * toStride, firstRow, rowBytes);
         }
     }
-    return scaled;
 }
 
 } // namespace brickyard

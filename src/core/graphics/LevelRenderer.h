@@ -53,5 +53,8 @@ QImage DrawBlockPicker(const QImage* blockSheet, int selectedBlock);
 // square) with its alpha byte set opaque: what the views show and the PNG
 // files hold. Format RGB32.
 QImage ScaleOpaque(const QImage& picture, int factor);
+// The same into an image that already has the size, without allocating (a
+// view enlarges its picture on every edit); any other image is replaced.
+void ScaleOpaqueInto(const QImage& picture, int factor, QImage& scaled);
 
 } // namespace brickyard

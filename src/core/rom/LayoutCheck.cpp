@@ -33,9 +33,11 @@ public:
         const QString range = count == 1 ? QStringLiteral("offset %1").arg(hex(first))
                                          : QStringLiteral("offsets %1..%2")
                                                .arg(hex(first), hex(first + count - 1));
-        const QString where = first < 0 ? QStringLiteral("is negative")
-                                        : QStringLiteral("lies outside the image (%1 bytes)")
-                                              .arg(size_);
+        const QString where =
+            first < 0 ? (count == 1 ? QStringLiteral("is negative") : QStringLiteral("are negative"))
+                      : QStringLiteral("%1 outside the image (%2 bytes)")
+                            .arg(count == 1 ? QStringLiteral("lies") : QStringLiteral("lie"))
+                            .arg(size_);
         add(QStringLiteral("%1: %2 %3").arg(what, range, where));
     }
 
