@@ -78,6 +78,8 @@ TEST_F(AboutTest, LinkOpensTheManualBesideTheExecutable) {
 }
 
 TEST_F(AboutTest, CommandShowsItModallyAndOkClosesIt) {
+    // Showing the window runs the event loop, which would fire the timer early.
+    TfrmWreckingCrew& w = window();
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
@@ -91,7 +93,7 @@ TEST_F(AboutTest, CommandShowsItModallyAndOkClosesIt) {
         seen = true;
         QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
     });
-    window().actCreateAboutExecute();
+    w.actCreateAboutExecute();
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

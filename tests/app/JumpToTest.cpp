@@ -1,4 +1,4 @@
-#include <functional>
+#include <cstdint>
 
 #include <QApplication>
 #include <QListWidget>

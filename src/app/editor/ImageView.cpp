@@ -21,7 +21,7 @@ ImageView::ImageView(QSize viewSize, QWidget* parent) : QWidget(parent) {
 
 void ImageView::setPicture(const QImage& picture) {
     picture_ = picture;
-    scaled_ = ScaleOpaque(picture, kScale);
+    ScaleOpaqueInto(picture, kScale, scaled_);
     update();
 }
 
