@@ -93,7 +93,14 @@ void RomDocument::jumpTo(int phase) {
     LoadLevel();
 }
 
+void RomDocument::requireOpen() const {
+    if (!open_) {
+        throw Error(QStringLiteral("Brickyard has no ROM image open."));
+    }
+}
+
 LevelBytes RomDocument::phaseBytes(int phase) const {
+    requireOpen();
     LevelBytes bytes{};
     const auto first = ROMData.begin() + static_cast<std::ptrdiff_t>(phaseOffset(clampedPhase(phase)));
     std::copy_n(first, kLevelBytes, bytes.begin());
@@ -101,6 +108,7 @@ LevelBytes RomDocument::phaseBytes(int phase) const {
 }
 
 bool RomDocument::importLevel(int phase, const LevelBytes& bytes) {
+    requireOpen();
     const int target = clampedPhase(phase);
     std::copy(bytes.begin(), bytes.end(),
               ROMData.begin() + static_cast<std::ptrdiff_t>(phaseOffset(target)));
@@ -112,10 +120,12 @@ bool RomDocument::importLevel(int phase, const LevelBytes& bytes) {
 }
 
 std::uint8_t RomDocument::startingLives() const {
+    requireOpen();
     return ROMData.at(static_cast<std::size_t>(Layout.StartingLivesOffset));
 }
 
 void RomDocument::setStartingLives(std::uint8_t lives) {
+    requireOpen();
     ROMData.at(static_cast<std::size_t>(Layout.StartingLivesOffset)) = lives;
 }
 

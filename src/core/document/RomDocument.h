@@ -64,6 +64,7 @@ public:
     // StoreLevel, then LoadLevel of the phase (kept within the phases).
     void jumpTo(int phase);
 
+    // The phase, import and lives operations throw Error while closed.
     // The 48 bytes of a phase as last stored.
     LevelBytes phaseBytes(int phase) const;
     // Puts 48 bytes into a phase of ROMData; the phase on screen is
@@ -87,6 +88,8 @@ public:
     QImage pickerPicture() const;
 
 private:
+    // Throws Error while no image is open: there are no bytes to reach.
+    void requireOpen() const;
     std::size_t phaseOffset(int phase) const;
     int clampedPhase(int phase) const;
 
