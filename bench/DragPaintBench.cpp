@@ -58,8 +58,8 @@ void BM_DragPaintEvent(benchmark::State& state) {
         window.document().SelectedBlock = step % 16;
         const QPointF at(16 + 32 * (step % 2), 16);
         ++step;
-        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(view, &move);
         view->repaint();
     }

@@ -8,7 +8,9 @@
 
 namespace brickyard {
 
-QString DisplayPath(const QString& path) { return QDir::toNativeSeparators(path); }
+QString DisplayPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 ByteArray ReadWholeFile(const QString& path) {
     QFile file(path);

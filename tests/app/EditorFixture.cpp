@@ -7,9 +7,13 @@
 
 namespace brickyard::fixtures {
 
-void ScriptedPrompts::showMessage(QWidget*, const QString& text) { messages.append(text); }
+void ScriptedPrompts::showMessage(QWidget*, const QString& text) {
+    messages.append(text);
+}
 
-void ScriptedPrompts::showError(QWidget*, const QString& text) { errors.append(text); }
+void ScriptedPrompts::showError(QWidget*, const QString& text) {
+    errors.append(text);
+}
 
 Prompts::Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& text) {
     questions.append(text);
@@ -65,6 +69,8 @@ void EditorFixture::openRom(const QString& path) {
     window().actOpenROMExecute();
 }
 
-ByteArray EditorFixture::fileBytes(const QString& path) const { return ReadWholeFile(path); }
+ByteArray EditorFixture::fileBytes(const QString& path) const {
+    return ReadWholeFile(path);
+}
 
 } // namespace brickyard::fixtures

@@ -13,8 +13,7 @@ namespace brickyard {
 // The one place where a failure ends a command: its text goes to the error
 // box and the program goes on. No exception crosses the Qt event loop.
 // Returns whether the command ran to its end.
-template <typename Command>
-bool RunCommand(Prompts& prompts, QWidget* owner, Command&& command) {
+template <typename Command> bool RunCommand(Prompts& prompts, QWidget* owner, Command&& command) {
     try {
         std::forward<Command>(command)();
         return true;

@@ -10,7 +10,9 @@
 namespace brickyard {
 namespace {
 
-int viewPixel(qreal coordinate) { return static_cast<int>(std::floor(coordinate)); }
+int viewPixel(qreal coordinate) {
+    return static_cast<int>(std::floor(coordinate));
+}
 
 } // namespace
 

@@ -22,17 +22,16 @@ namespace brickyard {
 namespace {
 
 constexpr QSize kLevelViewSize(kLevelWidth* ImageView::kScale, kLevelHeight* ImageView::kScale);
-constexpr QSize kPickerViewSize(kPickerWidth* ImageView::kScale,
-                                kPickerHeight* ImageView::kScale);
+constexpr QSize kPickerViewSize(kPickerWidth* ImageView::kScale, kPickerHeight* ImageView::kScale);
 
 } // namespace
 
-TfrmWreckingCrew::TfrmWreckingCrew(const QString& programDir, Settings& settings,
-                                   Prompts& prompts, QWidget* parent)
+TfrmWreckingCrew::TfrmWreckingCrew(const QString& programDir, Settings& settings, Prompts& prompts,
+                                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      exitProgram([] { QCoreApplication::exit(0); }), programDir_(programDir),
-      settings_(settings), prompts_(prompts) {
+      exitProgram([] { QCoreApplication::exit(0); }), programDir_(programDir), settings_(settings),
+      prompts_(prompts) {
     setObjectName(QStringLiteral("frmWreckingCrew"));
     setWindowTitle(kApplicationTitle);
     setWindowIcon(ProgramIcon());
@@ -76,8 +75,7 @@ void TfrmWreckingCrew::buildActions() {
     actSaveROM = make("actSaveROM", tr("Save ROM"), misc, &TfrmWreckingCrew::actSaveROMExecute);
     actSaveROM->setIcon(CommandIcon(IconKind::Save));
     actSaveROM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    actCloseROM =
-        make("actCloseROM", tr("Close ROM"), misc, &TfrmWreckingCrew::actCloseROMExecute);
+    actCloseROM = make("actCloseROM", tr("Close ROM"), misc, &TfrmWreckingCrew::actCloseROMExecute);
     actCloseROM->setIcon(CommandIcon(IconKind::Close));
     actCloseROM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     actCreateJumpTo =
@@ -185,9 +183,9 @@ void TfrmWreckingCrew::showRomState() {
     const bool open = document_.isOpen();
     imgLevel->setVisible(open);
     imgTiles->setVisible(open);
-    for (QAction* action : {actSaveROM, actCloseROM, actCreateImport, actCreateExport,
-                            actCreateExportSaveState, tlbGridlines, actCreateJumpTo,
-                            actCreateStartingLives}) {
+    for (QAction* action :
+         {actSaveROM, actCloseROM, actCreateImport, actCreateExport, actCreateExportSaveState,
+          tlbGridlines, actCreateJumpTo, actCreateStartingLives}) {
         action->setEnabled(open);
     }
 }
@@ -196,9 +194,13 @@ void TfrmWreckingCrew::DrawLevel() {
     imgLevel->setPicture(document_.levelPicture(settings_.GridlineColour));
 }
 
-void TfrmWreckingCrew::DrawBlockPicker() { imgTiles->setPicture(document_.pickerPicture()); }
+void TfrmWreckingCrew::DrawBlockPicker() {
+    imgTiles->setPicture(document_.pickerPicture());
+}
 
-void TfrmWreckingCrew::setPhaseTitle() { setWindowTitle(PhaseTitle(document_.CurrentPhase)); }
+void TfrmWreckingCrew::setPhaseTitle() {
+    setWindowTitle(PhaseTitle(document_.CurrentPhase));
+}
 
 void TfrmWreckingCrew::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -256,6 +258,8 @@ void TfrmWreckingCrew::tlbGridlinesClick() {
     DrawLevel();
 }
 
-void TfrmWreckingCrew::mnuExitClick() { exitProgram(); }
+void TfrmWreckingCrew::mnuExitClick() {
+    exitProgram();
+}
 
 } // namespace brickyard

@@ -63,8 +63,8 @@ void RomDocument::LoadLevel() {
     if (!open_) {
         return;
     }
-    LevelGrid = brickyard::LoadLevel(ConstPackedLevel(ROMData.data() + phaseOffset(CurrentPhase),
-                                                      kLevelBytes));
+    LevelGrid = brickyard::LoadLevel(
+        ConstPackedLevel(ROMData.data() + phaseOffset(CurrentPhase), kLevelBytes));
 }
 
 void RomDocument::StoreLevel() {
@@ -102,7 +102,8 @@ void RomDocument::requireOpen() const {
 LevelBytes RomDocument::phaseBytes(int phase) const {
     requireOpen();
     LevelBytes bytes{};
-    const auto first = ROMData.begin() + static_cast<std::ptrdiff_t>(phaseOffset(clampedPhase(phase)));
+    const auto first =
+        ROMData.begin() + static_cast<std::ptrdiff_t>(phaseOffset(clampedPhase(phase)));
     std::copy_n(first, kLevelBytes, bytes.begin());
     return bytes;
 }

@@ -26,15 +26,16 @@ LevelData DecodeLevelData(std::span<const std::uint8_t> file) {
             holder = file[i];
         }
         if (holder != kLevelDataSignature[i]) {
-            result.verdict = i == 0 ? LevelData::Verdict::NotLevelData
-                                    : LevelData::Verdict::InvalidHeader;
+            result.verdict =
+                i == 0 ? LevelData::Verdict::NotLevelData : LevelData::Verdict::InvalidHeader;
             return result;
         }
     }
     const std::size_t dataStart = kLevelDataSignature.size();
     for (std::size_t k = 0; k < result.bytes.size(); ++k) {
         const std::size_t at = dataStart + k;
-        result.bytes[k] = at < file.size() ? static_cast<std::uint8_t>(file[at] ^ LevelDataMask) : 0;
+        result.bytes[k] =
+            at < file.size() ? static_cast<std::uint8_t>(file[at] ^ LevelDataMask) : 0;
     }
     result.verdict = LevelData::Verdict::Accepted;
     return result;

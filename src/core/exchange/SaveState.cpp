@@ -7,7 +7,9 @@
 
 namespace brickyard {
 
-ByteArray LoadSaveState(const QString& fileName) { return ReadWholeFile(fileName); }
+ByteArray LoadSaveState(const QString& fileName) {
+    return ReadWholeFile(fileName);
+}
 
 LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
     if (level < 0 || level >= kDesignerLevels) {
@@ -15,7 +17,8 @@ LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
                                    "Designer Level 1 to Designer Level %1.")
                         .arg(kDesignerLevels));
     }
-    const auto offset = static_cast<std::size_t>(DesignerLevelOffsets[static_cast<std::size_t>(level)]);
+    const auto offset =
+        static_cast<std::size_t>(DesignerLevelOffsets[static_cast<std::size_t>(level)]);
     const std::size_t needed = offset + kLevelBytes;
     if (saveState.size() < needed) {
         throw Error(QStringLiteral("Brickyard cannot export Designer Level %1: the level needs a "
@@ -25,7 +28,8 @@ LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
                         .arg(saveState.size()));
     }
     LevelBytes bytes{};
-    std::copy_n(saveState.begin() + static_cast<std::ptrdiff_t>(offset), kLevelBytes, bytes.begin());
+    std::copy_n(saveState.begin() + static_cast<std::ptrdiff_t>(offset), kLevelBytes,
+                bytes.begin());
     return bytes;
 }
 

@@ -14,8 +14,8 @@ namespace brickyard {
 // An FCE Ultra save state holds the game's four designer levels, each as 48
 // packed bytes at a fixed file offset. Nothing else of the format is used.
 inline constexpr int kDesignerLevels = 4;
-inline constexpr std::array<std::int32_t, kDesignerLevels> DesignerLevelOffsets = {
-    0x3D4, 0x654, 0x6D4, 0x714};
+inline constexpr std::array<std::int32_t, kDesignerLevels> DesignerLevelOffsets = {0x3D4, 0x654,
+                                                                                   0x6D4, 0x714};
 
 // The whole save-state file; throws Error("Cannot open file <path>").
 ByteArray LoadSaveState(const QString& fileName);

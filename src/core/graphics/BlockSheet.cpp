@@ -31,7 +31,8 @@ void drawTile(QImage& bitmap, int x, int y, int subPalette, std::int64_t pattern
     bool drawn[4];
     for (int i = 0; i < 4; ++i) {
         colours[i] = TileColour(source.levelPalettes, source.colours, subPalette, i);
-        const auto stored = source.levelPalettes[static_cast<std::size_t>((subPalette & 7) * 4 + i)];
+        const auto stored =
+            source.levelPalettes[static_cast<std::size_t>((subPalette & 7) * 4 + i)];
         drawn[i] = opaque || stored != kTransparentColourIndex;
     }
     uchar* bits = bitmap.bits();
@@ -85,9 +86,8 @@ std::vector<SheetDraw> BlockSheetPlan(const RomLayout& layout) {
     // Where blocks of type 5 stack, and type 1 between two of its kind.
     const TBlockDefinition& b5 = table[5];
     const int row2 = 2 * kCellHeight;
-    plan.push_back(
-        {Kind::Block, 0, row2, b5.Palette, b5.LadderAbove, pattern, false, 0, 0, false, 5,
-         "LadderAbove"});
+    plan.push_back({Kind::Block, 0, row2, b5.Palette, b5.LadderAbove, pattern, false, 0, 0, false,
+                    5, "LadderAbove"});
     plan.push_back({Kind::Block, kCellWidth, row2, b5.Palette, b5.LadderAbove, pattern, true,
                     b5.LadderBelowByte1, b5.LadderBelowByte2, false, 5, "LadderAbove"});
     plan.push_back({Kind::Block, 2 * kCellWidth, row2, b5.Palette, b5.LadderAboveBelow, pattern,
@@ -163,9 +163,8 @@ void DrawBlockGraphic(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::i
     }
 }
 
-void DrawNarrowCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette,
-                         std::int32_t TileList, std::int32_t PatternTable,
-                         const TileSource& source) {
+void DrawNarrowCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,
+                         std::int32_t PatternTable, const TileSource& source) {
     drawCharacter(bitmap, X, Y, Palette, TileList, PatternTable, 1, source);
 }
 
@@ -186,8 +185,7 @@ std::optional<QImage> BuildBlockSheet(const RomLayout& layout, const TileSource&
                                  source);
                 break;
             case SheetDraw::Kind::NarrowCharacter:
-                DrawNarrowCharacter(sheet, d.x, d.y, d.palette, d.tileList, d.patternTable,
-                                    source);
+                DrawNarrowCharacter(sheet, d.x, d.y, d.palette, d.tileList, d.patternTable, source);
                 break;
             case SheetDraw::Kind::WideCharacter:
                 DrawWideCharacter(sheet, d.x, d.y, d.palette, d.tileList, d.patternTable, source);

@@ -76,9 +76,8 @@ void DrawBlockGraphic(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::i
                       std::uint8_t BottomTile2, bool UseWholeList, const TileSource& source);
 // Draw an 8 x 24 or 16 x 24 character; pixels whose sub-palette entry is the
 // stored byte $0F are left as they were.
-void DrawNarrowCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette,
-                         std::int32_t TileList, std::int32_t PatternTable,
-                         const TileSource& source);
+void DrawNarrowCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,
+                         std::int32_t PatternTable, const TileSource& source);
 void DrawWideCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,
                        std::int32_t PatternTable, const TileSource& source);
 

@@ -22,15 +22,16 @@ void copyCell(const uchar* sheetBits, qsizetype sheetStride, uchar* targetBits,
     }
 }
 
-bool isJoining(std::uint8_t type) { return type == 1 || type == 5; }
+bool isJoining(std::uint8_t type) {
+    return type == 1 || type == 5;
+}
 
 } // namespace
 
 const std::array<Colour, kGridlineColourCount> GridlineColours = {
-    0xFF000000, 0xFF3F3F3F, 0xFF7F7F7F, 0xFFBFBFBF, 0xFFFFFFFF, 0xFF7F0000,
-    0xFF007F00, 0xFF7F7F00, 0xFF00007F, 0xFF7F007F, 0xFF007F7F, 0xFFFF0000,
-    0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0x7FFFFFFF,
-    0x7F000000, 0x7FFF0000, 0x7F00FF00, 0x7F0000FF,
+    0xFF000000, 0xFF3F3F3F, 0xFF7F7F7F, 0xFFBFBFBF, 0xFFFFFFFF, 0xFF7F0000, 0xFF007F00, 0xFF7F7F00,
+    0xFF00007F, 0xFF7F007F, 0xFF007F7F, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF,
+    0xFF00FFFF, 0x7FFFFFFF, 0x7F000000, 0x7FFF0000, 0x7F00FF00, 0x7F0000FF,
 };
 
 Colour GridlineColourValue(std::uint8_t gridlineColour) {
@@ -136,10 +137,10 @@ QImage ScaleOpaque(const QImage& picture, int factor) {
 }
 
 void ScaleOpaqueInto(const QImage& picture, int factor, QImage& scaled) {
-    const QImage source = picture.format() == QImage::Format_ARGB32 ||
-                                  picture.format() == QImage::Format_RGB32
-                              ? picture
-                              : picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage source =
+        picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32
+            ? picture
+            : picture.convertToFormat(QImage::Format_ARGB32);
     const int width = source.width();
     const int height = source.height();
     const QSize size(width * factor, height * factor);

@@ -12,13 +12,13 @@
 namespace brickyard {
 
 // The level picture: one 16 x 32 cell per grid cell.
-inline constexpr int kLevelWidth = kGridColumns * kCellWidth;  // 192
-inline constexpr int kLevelHeight = kGridRows * kCellHeight;   // 256
+inline constexpr int kLevelWidth = kGridColumns * kCellWidth; // 192
+inline constexpr int kLevelHeight = kGridRows * kCellHeight;  // 256
 // The block picker: the 16 block types in 2 columns of 8.
 inline constexpr int kPickerColumns = 2;
 inline constexpr int kPickerRows = kBlockTypes / kPickerColumns;
-inline constexpr int kPickerWidth = kPickerColumns * kCellWidth;  // 32
-inline constexpr int kPickerHeight = kPickerRows * kCellHeight;   // 256
+inline constexpr int kPickerWidth = kPickerColumns * kCellWidth; // 32
+inline constexpr int kPickerHeight = kPickerRows * kCellHeight;  // 256
 
 // Grid-line colours, AARRGGBB. 0..16 are offered in the preferences; the
 // rest can be reached only by editing the settings file. Any other value

@@ -18,7 +18,8 @@ QString hex(std::int64_t value) {
 
 class Checker {
 public:
-    explicit Checker(std::span<const std::uint8_t> rom) : size_(static_cast<std::int64_t>(rom.size())) {}
+    explicit Checker(std::span<const std::uint8_t> rom)
+        : size_(static_cast<std::int64_t>(rom.size())) {}
 
     bool fits(std::int64_t first, std::int64_t count) const {
         return first >= 0 && first + count <= size_;
@@ -30,14 +31,15 @@ public:
         if (fits(first, count)) {
             return;
         }
-        const QString range = count == 1 ? QStringLiteral("offset %1").arg(hex(first))
-                                         : QStringLiteral("offsets %1..%2")
-                                               .arg(hex(first), hex(first + count - 1));
+        const QString range =
+            count == 1 ? QStringLiteral("offset %1").arg(hex(first))
+                       : QStringLiteral("offsets %1..%2").arg(hex(first), hex(first + count - 1));
         const QString where =
-            first < 0 ? (count == 1 ? QStringLiteral("is negative") : QStringLiteral("are negative"))
-                      : QStringLiteral("%1 outside the image (%2 bytes)")
-                            .arg(count == 1 ? QStringLiteral("lies") : QStringLiteral("lie"))
-                            .arg(size_);
+            first < 0
+                ? (count == 1 ? QStringLiteral("is negative") : QStringLiteral("are negative"))
+                : QStringLiteral("%1 outside the image (%2 bytes)")
+                      .arg(count == 1 ? QStringLiteral("lies") : QStringLiteral("lie"))
+                      .arg(size_);
         add(QStringLiteral("%1: %2 %3").arg(what, range, where));
     }
 
@@ -72,9 +74,9 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
                           .arg(n + 1)
                           .arg(kLevelBytes));
     }
-    check.require(layout.LevelPaletteOffset, kLevelPaletteBytes,
-                  QStringLiteral("[Palette] LevelPalette (%1 level palette bytes)")
-                      .arg(kLevelPaletteBytes));
+    check.require(
+        layout.LevelPaletteOffset, kLevelPaletteBytes,
+        QStringLiteral("[Palette] LevelPalette (%1 level palette bytes)").arg(kLevelPaletteBytes));
     check.require(layout.StartingLivesOffset, 1,
                   QStringLiteral("[General] StartingLives (the starting-lives byte)"));
 

@@ -19,7 +19,6 @@ std::int32_t readInteger(const IniFile& ini, const QString& section, QStringView
     return text ? IntegerOr(*text, fallback) : fallback;
 }
 
-
 } // namespace
 
 void Settings::SetDefaultOptions(const QString& programDir) {
@@ -62,6 +61,8 @@ void Settings::ApplyPaletteSetting(const QString& programDir) {
     LoadPaletteFile();
 }
 
-void Settings::LoadPaletteFile() { NESColours = brickyard::LoadPaletteFile(PaletteList, PaletteFileName); }
+void Settings::LoadPaletteFile() {
+    NESColours = brickyard::LoadPaletteFile(PaletteList, PaletteFileName);
+}
 
 } // namespace brickyard
