@@ -184,7 +184,8 @@ void WritePng(const QImage& picture, int scale, const QString& path) {
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
         throw Error(QStringLiteral("Cannot create file %1").arg(DisplayPath(path)));
     }
-    if (!image.save(&file, "PNG") || !file.commit()) {
+    // Flushed before commit, which ignores a failure of its own flush.
+    if (!image.save(&file, "PNG") || !file.flush() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw Error(QStringLiteral("Cannot write file %1: %2").arg(DisplayPath(path), reason));

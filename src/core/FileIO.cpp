@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "Error.h"
@@ -14,7 +15,9 @@ QString DisplayPath(const QString& path) {
 
 ByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // Only a plain file has an end: opening a named pipe waits for a writer,
+    // and a device such as /dev/zero never ends.
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Cannot open file %1").arg(DisplayPath(path)));
     }
     const QByteArray data = file.readAll();
@@ -32,8 +35,14 @@ void WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes) {
     const auto size = static_cast<qint64>(bytes.size());
     const qint64 written =
         size == 0 ? 0 : file.write(reinterpret_cast<const char*>(bytes.data()), size);
-    if (written != size || !file.commit()) {
-        const QString reason = file.errorString();
+    // Flushed here, not by commit: commit drops a failure of its own flush
+    // (a disk that fills up) and would put a cut-off file in place.
+    if (written != size || !file.flush() || !file.commit()) {
+        // A short write carries no reason of its own.
+        QString reason = file.errorString();
+        if (reason.isEmpty() || reason == QStringLiteral("Unknown error")) {
+            reason = QStringLiteral("not all of it could be written (is the disk full?)");
+        }
         file.cancelWriting();
         throw Error(QStringLiteral("Cannot write file %1: %2").arg(DisplayPath(path), reason));
     }

@@ -9,7 +9,8 @@
 namespace brickyard {
 
 // Reads every byte of the file. Throws Error("Cannot open file <path>") when
-// the file cannot be opened or read.
+// the file cannot be opened or read, or the path names anything but a plain
+// file (a folder, a named pipe, a device), which is never opened.
 ByteArray ReadWholeFile(const QString& path);
 
 // Replaces the file with exactly these bytes, atomically: the bytes go to a

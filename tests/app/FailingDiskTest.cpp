@@ -1,0 +1,205 @@
+// The editor on a disk that refuses to replace a file: every command that
+// writes shows the error, keeps the old file byte for byte, leaves no
+// temporary file beside it and keeps the edits in memory.
+
+#include <functional>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "EditorFixture.h"
+#include "QtPrinters.h"
+#include "core/FileIO.h"
+#include "core/settings/ProgramFiles.h"
+#include "editor/ImageView.h"
+#include "exchange/TfrmExportLevel.h"
+#include "exchange/TfrmSaveStateImport.h"
+#include "settings/TfrmPreferences.h"
+#include "support/DiskFaults.h"
+
+namespace brickyard::fixtures {
+namespace {
+
+QStringList EntriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The standard image open from its own folder, with an edit of the phase on
+// screen that is not stored yet.
+class OpenImageFixture : public EditorFixture {
+protected:
+    OpenImageFixture() {
+        openRom(romPath);
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+        document().LevelGrid[0] = kEdit;
+    }
+
+    RomDocument& document() { return window().document(); }
+    // Whether StoreLevel has put the edit into the image in memory.
+    bool editStored() {
+        return document().ROMData[static_cast<std::size_t>(standard::kFirstPhase)] >> 4 == kEdit;
+    }
+
+    static constexpr std::uint8_t kEdit = 7;
+    QString romPath = writeRom(rom, QStringLiteral("roms/level.nes"));
+    QString romFolder = programDir.filePath(QStringLiteral("roms"));
+};
+
+class FailingDiskTest : public OpenImageFixture, public testing::WithParamInterface<DiskFault> {};
+
+TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
+    if (!CanMakeDiskFault(GetParam(), programDir.filePath(QStringLiteral("Data")))) {
+        GTEST_SKIP() << "the immutable attribute cannot be set here";
+    }
+    TfrmWreckingCrew& w = window();
+    const QString options = SettingsFilePath(programDir.path());
+    const QString levelFile =
+        programDir.writeText(QStringLiteral("out/level.wcd"), QStringLiteral("older contents"));
+    const QString saveState =
+        programDir.writeFile(QStringLiteral("game.fc0"), ByteArray(1860, 0x21));
+    const QString otherRom = writeRom(rom, QStringLiteral("other/other.nes"));
+    ByteArray romAtStart; // the image in memory as each command begins
+
+    struct Case {
+        const char* name;
+        QString replaced;
+        std::function<void()> run;
+        std::function<void()> expectKept;
+    };
+    const auto stillOpen = [&] {
+        EXPECT_TRUE(editStored());
+        EXPECT_TRUE(document().isOpen());
+        EXPECT_FALSE(w.imgLevel->isHidden());
+        EXPECT_TRUE(w.actSaveROM->isEnabled());
+    };
+    const auto romUnchanged = [&] { EXPECT_EQ(document().ROMData, romAtStart); };
+    const Case cases[] = {
+        {"SaveRom", romPath, [&] { w.actSaveROMExecute(); }, stillOpen},
+        {"CloseRomYes", romPath,
+         [&] {
+             prompts.answers = {Prompts::Answer::Yes};
+             w.actCloseROMExecute();
+         },
+         stillOpen},
+        // Open ROM writes the settings first; when that fails the image
+        // that was open stays, whole.
+        {"OpenRomSettings", options, [&] { openRom(otherRom); },
+         [&] {
+             EXPECT_EQ(document().ROMFileName, romPath);
+             EXPECT_EQ(w.windowTitle(), PhaseTitle(0));
+         }},
+        {"PreferencesOk", options,
+         [&] {
+             TfrmPreferences dialog(w);
+             dialog.show();
+             dialog.cbGridlineColours->setCurrentIndex(13);
+             QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+         },
+         // The choice is made in memory before the file is written.
+         [&] { EXPECT_EQ(settings.GridlineColour, 13); }},
+        {"ExportLevel", levelFile,
+         [&] {
+             TfrmExportLevel dialog(w);
+             dialog.show();
+             dialog.txtOutputFileName->setText(levelFile);
+             QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
+         },
+         romUnchanged},
+        {"SaveStateExport", levelFile,
+         [&] {
+             TfrmSaveStateImport dialog(w);
+             dialog.show();
+             prompts.openFileNames.push_back(saveState);
+             QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
+             dialog.lstLevels->setCurrentRow(0);
+             dialog.txtExport->setText(levelFile);
+             QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+         },
+         romUnchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.errors.clear();
+        prompts.messages.clear();
+        romAtStart = document().ROMData;
+        const ByteArray old = fileBytes(c.replaced);
+        const QString folder = QFileInfo(c.replaced).absolutePath();
+        const QStringList entries = EntriesOf(folder);
+        {
+            const DiskFaultGuard fault(GetParam(), c.replaced);
+            c.run();
+        }
+        ASSERT_EQ(prompts.errors.size(), 1);
+        EXPECT_TRUE(prompts.errors[0].contains(DisplayPath(c.replaced)))
+            << prompts.errors[0].toStdString();
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+        EXPECT_EQ(fileBytes(c.replaced), old);
+        EXPECT_EQ(EntriesOf(folder), entries);
+        EXPECT_EQ(document().LevelGrid[0], kEdit);
+        c.expectKept();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingDiskTest,
+                         testing::Values(DiskFault::FolderImmutable, DiskFault::FileImmutable,
+                                         DiskFault::DiskFull),
+                         [](const testing::TestParamInfo<DiskFault>& info) {
+                             return DiskFaultName(info.param);
+                         });
+
+using ImageOnDiskTest = OpenImageFixture;
+
+// Save writes the editor's bytes whatever became of the file since it was
+// opened; where it cannot, the edits stay in memory for another try.
+TEST_F(ImageOnDiskTest, SaveAfterTheFileChangedOrWentAway) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool saved;
+    } cases[] = {
+        {"ChangedAndLonger",
+         [&] { programDir.writeFile(QStringLiteral("roms/level.nes"), ByteArray(0x800, 0xEE)); },
+         true},
+        {"Removed", [&] { QFile::remove(romPath); }, true},
+        {"FolderRemoved", [&] { QDir(romFolder).removeRecursively(); }, false},
+        {"ReplacedByAFolder",
+         [&] {
+             QFile::remove(romPath);
+             QDir().mkdir(romPath);
+         },
+         false},
+    };
+    TfrmWreckingCrew& w = window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(romFolder).removeRecursively();
+        writeRom(rom, QStringLiteral("roms/level.nes"));
+        prompts.errors.clear();
+        prompts.messages.clear();
+        c.change();
+        const QStringList entries = EntriesOf(programDir.path());
+        w.actSaveROMExecute();
+        EXPECT_TRUE(editStored());
+        EXPECT_EQ(document().LevelGrid[0], kEdit);
+        if (c.saved) {
+            EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
+            EXPECT_EQ(fileBytes(romPath), document().ROMData);
+        } else {
+            EXPECT_EQ(prompts.errors,
+                      QStringList{QStringLiteral("Cannot create file ") + DisplayPath(romPath)});
+            EXPECT_TRUE(prompts.messages.isEmpty());
+            EXPECT_EQ(EntriesOf(programDir.path()), entries);
+            EXPECT_FALSE(QFileInfo(romPath).isFile());
+        }
+    }
+}
+
+} // namespace
+} // namespace brickyard::fixtures
