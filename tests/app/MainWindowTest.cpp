@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include "EditorFixture.h"
@@ -179,6 +181,19 @@ TEST_F(MainWindowTest, PagingWrapsAroundAndStoresOnEveryKey) {
     QTest::keyClick(&w, Qt::Key_Shift);
     EXPECT_EQ(w.document().CurrentPhase, 0);
     EXPECT_EQ(w.document().ROMData[offset] >> 4, 9);
+}
+
+TEST_F(MainWindowTest, KeysOfAnotherWindowDoNotPage) {
+    openStandardRom();
+    TfrmWreckingCrew& w = window();
+    QDialog dialog(&w);
+    auto* edit = new QLineEdit(&dialog);
+    dialog.show();
+    w.document().LevelGrid[0] = 9;
+    QTest::keyClick(edit, Qt::Key_PageUp);
+    EXPECT_EQ(w.document().CurrentPhase, 0);
+    const auto offset = static_cast<std::size_t>(w.document().Layout.LevelOffsets[0]);
+    EXPECT_NE(w.document().ROMData[offset] >> 4, 9);
 }
 
 TEST_F(MainWindowTest, PagingAPhaseKeepsItsEdits) {
