@@ -23,7 +23,9 @@ public:
     void showMessage(QWidget*, const QString&) override {}
     void showError(QWidget*, const QString& text) override { qFatal("%s", qPrintable(text)); }
     Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::Cancel; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return rom_; }
+    QString openFileName(QWidget*, const QString&, const QString&, OpenMode) override {
+        return rom_;
+    }
     QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
 
 private:

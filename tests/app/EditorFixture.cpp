@@ -25,7 +25,7 @@ Prompts::Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& text) {
     return answer;
 }
 
-QString ScriptedPrompts::openFileName(QWidget*, const QString& folder, const QString&) {
+QString ScriptedPrompts::openFileName(QWidget*, const QString& folder, const QString&, OpenMode) {
     openFolders.append(folder);
     if (openFileNames.empty()) {
         return {};

@@ -30,11 +30,13 @@ public:
     QStringList errors;
     QStringList questions;
     QStringList openFolders;
+    QList<OpenMode> openModes;
 
     void showMessage(QWidget* owner, const QString& text) override;
     void showError(QWidget* owner, const QString& text) override;
     Answer askYesNoCancel(QWidget* owner, const QString& text) override;
-    QString openFileName(QWidget* owner, const QString& folder, const QString& filter) override;
+    QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
+                         OpenMode mode) override;
     QString saveFileName(QWidget* owner, const QString& filter,
                          const QString& defaultSuffix) override;
 };

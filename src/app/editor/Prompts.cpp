@@ -36,9 +36,11 @@ Prompts::Answer QtPrompts::askYesNoCancel(QWidget* owner, const QString& text) {
     }
 }
 
-QString QtPrompts::openFileName(QWidget* owner, const QString& folder, const QString& filter) {
+QString QtPrompts::openFileName(QWidget* owner, const QString& folder, const QString& filter,
+                                OpenMode mode) {
     QFileDialog dialog(owner, QString(), folder, filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(mode == OpenMode::ExistingFile ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

@@ -11,6 +11,9 @@ namespace brickyard {
 class Prompts {
 public:
     enum class Answer { Yes, No, Cancel };
+    // Whether the open dialog accepts a typed name of a file that does not
+    // exist (the command then reports that it cannot open it).
+    enum class OpenMode { AnyName, ExistingFile };
 
     virtual ~Prompts() = default;
 
@@ -21,7 +24,8 @@ public:
     virtual Answer askYesNoCancel(QWidget* owner, const QString& text) = 0;
     // The chosen path, or an empty text when the user cancelled. The filter
     // is in Qt's form, e.g. "NES ROMs (*.nes)".
-    virtual QString openFileName(QWidget* owner, const QString& folder, const QString& filter) = 0;
+    virtual QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
+                                 OpenMode mode) = 0;
     virtual QString saveFileName(QWidget* owner, const QString& filter,
                                  const QString& defaultSuffix) = 0;
 };
@@ -32,7 +36,8 @@ public:
     void showMessage(QWidget* owner, const QString& text) override;
     void showError(QWidget* owner, const QString& text) override;
     Answer askYesNoCancel(QWidget* owner, const QString& text) override;
-    QString openFileName(QWidget* owner, const QString& folder, const QString& filter) override;
+    QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
+                         OpenMode mode) override;
     QString saveFileName(QWidget* owner, const QString& filter,
                          const QString& defaultSuffix) override;
 };

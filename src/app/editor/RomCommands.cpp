@@ -14,7 +14,8 @@ void TfrmWreckingCrew::actOpenROMExecute() {
         if (!settings_.LastROMLoaded.isEmpty() && last.exists()) {
             folder = last.absolutePath();
         }
-        const QString path = prompts_.openFileName(this, folder, tr("NES ROMs (*.nes)"));
+        const QString path =
+            prompts_.openFileName(this, folder, tr("NES ROMs (*.nes)"), Prompts::OpenMode::AnyName);
         if (path.isEmpty()) {
             return;
         }

@@ -46,7 +46,8 @@ void TfrmImportLevel::FormShow() {
 
 void TfrmImportLevel::cmdBrowseClick() {
     ShowChosenPath(*txtFileName,
-                   prompts().openFileName(this, QString(), tr("Wrecking Crew Data Files (*.wcd)")));
+                   prompts().openFileName(this, QString(), tr("Wrecking Crew Data Files (*.wcd)"),
+                                          Prompts::OpenMode::ExistingFile));
 }
 
 void TfrmImportLevel::cmdExportClick() {

@@ -76,7 +76,8 @@ TfrmSaveStateImport::TfrmSaveStateImport(TfrmWreckingCrew& owner)
 }
 
 void TfrmSaveStateImport::cmdBrowseClick() {
-    ShowChosenPath(*txtFilename, prompts().openFileName(this, QString(), tr("FCE Ultra (*.fc*)")));
+    ShowChosenPath(*txtFilename, prompts().openFileName(this, QString(), tr("FCE Ultra (*.fc*)"),
+                                                        Prompts::OpenMode::AnyName));
 }
 
 void TfrmSaveStateImport::cmdBrowseExportClick() {
