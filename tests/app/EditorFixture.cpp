@@ -25,8 +25,10 @@ Prompts::Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& text) {
     return answer;
 }
 
-QString ScriptedPrompts::openFileName(QWidget*, const QString& folder, const QString&, OpenMode) {
+QString ScriptedPrompts::openFileName(QWidget*, const QString& folder, const QString&,
+                                      OpenMode mode) {
     openFolders.append(folder);
+    openModes.append(mode);
     if (openFileNames.empty()) {
         return {};
     }

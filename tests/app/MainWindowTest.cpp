@@ -85,6 +85,8 @@ TEST_F(MainWindowTest, OpenShowsPhaseOneAndEnablesTheRomCommands) {
     EXPECT_EQ(w.document().CurrentPhase, 0);
     EXPECT_EQ(w.document().LevelGrid, standard::StandardGrid(0));
     EXPECT_EQ(settings.LastROMLoaded, path);
+    // A typed name need not exist: the command itself reports it.
+    EXPECT_EQ(prompts.openModes.value(0), Prompts::OpenMode::AnyName);
     EXPECT_EQ(w.imgLevel->picture().size(), QSize(kLevelWidth, kLevelHeight));
     EXPECT_EQ(w.imgTiles->picture().size(), QSize(kPickerWidth, kPickerHeight));
 }
