@@ -231,24 +231,24 @@ TEST(BlockSheetTest, WideCharacterUsesBothColumnsOfItsList) {
 }
 
 TEST(BlockSheetTest, NoSheetWhenAReadFallsOutside) {
-    const auto end = static_cast<std::int32_t>(standard::kSize);
+    constexpr auto end = static_cast<std::int32_t>(standard::kSize);
     const struct {
         const char* name;
         std::function<void(RomBuilder&)> change;
     } cases[] = {
-        {"block tile list", [end](RomBuilder& r) { r.layout().BlockTable[7].Normal = end - 4; }},
+        {"block tile list", [](RomBuilder& r) { r.layout().BlockTable[7].Normal = end - 4; }},
         {"negative tile list", [](RomBuilder& r) { r.layout().BlockTable[7].Normal = -1; }},
         {"tile past the table", [](RomBuilder& r) { r.setByte(standard::kNormalLists + 3, 0xC0); }},
         {"bottom tile past the table",
          [](RomBuilder& r) { r.layout().BlockTable[2].LadderBelowByte2 = 0xFF; }},
         {"block 5 LadderBelow list",
-         [end](RomBuilder& r) { r.layout().BlockTable[5].LadderBelow = end - 7; }},
+         [](RomBuilder& r) { r.layout().BlockTable[5].LadderBelow = end - 7; }},
         {"narrow character list",
-         [end](RomBuilder& r) { r.layout().BlockTable[13].CharacterOverlay = end - 2; }},
+         [](RomBuilder& r) { r.layout().BlockTable[13].CharacterOverlay = end - 2; }},
         {"wide character list",
-         [end](RomBuilder& r) { r.layout().BlockTable[15].CharacterOverlay = end - 5; }},
+         [](RomBuilder& r) { r.layout().BlockTable[15].CharacterOverlay = end - 5; }},
         {"sprite table past the end",
-         [end](RomBuilder& r) { r.layout().SpritePatternTable = end - 15; }},
+         [](RomBuilder& r) { r.layout().SpritePatternTable = end - 15; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
