@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kPhases = 4;
 
-RomDocument& Document() {
-    static RomDocument document = [] {
+// Opened once; each input works on a copy, so that inputs do not depend on
+// the ones before.
+const RomDocument& Opened() {
+    static const RomDocument document = [] {
         const fuzz::SmallImage image = fuzz::MakeSmallImage(kPhases);
         const QString rom = fuzz::ScratchPath(QStringLiteral("small.nes"));
         const QString description = fuzz::ScratchPath(QStringLiteral("small.ini"));
@@ -62,7 +64,9 @@ LevelData Expected(std::span<const std::uint8_t> file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file = fuzz::AsBytes(data, size);
-    RomDocument& document = Document();
+    RomDocument document = Opened();
+    // The phase on screen and the phase imported into, chosen by the file.
+    document.jumpTo(static_cast<int>(file.size() / kPhases % kPhases));
 
     const LevelData decoded = DecodeLevelData(file);
     const LevelData expected = Expected(file);
@@ -76,8 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       DecodeLevelData(encoded).bytes == decoded.bytes,
                   "a decoded level does not survive encoding");
 
-    // Into the phase on screen or another one, chosen by the file.
-    const int phase = file.size() % kPhases;
+    // An edit not yet stored: importing into the phase on screen drops it,
+    // importing elsewhere keeps it.
+    document.SelectedBlock = 15;
+    document.placeBlock(0, 0);
+    const LevelGrid edited = document.LevelGrid;
+    const int phase = static_cast<int>(file.size() % kPhases);
     const ByteArray before = document.ROMData;
     const bool onScreen = document.importLevel(phase, decoded.bytes);
     fuzz::Require(onScreen == (phase == document.CurrentPhase), "the import misjudged the phase");
@@ -90,13 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Require(document.ROMData[i] == before[i], "the import wrote outside its phase");
         }
     }
-    if (onScreen) {
-        fuzz::Require(document.LevelGrid == LoadLevel(decoded.bytes), "the view was not reloaded");
-    }
+    fuzz::Require(document.LevelGrid == (onScreen ? LoadLevel(decoded.bytes) : edited),
+                  "the import left the phase on screen wrong");
     const QImage level = document.levelPicture(kDefaultGridlineColour);
     fuzz::Require(level.width() == kLevelWidth && level.height() == kLevelHeight,
                   "the level picture has the wrong size");
-    // Page on, so that the phase on screen moves through all of them.
-    document.pageForward();
     return 0;
 }

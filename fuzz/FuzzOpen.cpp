@@ -88,6 +88,77 @@ Shown Show(const RomLayout& layout, std::span<const std::uint8_t> rom) {
     return shown;
 }
 
+// The editor never reads the image's header, so its bytes are free to say
+// which commands to run: two bytes a command, an operation and an argument.
+constexpr std::size_t kHeaderBytes = 16;
+
+// A grid or picker position from a byte, reaching past every edge.
+int ColumnOf(std::uint8_t argument) {
+    return (argument & 15) - 2;
+}
+int RowOf(std::uint8_t argument) {
+    return (argument >> 4) - 4;
+}
+
+// The commands of the main window in any order, with any argument. While
+// an image is open the phase on screen stays one of its phases and the
+// selected block one of the 16; after Close ROM only the phase, import and
+// lives operations may fail, with Error.
+void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
+    const std::int32_t phases = document.Layout.NumberOfLevels;
+    for (std::size_t i = 0; i + 1 < script.size(); i += 2) {
+        const std::uint8_t argument = script[i + 1];
+        const auto signedArgument = static_cast<std::int8_t>(argument);
+        try {
+            switch (script[i] % 11) {
+            case 0:
+                document.pageForward();
+                break;
+            case 1:
+                document.pageBack();
+                break;
+            case 2:
+                document.jumpTo(signedArgument);
+                break;
+            case 3:
+                document.choosePickerBlock(ColumnOf(argument), RowOf(argument));
+                break;
+            case 4:
+                document.placeBlock(ColumnOf(argument), RowOf(argument));
+                break;
+            case 5:
+                document.pickBlock(ColumnOf(argument), RowOf(argument));
+                break;
+            case 6:
+                document.importLevel(signedArgument, document.phaseBytes(argument % 7 - 3));
+                break;
+            case 7:
+                document.setStartingLives(argument);
+                break;
+            case 8:
+                document.ShowGridlines = argument % 2 == 0;
+                document.levelPicture(argument);
+                document.pickerPicture();
+                break;
+            case 9:
+                document.StoreLevel();
+                break;
+            case 10:
+                document.closeRom();
+                break;
+            }
+        } catch (const Error&) {
+            fuzz::Require(!document.isOpen(), "a command failed on an open image");
+        }
+        if (document.isOpen()) {
+            fuzz::Require(document.CurrentPhase >= 0 && document.CurrentPhase < phases,
+                          "the phase on screen left the image's phases");
+            fuzz::Require(document.SelectedBlock >= 0 && document.SelectedBlock < kBlockTypes,
+                          "the selected block is no block type");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -167,6 +238,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Require(saved[i] == input.rom[i], "saving changed a byte that was not edited");
         }
     }
+
+    RunCommands(document, input.rom.first(std::min<std::size_t>(input.rom.size(), kHeaderBytes)));
     return 0;
 }
 

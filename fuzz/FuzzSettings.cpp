@@ -2,10 +2,10 @@
 // again. The four settings must come back as they were, and writing must keep
 // everything else the file holds.
 //
-// A LastROMLoaded that begins or ends with blanks, holds a line break, or is
-// not valid UTF-16 cannot be written as one INI value: such a value must not
-// change the other settings when the file is read back (a line break would
-// otherwise start lines of its own), and comes back without those parts.
+// A LastROMLoaded that begins or ends with blanks or holds a line break
+// cannot be written as one INI value: such a value must not change the other
+// settings when the file is read back (a line break would otherwise start
+// lines of its own); it comes back as its first line, trimmed.
 
 #include <cstdio>
 
@@ -74,10 +74,9 @@ bool SameSettings(const Settings& a, const Settings& b) {
 }
 
 // Whether the path survives being one INI value: one line, no blanks at its
-// ends, and text that UTF-8 can carry.
+// ends. (Text decoded from UTF-8 is always valid UTF-16.)
 bool FitsOneValue(const QString& path) {
-    return !path.contains(u'\n') && !path.contains(u'\r') &&
-           TrimBlanks(path).size() == path.size() && path.isValidUtf16();
+    return !path.contains(u'\n') && !path.contains(u'\r') && TrimBlanks(path).size() == path.size();
 }
 
 QString FileText(const QString& path) {
@@ -136,6 +135,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (FitsOneValue(chosen.LastROMLoaded)) {
         fuzz::Require(back.LastROMLoaded == chosen.LastROMLoaded,
                       "a stored path read back differently");
+    } else {
+        // What comes back is its first line without the blanks at its ends.
+        const QString& path = chosen.LastROMLoaded;
+        qsizetype end = 0;
+        while (end < path.size() && path[end] != u'\n' && path[end] != u'\r') {
+            ++end;
+        }
+        fuzz::Require(back.LastROMLoaded == TrimBlanks(path.left(end)).toString(),
+                      "a stored path that does not fit one line read back as something else");
     }
     return 0;
 }

@@ -40,8 +40,8 @@ brickyard_jobs() {
 BRICKYARD_SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
 
 # Sanitizer settings for running our programs: the first report of any kind
-# ends the program with a failure, leaks included. Qt and fontconfig keep a
-# few blocks for the life of the process; fuzz/lsan.supp names only those.
+# ends the program with a failure, leaks included. fuzz/lsan.supp may name
+# blocks Qt or fontconfig keep for the life of the process, never ours.
 brickyard_sanitizer_environment() {
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
     export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
@@ -53,8 +53,9 @@ brickyard_sanitizer_environment() {
     fi
 }
 
-# Builds the core and app tests with ASan + UBSan (clang, -O1 with debug
-# information) in build/asan and runs them through ctest.
+# Builds the core and app tests with ASan + UBSan in build/asan (-O1 with
+# debug information) and runs them through ctest. gcc, as in the Release
+# build, so that no warning only clang gives can stop it.
 brickyard_sanitized_tests() {
     local build=build/asan
     local flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
@@ -62,12 +63,14 @@ brickyard_sanitized_tests() {
     # Test discovery runs the test programs during the build, so the
     # sanitizer settings and the display-less platform apply there too.
     export QT_QPA_PLATFORM=offscreen
-    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    CC=gcc CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS="$flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DBRICKYARD_BUILD_BENCH=OFF -DBRICKYARD_BUILD_FUZZ=OFF
     cmake --build "$build" -j "$(brickyard_jobs)"
-    ctest --test-dir "$build" --output-on-failure -j "$(brickyard_jobs)"
+    # A sanitized test runs a few times slower; one that hangs fails here
+    # instead of holding the run up.
+    ctest --test-dir "$build" --output-on-failure -j "$(brickyard_jobs)" --timeout 300
 }
 
 # Builds the fuzz targets (clang, build/fuzz) and runs each for the given
