@@ -26,8 +26,10 @@ public:
     }
 
     // Adds a problem unless the bytes lie inside the image; the same text is
-    // reported once.
-    void require(std::int64_t first, std::int64_t count, const QString& what) {
+    // reported once. `what` names the entry; it is asked for only when the
+    // bytes do not fit, since nearly all do.
+    template <typename Describe>
+    void require(std::int64_t first, std::int64_t count, Describe&& what) {
         if (fits(first, count)) {
             return;
         }
@@ -40,7 +42,7 @@ public:
                 : QStringLiteral("%1 outside the image (%2 bytes)")
                       .arg(count == 1 ? QStringLiteral("lies") : QStringLiteral("lie"))
                       .arg(size_);
-        add(QStringLiteral("%1: %2 %3").arg(what, range, where));
+        add(QStringLiteral("%1: %2 %3").arg(what(), range, where));
     }
 
     void add(const QString& problem) {
@@ -68,27 +70,30 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
     const int levels = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
     for (int n = 0; n < levels; ++n) {
         const std::int64_t offset = layout.LevelOffsets[static_cast<std::size_t>(n)];
-        check.require(offset, kLevelBytes,
-                      QStringLiteral("[Level%1] Offset (phase %2, %3 bytes)")
-                          .arg(n)
-                          .arg(n + 1)
-                          .arg(kLevelBytes));
+        check.require(offset, kLevelBytes, [n] {
+            return QStringLiteral("[Level%1] Offset (phase %2, %3 bytes)")
+                .arg(n)
+                .arg(n + 1)
+                .arg(kLevelBytes);
+        });
     }
-    check.require(
-        layout.LevelPaletteOffset, kLevelPaletteBytes,
-        QStringLiteral("[Palette] LevelPalette (%1 level palette bytes)").arg(kLevelPaletteBytes));
-    check.require(layout.StartingLivesOffset, 1,
-                  QStringLiteral("[General] StartingLives (the starting-lives byte)"));
+    check.require(layout.LevelPaletteOffset, kLevelPaletteBytes, [] {
+        return QStringLiteral("[Palette] LevelPalette (%1 level palette bytes)")
+            .arg(kLevelPaletteBytes);
+    });
+    check.require(layout.StartingLivesOffset, 1, [] {
+        return QStringLiteral("[General] StartingLives (the starting-lives byte)");
+    });
 
     for (const SheetDraw& draw : BlockSheetPlan(layout)) {
-        const QString entry = QStringLiteral("[Block%1] %2").arg(draw.block).arg(draw.field);
+        const auto entry = [&draw] {
+            return QStringLiteral("[Block%1] %2").arg(draw.block).arg(draw.field);
+        };
         for (const ByteRange& list : SheetDrawTileLists(draw)) {
-            check.require(list.first, list.count,
-                          QStringLiteral("%1 (tile list of %2 bytes)").arg(entry).arg(list.count));
+            check.require(list.first, list.count, [&] {
+                return QStringLiteral("%1 (tile list of %2 bytes)").arg(entry()).arg(list.count);
+            });
         }
-        const QString table = draw.kind == SheetDraw::Kind::Block
-                                  ? QStringLiteral("[PatternTable] PatternTableStart")
-                                  : QStringLiteral("[PatternTable] SpritePatternTable");
         const std::vector<ByteRange> tiles = SheetDrawTiles(draw, rom);
         // A replaced bottom row's two tiles come last; they are named by
         // their own keys, since the tile list does not hold them.
@@ -96,17 +101,22 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
             draw.kind == SheetDraw::Kind::Block && draw.replaceBottom && !draw.useWholeList;
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             const ByteRange& tile = tiles[i];
-            QString source = entry;
-            if (bottomTiles && i + 2 >= tiles.size()) {
-                source = QStringLiteral("[Block%1] %2")
-                             .arg(draw.block)
-                             .arg(i + 2 == tiles.size() ? "LadderBelowByte1" : "LadderBelowByte2");
-            }
-            const std::int64_t number = (tile.first - draw.patternTable) / kTileBytes;
-            check.require(tile.first, tile.count,
-                          QStringLiteral("%1 names tile %2 of %3 (%4 bytes)")
-                              .arg(source, hex(number), table)
-                              .arg(kTileBytes));
+            check.require(tile.first, tile.count, [&] {
+                QString source = entry();
+                if (bottomTiles && i + 2 >= tiles.size()) {
+                    source =
+                        QStringLiteral("[Block%1] %2")
+                            .arg(draw.block)
+                            .arg(i + 2 == tiles.size() ? "LadderBelowByte1" : "LadderBelowByte2");
+                }
+                const QString table = draw.kind == SheetDraw::Kind::Block
+                                          ? QStringLiteral("[PatternTable] PatternTableStart")
+                                          : QStringLiteral("[PatternTable] SpritePatternTable");
+                const std::int64_t number = (tile.first - draw.patternTable) / kTileBytes;
+                return QStringLiteral("%1 names tile %2 of %3 (%4 bytes)")
+                    .arg(source, hex(number), table)
+                    .arg(kTileBytes);
+            });
         }
     }
     return check.problems();
