@@ -9,27 +9,12 @@
 #include <QUrl>
 
 #include "EditorFixture.h"
+#include "OpenedAddresses.h"
 #include "controls/LinkUrlLabel.h"
 #include "dialogs/TfrmAbout.h"
 
 namespace brickyard::fixtures {
 namespace {
-
-// Records the addresses the link labels open, instead of the desktop.
-class OpenedAddresses {
-public:
-    OpenedAddresses()
-        : previous(TLinkUrlLabel::setUrlOpener(
-              [this](const QString& address) { addresses.append(address); })) {}
-    ~OpenedAddresses() { TLinkUrlLabel::setUrlOpener(previous); }
-    OpenedAddresses(const OpenedAddresses&) = delete;
-    OpenedAddresses& operator=(const OpenedAddresses&) = delete;
-
-    QStringList addresses;
-
-private:
-    TLinkUrlLabel::UrlOpener previous;
-};
 
 using AboutTest = EditorFixture;
 

@@ -6,10 +6,12 @@
 
 #include "QtPrinters.h"
 
+#include "OpenedAddresses.h"
 #include "app/controls/LinkUrlLabel.h"
 
 using brickyard::ReplaceAllText;
 using brickyard::TLinkUrlLabel;
+using brickyard::fixtures::OpenedAddresses;
 
 namespace {
 
@@ -239,22 +241,6 @@ TEST(LinkUrlLabelTest, DetectMouseTogglesOnlyTheUnderline) {
     EXPECT_FALSE(label.font().underline());
     EXPECT_TRUE(label.font().italic());
 }
-
-// Catches the addresses a label hands to the desktop, for one test.
-class OpenedAddresses {
-public:
-    OpenedAddresses()
-        : previous(TLinkUrlLabel::setUrlOpener(
-              [this](const QString& address) { addresses.append(address); })) {}
-    ~OpenedAddresses() { TLinkUrlLabel::setUrlOpener(previous); }
-    OpenedAddresses(const OpenedAddresses&) = delete;
-    OpenedAddresses& operator=(const OpenedAddresses&) = delete;
-
-    QStringList addresses;
-
-private:
-    TLinkUrlLabel::UrlOpener previous;
-};
 
 TEST(LinkUrlLabelTest, LeftClickOpensTheComposedAddress) {
     OpenedAddresses opened;

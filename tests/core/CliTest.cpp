@@ -19,31 +19,17 @@
 #include "core/exchange/LevelDataFile.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/rom/LayoutCheck.h"
+#include "support/CliRunner.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"
 
 namespace brickyard {
 namespace {
 
+using fixtures::CliResult;
 using fixtures::RomBuilder;
+using fixtures::RunCli;
 using fixtures::TempDir;
-
-struct CliResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(BRICKYARD_RUNTIME_DIR "/brickyard-cli"), arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "brickyard-cli did not run: " << process.errorString().toStdString();
-        return {};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 ByteArray FileBytes(const QString& path) {
     return ReadWholeFile(path);

@@ -10,6 +10,7 @@
 
 #include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"
+#include "support/CliRunner.h"
 #include "support/DiskFaults.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"
@@ -17,28 +18,12 @@
 namespace brickyard {
 namespace {
 
+using fixtures::CliResult;
 using fixtures::DiskFault;
 using fixtures::DiskFaultGuard;
 using fixtures::RomBuilder;
+using fixtures::RunCli;
 using fixtures::TempDir;
-
-struct CliResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(BRICKYARD_RUNTIME_DIR "/brickyard-cli"), arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-        return {-1,
-                {},
-                QStringLiteral("brickyard-cli did not run to its end: ") + process.errorString()};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QStringList EntriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
