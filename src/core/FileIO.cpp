@@ -27,6 +27,12 @@ ByteArray ReadWholeFile(const QString& path) {
     return ByteArray(data.begin(), data.end());
 }
 
+QString ReadWholeTextFile(const QString& path) {
+    const ByteArray bytes = ReadWholeFile(path);
+    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                             static_cast<qsizetype>(bytes.size()));
+}
+
 void WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes) {
     QSaveFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {

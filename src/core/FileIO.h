@@ -12,6 +12,8 @@ namespace brickyard {
 // the file cannot be opened or read, or the path names anything but a plain
 // file (a folder, a named pipe, a device), which is never opened.
 ByteArray ReadWholeFile(const QString& path);
+// ReadWholeFile, as UTF-8 text.
+QString ReadWholeTextFile(const QString& path);
 
 // Replaces the file with exactly these bytes, atomically: the bytes go to a
 // temporary file in the same folder, which is renamed over the target only

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringView>
 
 namespace brickyard {
@@ -17,5 +18,9 @@ inline QStringView TrimBlanks(QStringView text) {
     }
     return text.mid(begin, end - begin);
 }
+
+// The lines of the text, split at CR LF, LF or CR; a final line break ends
+// the last line rather than starting an empty one.
+QList<QStringView> SplitLines(QStringView text);
 
 } // namespace brickyard

@@ -5,6 +5,7 @@
 
 #include "../Error.h"
 #include "../FileIO.h"
+#include "../Text.h"
 
 namespace brickyard {
 namespace {
@@ -107,26 +108,15 @@ PaletteList LoadPaletteList(const QString& path) {
     if (!QFile::exists(path)) {
         return std::nullopt;
     }
-    ByteArray bytes;
+    QString text;
     try {
-        bytes = ReadWholeFile(path);
+        text = ReadWholeTextFile(path);
     } catch (const Error&) {
         return std::nullopt;
     }
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
-                                           static_cast<qsizetype>(bytes.size()));
     QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') {
-            ++end;
-        }
-        lines.append(text.mid(start, end - start));
-        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n') {
-            ++end;
-        }
-        start = end + 1;
+    for (const QStringView line : SplitLines(text)) {
+        lines.append(line.toString());
     }
     return lines;
 }

@@ -25,19 +25,8 @@ QStringView PlatformLineBreak() {
 IniFile IniFile::FromText(QStringView text) {
     IniFile ini;
     Section* current = nullptr;
-    qsizetype lineStart = 0;
-    while (lineStart <= text.size()) {
-        qsizetype lineEnd = lineStart;
-        while (lineEnd < text.size() && text[lineEnd] != u'\n' && text[lineEnd] != u'\r') {
-            ++lineEnd;
-        }
-        const QStringView line = TrimBlanks(text.mid(lineStart, lineEnd - lineStart));
-        if (lineEnd < text.size() && text[lineEnd] == u'\r' && lineEnd + 1 < text.size() &&
-            text[lineEnd + 1] == u'\n') {
-            ++lineEnd;
-        }
-        lineStart = lineEnd + 1;
-
+    for (const QStringView raw : SplitLines(text)) {
+        const QStringView line = TrimBlanks(raw);
         if (line.isEmpty() || line.startsWith(u';')) {
             continue;
         }
@@ -49,19 +38,7 @@ IniFile IniFile::FromText(QStringView text) {
         if (current == nullptr || equals < 0) {
             continue;
         }
-        const QStringView key = TrimBlanks(line.left(equals));
-        const QString value = TrimBlanks(line.mid(equals + 1)).toString();
-        bool found = false;
-        for (Entry& entry : current->entries) {
-            if (sameName(entry.key, key)) {
-                entry.value = value;
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            current->entries.push_back({key.toString(), value});
-        }
+        put(*current, TrimBlanks(line.left(equals)), TrimBlanks(line.mid(equals + 1)).toString());
     }
     return ini;
 }
@@ -70,9 +47,7 @@ IniFile IniFile::Load(const QString& path) {
     if (!QFile::exists(path)) {
         return {};
     }
-    const ByteArray bytes = ReadWholeFile(path);
-    return FromText(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
-                                      static_cast<qsizetype>(bytes.size())));
+    return FromText(ReadWholeTextFile(path));
 }
 
 std::optional<QString> IniFile::value(QStringView section, QStringView key) const {
@@ -89,19 +64,17 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
 void IniFile::setValue(QStringView section, QStringView key, const QString& value) {
     // A value is one line of the file. A line break in it (a chosen path may
     // hold one) would start lines of its own that read back as other keys.
-    qsizetype end = 0;
-    while (end < value.size() && value[end] != u'\n' && value[end] != u'\r') {
-        ++end;
-    }
-    const QString line = value.left(end);
-    Section& s = sectionFor(section);
-    for (Entry& entry : s.entries) {
+    put(sectionFor(section), key, SplitLines(value).value(0).toString());
+}
+
+void IniFile::put(Section& section, QStringView key, const QString& value) {
+    for (Entry& entry : section.entries) {
         if (sameName(entry.key, key)) {
-            entry.value = line;
+            entry.value = value;
             return;
         }
     }
-    s.entries.push_back({key.toString(), line});
+    section.entries.push_back({key.toString(), value});
 }
 
 QString IniFile::toText(QStringView lineBreak) const {

@@ -52,6 +52,8 @@ private:
     Section* findSection(QStringView name);
     const Section* findSection(QStringView name) const;
     Section& sectionFor(QStringView name);
+    // Sets the key's value, or adds the key at the end of the section.
+    static void put(Section& section, QStringView key, const QString& value);
 
     std::vector<Section> sections_;
 };

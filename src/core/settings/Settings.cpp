@@ -54,8 +54,8 @@ void Settings::ApplyPaletteSetting(const QString& programDir) {
     }
     QString path = PalettesFolder(programDir);
     if (PaletteList && PaletteIndex >= 0 && PaletteIndex < PaletteList->size()) {
-        const QString& line = PaletteList->at(PaletteIndex);
-        path += line.left(line.indexOf(u':') < 0 ? line.size() : line.indexOf(u':'));
+        // The name runs to the first colon, or is the whole line.
+        path += PaletteList->at(PaletteIndex).section(u':', 0, 0);
     }
     PaletteFileName = TrimBlanks(path).toString();
     LoadPaletteFile();
