@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "editor/CommandGuard.h"
@@ -42,6 +43,11 @@ void BrickyardDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+int SelectedRow(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.first());
 }
 
 void ApplyDialogFont(QWidget& widget) {

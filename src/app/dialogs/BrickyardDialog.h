@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QListWidget;
 class QPushButton;
 
 namespace brickyard {
@@ -34,6 +35,10 @@ protected:
 private:
     Prompts& prompts_;
 };
+
+// The row the user selected, or -1. Not the current row: a list makes a row
+// current when it merely takes the focus.
+int SelectedRow(const QListWidget& list);
 
 // The font the dialogs are laid out in: Tahoma 8 pt where installed, else
 // the desktop's own.

@@ -109,8 +109,7 @@ void TfrmJumpTo::cmdJumpClick() {
 }
 
 int TfrmJumpTo::selectedRow() const {
-    const QList<QListWidgetItem*> selected = lstPhases->selectedItems();
-    return selected.isEmpty() ? -1 : lstPhases->row(selected.first());
+    return SelectedRow(*lstPhases);
 }
 
 } // namespace brickyard

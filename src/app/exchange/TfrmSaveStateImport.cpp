@@ -97,10 +97,7 @@ void TfrmSaveStateImport::LoadSaveState(const QString& FileName) {
 }
 
 void TfrmSaveStateImport::WriteDesignerLevel(const QString& FileName) {
-    // The selection, not the current row: focus alone makes a row current.
-    const QList<QListWidgetItem*> selected = lstLevels->selectedItems();
-    const int level = selected.isEmpty() ? -1 : lstLevels->row(selected.first());
-    brickyard::WriteDesignerLevel(FileName, SaveStateData, level);
+    brickyard::WriteDesignerLevel(FileName, SaveStateData, SelectedRow(*lstLevels));
 }
 
 } // namespace brickyard

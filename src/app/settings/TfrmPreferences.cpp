@@ -135,8 +135,7 @@ void TfrmPreferences::FormShow() {
 }
 
 int TfrmPreferences::selectedPalette() const {
-    const QList<QListWidgetItem*> selected = lstPalettes->selectedItems();
-    return selected.isEmpty() ? -1 : lstPalettes->row(selected.first());
+    return SelectedRow(*lstPalettes);
 }
 
 void TfrmPreferences::lstPalettesClick() {
