@@ -11,19 +11,24 @@ namespace {
 constexpr int kCellViewWidth = kCellWidth * ImageView::kScale;
 constexpr int kCellViewHeight = kCellHeight * ImageView::kScale;
 
+int columnAt(int x) {
+    return x / kCellViewWidth;
+}
+int rowAt(int y) {
+    return y / kCellViewHeight;
+}
+
 } // namespace
 
 void TfrmWreckingCrew::imgTilesMouseUp(int x, int y) {
-    if (document_.choosePickerBlock(x / kCellViewWidth, y / kCellViewHeight)) {
+    if (document_.choosePickerBlock(columnAt(x), rowAt(y))) {
         DrawBlockPicker();
     }
 }
 
 void TfrmWreckingCrew::imgLevelMouseDown(Qt::MouseButton button, int x, int y) {
-    const int column = x / kCellViewWidth;
-    const int row = y / kCellViewHeight;
     if (button == Qt::RightButton) {
-        if (document_.pickBlock(column, row)) {
+        if (document_.pickBlock(columnAt(x), rowAt(y))) {
             DrawBlockPicker();
         }
         return;
@@ -42,7 +47,7 @@ void TfrmWreckingCrew::imgLevelMouseMove(Qt::MouseButtons buttons, int x, int y)
 }
 
 void TfrmWreckingCrew::placeBlockAt(int x, int y) {
-    if (document_.placeBlock(x / kCellViewWidth, y / kCellViewHeight)) {
+    if (document_.placeBlock(columnAt(x), rowAt(y))) {
         DrawLevel();
     }
 }

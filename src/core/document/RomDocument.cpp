@@ -137,8 +137,12 @@ void RomDocument::rebuildBlockSheet(const NESColourTable& colours) {
     BlockSheet = BuildBlockSheet(Layout, {ROMData, LevelPalettes, colours});
 }
 
+bool RomDocument::insideGrid(int column, int row) {
+    return column >= 0 && column < kGridColumns && row >= 0 && row < kGridRows;
+}
+
 bool RomDocument::placeBlock(int column, int row) {
-    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) {
+    if (!insideGrid(column, row)) {
         return false;
     }
     LevelGrid[static_cast<std::size_t>(row * kGridColumns + column)] =
@@ -147,7 +151,7 @@ bool RomDocument::placeBlock(int column, int row) {
 }
 
 bool RomDocument::pickBlock(int column, int row) {
-    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) {
+    if (!insideGrid(column, row)) {
         return false;
     }
     SelectedBlock = LevelGrid[static_cast<std::size_t>(row * kGridColumns + column)];

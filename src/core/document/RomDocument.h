@@ -92,6 +92,7 @@ private:
     void requireOpen() const;
     std::size_t phaseOffset(int phase) const;
     int clampedPhase(int phase) const;
+    static bool insideGrid(int column, int row);
 
     bool open_ = false;
 };
