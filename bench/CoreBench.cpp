@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFixture.h"
-#include "core/demo/DemoImage.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/rom/RomDescription.h"
+#include "demo/DemoImage.h"
 
 namespace brickyard::bench {
 

@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/editor/ImageView.h"
+#include "app/editor/Prompts.h"
+#include "app/editor/TfrmWreckingCrew.h"
 #include "core/FileIO.h"
-#include "core/demo/DemoImage.h"
 #include "core/settings/ProgramFiles.h"
-#include "editor/ImageView.h"
-#include "editor/Prompts.h"
-#include "editor/TfrmWreckingCrew.h"
+#include "demo/DemoImage.h"
 
 namespace brickyard::bench {
 namespace {

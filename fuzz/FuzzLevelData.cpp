@@ -55,7 +55,7 @@ LevelData Expected(std::span<const std::uint8_t> file) {
     }
     expected.verdict = LevelData::Verdict::Accepted;
     for (std::size_t k = 0; k < kLevelBytes && 6 + k < file.size(); ++k) {
-        expected.bytes[k] = file[6 + k] ^ LevelDataMask;
+        expected.bytes[k] = file[6 + k] ^ kLevelDataMask;
     }
     return expected;
 }

@@ -121,7 +121,7 @@ SmallImage MakeSmallImage(int phases) {
     layout.LevelPaletteOffset = kLevelPalette;
     layout.StartingLivesOffset = kStartingLives;
     for (int t = 0; t < kBlockTypes; ++t) {
-        TBlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
+        BlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
         const int list = kTileLists + 8 * t;
         PutList(rom, list, {t, t + 1, t + 2, t + 3, t + 4, t + 5, t + 6, t + 7});
         block.Normal = list;
@@ -134,7 +134,7 @@ SmallImage MakeSmallImage(int phases) {
         block.Palette = static_cast<std::uint8_t>(t % 4);
     }
     // Type 5 has all three ladder pictures of its own, type 1 the stacked one.
-    TBlockDefinition& five = layout.BlockTable[5];
+    BlockDefinition& five = layout.BlockTable[5];
     five.LadderAbove = kLadderLists;
     five.LadderAboveBelow = kLadderLists + 8;
     five.LadderBelow = kLadderLists + 16;
@@ -146,7 +146,7 @@ SmallImage MakeSmallImage(int phases) {
     // Characters: narrow over 11..13, wide over 14 and 15, in sub-palettes 4..7.
     int at = kCharacterLists;
     for (int t = 11; t < kBlockTypes; ++t) {
-        TBlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
+        BlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
         const int bytes = t >= 14 ? 6 : 3;
         for (int i = 0; i < bytes; ++i) {
             rom[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>((t + i) % kTiles);
@@ -196,7 +196,7 @@ QString DescriptionText(const RomLayout& layout) {
     text += QStringLiteral("[PatternTable]\nPatternTableStart=%1\nSpritePatternTable=%2\n\n")
                 .arg(hex(layout.PatternTableStart), hex(layout.SpritePatternTable));
     for (int t = 0; t < kBlockTypes; ++t) {
-        const TBlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
+        const BlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
         text += QStringLiteral("[Block%1]\n").arg(t);
         text += QStringLiteral("Normal=%1\nLadderBelow=%2\nLadderBelowByte1=%3\n")
                     .arg(hex(b.Normal), hex(b.LadderBelow), hex(b.LadderBelowByte1));

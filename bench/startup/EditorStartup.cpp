@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "FirstPaintQuit.h"
-#include "editor/Prompts.h"
-#include "editor/TfrmWreckingCrew.h"
+#include "app/editor/Prompts.h"
+#include "app/editor/TfrmWreckingCrew.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -9,7 +9,7 @@ ensure_packages "${BRICKYARD_BUILD_PACKAGES[@]}" hyperfine time
 
 build=${1:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target brickyard_startup bare_window brickyard_data brickyard_demo
+cmake --build "$build" --target brickyard_startup bare_window brickyard_data brickyard_demo_image
 bin="$build/bin"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 

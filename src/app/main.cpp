@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "editor/Prompts.h"
-#include "editor/TfrmWreckingCrew.h"
+#include "app/editor/Prompts.h"
+#include "app/editor/TfrmWreckingCrew.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,8 +1,8 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <QFileInfo>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"

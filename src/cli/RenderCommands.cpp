@@ -1,6 +1,6 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 #include "core/Error.h"
 #include "core/graphics/LevelRenderer.h"
 

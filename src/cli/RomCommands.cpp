@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <algorithm>
 
@@ -8,17 +8,17 @@
 #include <QJsonObject>
 #include <QTextStream>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
-#include "core/demo/DemoImage.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/RomDescription.h"
+#include "demo/DemoImage.h"
 
 namespace brickyard::cli {
 namespace {
 
-QJsonObject BlockJson(const TBlockDefinition& block) {
+QJsonObject BlockJson(const BlockDefinition& block) {
     return QJsonObject{
         {QStringLiteral("Normal"), block.Normal},
         {QStringLiteral("CharacterOverlay"), block.CharacterOverlay},
@@ -40,7 +40,7 @@ QJsonObject LayoutJson(const RomLayout& layout) {
         levels.append(layout.LevelOffsets[static_cast<std::size_t>(p)]);
     }
     QJsonArray blocks;
-    for (const TBlockDefinition& block : layout.BlockTable) {
+    for (const BlockDefinition& block : layout.BlockTable) {
         blocks.append(BlockJson(block));
     }
     return QJsonObject{

@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "CommandLine.h"
-#include "Commands.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
 #include "core/Error.h"
 
 namespace {

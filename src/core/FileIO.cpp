@@ -1,11 +1,11 @@
-#include "FileIO.h"
+#include "core/FileIO.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "Error.h"
+#include "core/Error.h"
 
 namespace brickyard {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "Bytes.h"
+#include "core/Bytes.h"
 
 namespace brickyard {
 

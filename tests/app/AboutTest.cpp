@@ -10,8 +10,8 @@
 
 #include "EditorFixture.h"
 #include "OpenedAddresses.h"
-#include "controls/LinkUrlLabel.h"
-#include "dialogs/TfrmAbout.h"
+#include "app/controls/LinkUrlLabel.h"
+#include "app/dialogs/TfrmAbout.h"
 
 namespace brickyard::fixtures {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/editor/ImageView.h"
 #include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
-#include "editor/ImageView.h"
 #include "support/DiskFaults.h"
 
 namespace brickyard::fixtures {
@@ -66,11 +66,13 @@ TEST_P(UnusableSettingsTest, StartsAndReportsButOpensNothing) {
     EXPECT_EQ(fileBytes(romPath), rom.bytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, UnusableSettingsTest,
-    testing::Values(SettingsFault{"FileIsAFolder", false, "Cannot open file "},
-                    SettingsFault{"ReadOnlyFolder", true, "Cannot create file "}),
-    [](const testing::TestParamInfo<SettingsFault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, UnusableSettingsTest,
+                         testing::Values(SettingsFault{"FileIsAFolder", false, "Cannot open file "},
+                                         SettingsFault{"ReadOnlyFolder", true,
+                                                       "Cannot create file "}),
+                         [](const testing::TestParamInfo<SettingsFault>& param) {
+                             return std::string(param.param.name);
+                         });
 
 class RefusedImageTest : public EditorFixture {};
 

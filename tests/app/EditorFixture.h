@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/editor/Prompts.h"
+#include "app/editor/TfrmWreckingCrew.h"
 #include "core/settings/Settings.h"
-#include "editor/Prompts.h"
-#include "editor/TfrmWreckingCrew.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"
 

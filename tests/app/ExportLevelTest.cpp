@@ -11,8 +11,8 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/exchange/TfrmExportLevel.h"
 #include "core/exchange/LevelDataFile.h"
-#include "exchange/TfrmExportLevel.h"
 
 namespace brickyard::fixtures {
 namespace {
@@ -34,7 +34,7 @@ protected:
         const auto base =
             static_cast<std::size_t>(rom.layout().LevelOffsets[static_cast<std::size_t>(phase)]);
         for (std::size_t k = 0; k < kLevelBytes; ++k) {
-            file.push_back(static_cast<std::uint8_t>(rom.bytes()[base + k] ^ LevelDataMask));
+            file.push_back(static_cast<std::uint8_t>(rom.bytes()[base + k] ^ kLevelDataMask));
         }
         return file;
     }

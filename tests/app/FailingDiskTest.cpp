@@ -15,12 +15,12 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/editor/ImageView.h"
+#include "app/exchange/TfrmExportLevel.h"
+#include "app/exchange/TfrmSaveStateImport.h"
+#include "app/settings/TfrmPreferences.h"
 #include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
-#include "editor/ImageView.h"
-#include "exchange/TfrmExportLevel.h"
-#include "exchange/TfrmSaveStateImport.h"
-#include "settings/TfrmPreferences.h"
 #include "support/DiskFaults.h"
 
 namespace brickyard::fixtures {
@@ -150,8 +150,8 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
 INSTANTIATE_TEST_SUITE_P(Faults, FailingDiskTest,
                          testing::Values(DiskFault::FolderImmutable, DiskFault::FileImmutable,
                                          DiskFault::DiskFull),
-                         [](const testing::TestParamInfo<DiskFault>& info) {
-                             return DiskFaultName(info.param);
+                         [](const testing::TestParamInfo<DiskFault>& param) {
+                             return DiskFaultName(param.param);
                          });
 
 using ImageOnDiskTest = OpenImageFixture;

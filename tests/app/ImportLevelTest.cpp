@@ -7,10 +7,10 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/editor/ImageView.h"
+#include "app/exchange/TfrmExportLevel.h"
+#include "app/exchange/TfrmImportLevel.h"
 #include "core/exchange/LevelDataFile.h"
-#include "editor/ImageView.h"
-#include "exchange/TfrmExportLevel.h"
-#include "exchange/TfrmImportLevel.h"
 
 namespace brickyard::fixtures {
 namespace {
@@ -192,7 +192,7 @@ TEST_F(ImportLevelTest, CommandShowsTheDialogModally) {
     const ByteArray data(kLevelBytes, 0x77);
     ByteArray file = Join("WCDATA", {});
     for (const std::uint8_t b : data) {
-        file.push_back(static_cast<std::uint8_t>(b ^ LevelDataMask));
+        file.push_back(static_cast<std::uint8_t>(b ^ kLevelDataMask));
     }
     const QString path = programDir.writeFile(QStringLiteral("modal.wcd"), file);
     bool seen = false;

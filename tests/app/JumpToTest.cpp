@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "EditorFixture.h"
-#include "controls/MdNumEdit.h"
-#include "dialogs/TfrmJumpTo.h"
-#include "editor/ImageView.h"
+#include "app/controls/MdNumEdit.h"
+#include "app/dialogs/TfrmJumpTo.h"
+#include "app/editor/ImageView.h"
 
 namespace brickyard::fixtures {
 namespace {

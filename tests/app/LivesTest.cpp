@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "EditorFixture.h"
-#include "controls/MdNumEdit.h"
-#include "dialogs/TfrmLives.h"
+#include "app/controls/MdNumEdit.h"
+#include "app/dialogs/TfrmLives.h"
 
 namespace brickyard::fixtures {
 namespace {

@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "EditorFixture.h"
+#include "app/editor/ImageView.h"
 #include "core/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/ProgramFiles.h"
-#include "editor/ImageView.h"
 
 namespace brickyard::fixtures {
 namespace {

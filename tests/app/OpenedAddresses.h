@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "controls/LinkUrlLabel.h"
+#include "app/controls/LinkUrlLabel.h"
 
 namespace brickyard::fixtures {
 

@@ -10,9 +10,9 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/editor/ImageView.h"
+#include "app/settings/TfrmPreferences.h"
 #include "core/settings/ProgramFiles.h"
-#include "editor/ImageView.h"
-#include "settings/TfrmPreferences.h"
 
 namespace brickyard::fixtures {
 namespace {

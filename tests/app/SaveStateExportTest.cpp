@@ -9,9 +9,9 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/exchange/TfrmImportLevel.h"
+#include "app/exchange/TfrmSaveStateImport.h"
 #include "core/exchange/LevelDataFile.h"
-#include "exchange/TfrmImportLevel.h"
-#include "exchange/TfrmSaveStateImport.h"
 
 namespace brickyard::fixtures {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(SaveStateExportTest, ExportedLevelImportsUnchangedIntoAPhase) {
     ASSERT_EQ(file.size(), 54u);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(file.data()), 6), "WCDATA");
     for (std::size_t k = 0; k < kLevelBytes; ++k) {
-        EXPECT_EQ(file[6 + k], state[kLevel3Offset + k] ^ LevelDataMask) << "data byte " << k;
+        EXPECT_EQ(file[6 + k], state[kLevel3Offset + k] ^ kLevelDataMask) << "data byte " << k;
     }
 
     TfrmImportLevel import(window());

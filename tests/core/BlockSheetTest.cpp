@@ -153,7 +153,7 @@ TEST(BlockSheetTest, InputsThatDrawTheSame) {
         {"ladder offsets of types other than 1 and 5", none,
          [](RomBuilder& r) {
              for (const int t : {0, 3, 11, 15}) {
-                 TBlockDefinition& b = r.layout().BlockTable[static_cast<std::size_t>(t)];
+                 BlockDefinition& b = r.layout().BlockTable[static_cast<std::size_t>(t)];
                  b.LadderAbove = standard::kBlock5LadderAboveBelow;
                  b.LadderBelow = standard::kBlock5LadderAboveBelow;
                  b.LadderAboveBelow = standard::kBlock5LadderAboveBelow;

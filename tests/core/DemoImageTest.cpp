@@ -1,4 +1,4 @@
-#include "core/demo/DemoImage.h"
+#include "demo/DemoImage.h"
 
 #include <algorithm>
 #include <set>
@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/demo/PaletteFiles.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/NesColours.h"
 #include "core/rom/IniFile.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomDescription.h"
+#include "demo/PaletteFiles.h"
 
 namespace brickyard {
 namespace {
@@ -224,9 +224,9 @@ TEST(PaletteFilesTest, NtscModelGivesColoursTheirCharacter) {
     } hues[] = {{"$16 red", 0x16, 0}, {"$1A green", 0x1A, 1}, {"$12 blue", 0x12, 2}};
     for (const auto& hue : hues) {
         const Rgb c = rgb(ntsc, hue.colour);
-        for (int channel = 0; channel < 3; ++channel) {
-            if (channel != hue.strongest) {
-                EXPECT_GT(c[hue.strongest], 2 * c[channel]) << hue.name;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (channel != static_cast<std::size_t>(hue.strongest)) {
+                EXPECT_GT(c[static_cast<std::size_t>(hue.strongest)], 2 * c[channel]) << hue.name;
             }
         }
     }

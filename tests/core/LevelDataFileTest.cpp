@@ -40,7 +40,7 @@ TEST(LevelDataFileTest, FileIsSignatureThenMaskedBytes) {
     ASSERT_EQ(file.size(), 54u);
     EXPECT_EQ(ByteArray(file.begin(), file.begin() + 6), Bytes("WCDATA"));
     for (std::size_t k = 0; k < level.size(); ++k) {
-        EXPECT_EQ(file[6 + k], level[k] ^ LevelDataMask) << "data byte " << k;
+        EXPECT_EQ(file[6 + k], level[k] ^ kLevelDataMask) << "data byte " << k;
     }
     // The mask is part of the file format: files of every version must import.
     EXPECT_EQ(EncodeLevelData(LevelBytes{}), Join({Bytes("WCDATA"), ByteArray(48, 0x5A)}));
@@ -67,7 +67,7 @@ TEST(LevelDataFileTest, DecodeVerdictsAndBytes) {
     const auto masked = [](const LevelBytes& level, std::size_t count) {
         ByteArray data;
         for (std::size_t k = 0; k < count; ++k) {
-            data.push_back(static_cast<std::uint8_t>(level[k] ^ LevelDataMask));
+            data.push_back(static_cast<std::uint8_t>(level[k] ^ kLevelDataMask));
         }
         return data;
     };

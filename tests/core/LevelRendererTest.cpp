@@ -264,7 +264,8 @@ TEST(LevelRendererTest, EditingACellRedrawsOnlyItsColumnNeighbours) {
     const QImage before = DrawLevel(grid, &sheet, false, 4);
     for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridColumns; ++c) {
-            for (const std::uint8_t type : {0, 1, 5, 14}) {
+            for (const std::uint8_t type :
+                 {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{5}, std::uint8_t{14}}) {
                 LevelGrid edited = grid;
                 edited[static_cast<std::size_t>(r * kGridColumns + c)] = type;
                 const QImage after = DrawLevel(edited, &sheet, false, 4);

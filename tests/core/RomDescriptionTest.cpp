@@ -60,7 +60,7 @@ std::int64_t Levels(const RomLayout& l) {
 std::int64_t Level0(const RomLayout& l) {
     return l.LevelOffsets[0];
 }
-const TBlockDefinition& Block3(const RomLayout& l) {
+const BlockDefinition& Block3(const RomLayout& l) {
     return l.BlockTable[3];
 }
 
@@ -178,14 +178,14 @@ TEST(RomDescriptionTest, BlockWithOnlyNormalTakesItForEveryOffset) {
         SCOPED_TRACE(c.name);
         const RomLayout layout =
             Read(QStringLiteral("[Block3]\nNormal=") + QString::fromUtf16(c.normal));
-        TBlockDefinition expected;
+        BlockDefinition expected;
         expected.Normal = c.value;
         expected.LadderBelow = c.value;
         expected.LadderAboveBelow = c.value;
         expected.LadderAbove = c.value;
         expected.CharacterOverlay = c.value;
         EXPECT_EQ(layout.BlockTable[3], expected);
-        EXPECT_EQ(layout.BlockTable[2], TBlockDefinition{});
+        EXPECT_EQ(layout.BlockTable[2], BlockDefinition{});
     }
 }
 
@@ -255,7 +255,7 @@ TEST(RomDescriptionTest, ErrorKeepsLaterValuesOld) {
     expected.BlockTable[0] = {};
     expected.BlockTable[1] = {};
     expected.BlockTable[2] = {0x200, 0x200, 0, 0x200, 0x200, false, 0, 0, 0x200, 0};
-    TBlockDefinition& b3 = expected.BlockTable[3];
+    BlockDefinition& b3 = expected.BlockTable[3];
     b3.Normal = 0x300;
     b3.LadderBelow = 0x300;
     b3.LadderBelowByte1 = 0x31;

@@ -58,7 +58,7 @@ TEST(SaveStateTest, ExportWritesTheLevelAsALevelDataFile) {
     ASSERT_EQ(file.size(), 54u);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(file.data()), 6), "WCDATA");
     for (std::size_t k = 0; k < kLevelBytes; ++k) {
-        EXPECT_EQ(file[6 + k], state[1748 + k] ^ LevelDataMask) << "data byte " << k;
+        EXPECT_EQ(file[6 + k], state[1748 + k] ^ kLevelDataMask) << "data byte " << k;
     }
 }
 

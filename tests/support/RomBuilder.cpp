@@ -169,7 +169,7 @@ QString RomBuilder::descriptionText(QStringView lineBreak) const {
     key("PatternTableStart", hexText(layout_.PatternTableStart));
     key("SpritePatternTable", hexText(layout_.SpritePatternTable));
     for (int t = 0; t < kBlockTypes; ++t) {
-        const TBlockDefinition& b = layout_.BlockTable[static_cast<std::size_t>(t)];
+        const BlockDefinition& b = layout_.BlockTable[static_cast<std::size_t>(t)];
         section(QStringLiteral("Block%1").arg(t));
         key("Normal", hexText(b.Normal));
         key("LadderBelow", hexText(b.LadderBelow));
@@ -255,7 +255,7 @@ RomBuilder RomBuilder::Standard() {
     rom.setTile(kSpritePatternTable, 0, SolidTile(kCharacterColourIndex));
 
     for (int t = 0; t < kBlockTypes; ++t) {
-        TBlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
+        BlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
         const std::int32_t list = kNormalLists + 8 * t;
         const auto tile = static_cast<std::uint8_t>(BlockColourIndex(t));
         rom.setTileList(list, {tile, tile, tile, tile, tile, tile, tile, tile});
@@ -271,7 +271,7 @@ RomBuilder RomBuilder::Standard() {
 
     constexpr std::uint8_t L = kLadderTile;
     constexpr auto c5 = static_cast<std::uint8_t>(BlockColourIndex(5));
-    TBlockDefinition& b5 = layout.BlockTable[5];
+    BlockDefinition& b5 = layout.BlockTable[5];
     rom.setTileList(kBlock5LadderAbove, {L, L, c5, c5, c5, c5, c5, c5});
     b5.LadderAbove = kBlock5LadderAbove;
     rom.setTileList(kBlock5LadderAboveBelow, {L, L, L, L, L, L, L, L});
@@ -282,7 +282,7 @@ RomBuilder RomBuilder::Standard() {
     layout.BlockTable[1].LadderAboveBelow = kBlock1LadderAboveBelow;
 
     for (int t = 11; t < kBlockTypes; ++t) {
-        TBlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
+        BlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
         const std::int32_t list = kCharacterLists + 8 * (t - 11);
         rom.setTileList(list, {0, 0, 0, 0, 0, 0});
         b.CharacterOverlay = list;

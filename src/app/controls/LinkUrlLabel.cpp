@@ -1,4 +1,4 @@
-#include "LinkUrlLabel.h"
+#include "app/controls/LinkUrlLabel.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "MdNumEdit.h"
+#include "app/controls/MdNumEdit.h"
 
 #include <algorithm>
 

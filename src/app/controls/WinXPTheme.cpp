@@ -1,4 +1,4 @@
-#include "WinXPTheme.h"
+#include "app/controls/WinXPTheme.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "AboutPicture.h"
+#include "app/dialogs/AboutPicture.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "BrickyardDialog.h"
+#include "app/dialogs/BrickyardDialog.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "editor/CommandGuard.h"
+#include "app/editor/CommandGuard.h"
 
 namespace brickyard {
 

@@ -1,4 +1,4 @@
-#include "DesktopCentre.h"
+#include "app/dialogs/DesktopCentre.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "TfrmAbout.h"
+#include "app/dialogs/TfrmAbout.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "controls/LinkUrlLabel.h"
-#include "dialogs/AboutPicture.h"
-#include "dialogs/DesktopCentre.h"
-#include "editor/TfrmWreckingCrew.h"
+#include "app/controls/LinkUrlLabel.h"
+#include "app/dialogs/AboutPicture.h"
+#include "app/dialogs/DesktopCentre.h"
+#include "app/editor/TfrmWreckingCrew.h"
 
 namespace brickyard {
 

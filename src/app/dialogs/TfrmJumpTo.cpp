@@ -1,4 +1,4 @@
-#include "TfrmJumpTo.h"
+#include "app/dialogs/TfrmJumpTo.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "controls/MdNumEdit.h"
-#include "editor/TfrmWreckingCrew.h"
+#include "app/controls/MdNumEdit.h"
+#include "app/editor/TfrmWreckingCrew.h"
 
 namespace brickyard {
 

@@ -1,4 +1,4 @@
-#include "TfrmLives.h"
+#include "app/dialogs/TfrmLives.h"
 
 #include <cstdint>
 
@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "controls/MdNumEdit.h"
-#include "dialogs/DesktopCentre.h"
-#include "editor/TfrmWreckingCrew.h"
+#include "app/controls/MdNumEdit.h"
+#include "app/dialogs/DesktopCentre.h"
+#include "app/editor/TfrmWreckingCrew.h"
 
 namespace brickyard {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "Prompts.h"
+#include "app/editor/Prompts.h"
 #include "core/Error.h"
 
 class QWidget;

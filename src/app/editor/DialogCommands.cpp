@@ -1,13 +1,13 @@
 // The commands that open a dialog. Each dialog is created per use with the
 // main window as owner, shown modally and destroyed when it has closed.
-#include "TfrmWreckingCrew.h"
-#include "dialogs/TfrmAbout.h"
-#include "dialogs/TfrmJumpTo.h"
-#include "dialogs/TfrmLives.h"
-#include "exchange/TfrmExportLevel.h"
-#include "exchange/TfrmImportLevel.h"
-#include "exchange/TfrmSaveStateImport.h"
-#include "settings/TfrmPreferences.h"
+#include "app/dialogs/TfrmAbout.h"
+#include "app/dialogs/TfrmJumpTo.h"
+#include "app/dialogs/TfrmLives.h"
+#include "app/editor/TfrmWreckingCrew.h"
+#include "app/exchange/TfrmExportLevel.h"
+#include "app/exchange/TfrmImportLevel.h"
+#include "app/exchange/TfrmSaveStateImport.h"
+#include "app/settings/TfrmPreferences.h"
 
 namespace brickyard {
 namespace {

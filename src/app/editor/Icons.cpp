@@ -1,4 +1,4 @@
-#include "Icons.h"
+#include "app/editor/Icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

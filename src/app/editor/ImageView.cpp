@@ -1,4 +1,4 @@
-#include "ImageView.h"
+#include "app/editor/ImageView.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Choosing, placing and picking up blocks with the mouse. Positions arrive
 // in view pixels; a cell is 32 x 64 of them. Division rounds toward zero, so
 // a position a little left of or above a view still counts as column or row 0.
-#include "ImageView.h"
-#include "TfrmWreckingCrew.h"
+#include "app/editor/ImageView.h"
+#include "app/editor/TfrmWreckingCrew.h"
 #include "core/graphics/BlockSheet.h"
 
 namespace brickyard {

@@ -1,5 +1,5 @@
 // Paging through the phases with Page Up and Page Down.
-#include "TfrmWreckingCrew.h"
+#include "app/editor/TfrmWreckingCrew.h"
 
 namespace brickyard {
 

@@ -1,4 +1,4 @@
-#include "Prompts.h"
+#include "app/editor/Prompts.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // Open, save and close the ROM image.
 #include <QFileInfo>
 
-#include "Prompts.h"
-#include "TfrmWreckingCrew.h"
+#include "app/editor/Prompts.h"
+#include "app/editor/TfrmWreckingCrew.h"
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard {

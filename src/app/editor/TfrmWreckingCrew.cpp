@@ -1,4 +1,4 @@
-#include "TfrmWreckingCrew.h"
+#include "app/editor/TfrmWreckingCrew.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,11 +10,11 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "CommandGuard.h"
-#include "Icons.h"
-#include "ImageView.h"
-#include "Prompts.h"
-#include "controls/WinXPTheme.h"
+#include "app/controls/WinXPTheme.h"
+#include "app/editor/CommandGuard.h"
+#include "app/editor/Icons.h"
+#include "app/editor/ImageView.h"
+#include "app/editor/Prompts.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/ProgramFiles.h"
 

@@ -1,4 +1,4 @@
-#include "ExchangeControls.h"
+#include "app/exchange/ExchangeControls.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,12 +1,12 @@
-#include "LevelFileDialog.h"
+#include "app/exchange/LevelFileDialog.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "ExchangeControls.h"
+#include "app/editor/TfrmWreckingCrew.h"
+#include "app/exchange/ExchangeControls.h"
 #include "core/Error.h"
-#include "editor/TfrmWreckingCrew.h"
 
 namespace brickyard {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/BrickyardDialog.h"
+#include "app/dialogs/BrickyardDialog.h"
 
 class QComboBox;
 class QLabel;

@@ -1,11 +1,11 @@
-#include "TfrmExportLevel.h"
+#include "app/exchange/TfrmExportLevel.h"
 
 #include <QLineEdit>
 
-#include "ExchangeControls.h"
+#include "app/editor/Prompts.h"
+#include "app/editor/TfrmWreckingCrew.h"
+#include "app/exchange/ExchangeControls.h"
 #include "core/exchange/LevelDataFile.h"
-#include "editor/Prompts.h"
-#include "editor/TfrmWreckingCrew.h"
 
 namespace brickyard {
 

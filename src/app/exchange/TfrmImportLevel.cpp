@@ -1,13 +1,13 @@
-#include "TfrmImportLevel.h"
+#include "app/exchange/TfrmImportLevel.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include "ExchangeControls.h"
+#include "app/editor/Prompts.h"
+#include "app/editor/TfrmWreckingCrew.h"
+#include "app/exchange/ExchangeControls.h"
 #include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"
-#include "editor/Prompts.h"
-#include "editor/TfrmWreckingCrew.h"
 
 namespace brickyard {
 
@@ -35,14 +35,14 @@ void TfrmImportLevel::cmdExportClick() {
 void TfrmImportLevel::ReadLevelFile(const QString& FileName) {
     const int phase =
         selectedPhase(tr("Brickyard has no phase to import into: no ROM image is open."));
-    const LevelData data = DecodeLevelData(ReadWholeFile(FileName));
-    if (data.verdict != LevelData::Verdict::Accepted) {
+    const LevelData decoded = DecodeLevelData(ReadWholeFile(FileName));
+    if (decoded.verdict != LevelData::Verdict::Accepted) {
         // A file that does not even begin with "W" gets the same answer as a
         // damaged header, so no rejected file passes in silence.
         prompts().showMessage(this, kInvalidLevelDataHeaderMessage);
         return;
     }
-    if (owner_.document().importLevel(phase, data.bytes)) {
+    if (owner_.document().importLevel(phase, decoded.bytes)) {
         owner_.DrawLevel();
         owner_.setPhaseTitle();
     }

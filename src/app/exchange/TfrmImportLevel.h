@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LevelFileDialog.h"
+#include "app/exchange/LevelFileDialog.h"
 
 namespace brickyard {
 

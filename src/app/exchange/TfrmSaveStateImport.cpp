@@ -1,4 +1,4 @@
-#include "TfrmSaveStateImport.h"
+#include "app/exchange/TfrmSaveStateImport.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ExchangeControls.h"
+#include "app/editor/Prompts.h"
+#include "app/editor/TfrmWreckingCrew.h"
+#include "app/exchange/ExchangeControls.h"
 #include "core/exchange/SaveState.h"
-#include "editor/Prompts.h"
-#include "editor/TfrmWreckingCrew.h"
 
 namespace brickyard {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/dialogs/BrickyardDialog.h"
 #include "core/Bytes.h"
-#include "dialogs/BrickyardDialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "TfrmPreferences.h"
+#include "app/settings/TfrmPreferences.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +13,10 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "app/editor/TfrmWreckingCrew.h"
+#include "app/exchange/ExchangeControls.h"
 #include "core/settings/PaletteNames.h"
 #include "core/settings/ProgramFiles.h"
-#include "editor/TfrmWreckingCrew.h"
-#include "exchange/ExchangeControls.h"
 
 namespace brickyard {
 namespace {

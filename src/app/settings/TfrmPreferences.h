@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "dialogs/BrickyardDialog.h"
+#include "app/dialogs/BrickyardDialog.h"
 
 class QCheckBox;
 class QComboBox;

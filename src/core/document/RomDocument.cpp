@@ -1,13 +1,13 @@
-#include "RomDocument.h"
+#include "core/document/RomDocument.h"
 
 #include <algorithm>
 
-#include "../Error.h"
-#include "../FileIO.h"
-#include "../graphics/BlockSheet.h"
-#include "../graphics/LevelRenderer.h"
-#include "../rom/LayoutCheck.h"
-#include "../rom/RomDescription.h"
+#include "core/Error.h"
+#include "core/FileIO.h"
+#include "core/graphics/BlockSheet.h"
+#include "core/graphics/LevelRenderer.h"
+#include "core/rom/LayoutCheck.h"
+#include "core/rom/RomDescription.h"
 
 namespace brickyard {
 

@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QString>
 
-#include "../Bytes.h"
-#include "../exchange/LevelDataFile.h"
-#include "../graphics/NesColours.h"
-#include "../rom/LevelCodec.h"
-#include "../rom/RomLayout.h"
+#include "core/Bytes.h"
+#include "core/exchange/LevelDataFile.h"
+#include "core/graphics/NesColours.h"
+#include "core/rom/LevelCodec.h"
+#include "core/rom/RomLayout.h"
 
 namespace brickyard {
 

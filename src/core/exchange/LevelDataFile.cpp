@@ -1,13 +1,13 @@
-#include "LevelDataFile.h"
+#include "core/exchange/LevelDataFile.h"
 
-#include "../FileIO.h"
+#include "core/FileIO.h"
 
 namespace brickyard {
 
 ByteArray EncodeLevelData(ConstPackedLevel level) {
     ByteArray file(kLevelDataSignature.begin(), kLevelDataSignature.end());
     for (const std::uint8_t b : level) {
-        file.push_back(static_cast<std::uint8_t>(b ^ LevelDataMask));
+        file.push_back(static_cast<std::uint8_t>(b ^ kLevelDataMask));
     }
     return file;
 }
@@ -35,7 +35,7 @@ LevelData DecodeLevelData(std::span<const std::uint8_t> file) {
     for (std::size_t k = 0; k < result.bytes.size(); ++k) {
         const std::size_t at = dataStart + k;
         result.bytes[k] =
-            at < file.size() ? static_cast<std::uint8_t>(file[at] ^ LevelDataMask) : 0;
+            at < file.size() ? static_cast<std::uint8_t>(file[at] ^ kLevelDataMask) : 0;
     }
     result.verdict = LevelData::Verdict::Accepted;
     return result;

@@ -6,20 +6,18 @@
 
 #include <QString>
 
-#include "../Bytes.h"
-#include "../rom/LevelCodec.h"
+#include "core/Bytes.h"
+#include "core/rom/LevelCodec.h"
 
 namespace brickyard {
 
 // A level data file (.wcd): the signature "WCDATA", then one phase's 48
-// packed bytes in ROM order, each XORed with LevelDataMask.
+// packed bytes in ROM order, each XORed with kLevelDataMask.
 inline constexpr std::array<std::uint8_t, 6> kLevelDataSignature = {'W', 'C', 'D', 'A', 'T', 'A'};
 inline constexpr int kLevelDataFileBytes =
     static_cast<int>(kLevelDataSignature.size()) + kLevelBytes;
 // Fixed forever: files written by one version must import into every later one.
-inline constexpr std::uint8_t LevelDataMask = 0x5A;
-
-using LevelBytes = std::array<std::uint8_t, kLevelBytes>;
+inline constexpr std::uint8_t kLevelDataMask = 0x5A;
 
 inline const QString kInvalidLevelDataHeaderMessage = QStringLiteral(
     "Brickyard has detected that this data file has not got a valid header. Aborting import.");

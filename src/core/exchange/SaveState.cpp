@@ -1,9 +1,9 @@
-#include "SaveState.h"
+#include "core/exchange/SaveState.h"
 
 #include <algorithm>
 
-#include "../Error.h"
-#include "../FileIO.h"
+#include "core/Error.h"
+#include "core/FileIO.h"
 
 namespace brickyard {
 

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "../Bytes.h"
-#include "LevelDataFile.h"
+#include "core/Bytes.h"
+#include "core/exchange/LevelDataFile.h"
 
 namespace brickyard {
 

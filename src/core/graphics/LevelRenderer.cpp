@@ -1,4 +1,4 @@
-#include "LevelRenderer.h"
+#include "core/graphics/LevelRenderer.h"
 
 #include <algorithm>
 #include <cstring>

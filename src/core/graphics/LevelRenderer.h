@@ -5,9 +5,9 @@
 
 #include <QImage>
 
-#include "../rom/LevelCodec.h"
-#include "BlockSheet.h"
-#include "NesColours.h"
+#include "core/graphics/BlockSheet.h"
+#include "core/graphics/NesColours.h"
+#include "core/rom/LevelCodec.h"
 
 namespace brickyard {
 

@@ -1,11 +1,11 @@
-#include "NesColours.h"
+#include "core/graphics/NesColours.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "../Error.h"
-#include "../FileIO.h"
-#include "../Text.h"
+#include "core/Error.h"
+#include "core/FileIO.h"
+#include "core/Text.h"
 
 namespace brickyard {
 namespace {

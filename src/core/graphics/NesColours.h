@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/rom/RomLayout.h"
+
 namespace brickyard {
 
 // A 32-bit pixel value, AARRGGBB (QRgb). Nothing blends, so alpha plays no
@@ -18,13 +20,6 @@ using Colour = std::uint32_t;
 // index of 64 or more is drawn as index & 63.
 inline constexpr int kNesColourCount = 64;
 using NESColourTable = std::array<Colour, kNesColourCount>;
-
-// 8 sub-palettes of 4 NES colour indices: entry 4p + i is the colour index
-// used for 2-bit colour i of a tile drawn with sub-palette p. A sub-palette
-// number of 8 or more is used as number & 7.
-inline constexpr int kSubPalettes = 8;
-inline constexpr int kLevelPaletteBytes = kSubPalettes * 4;
-using LevelPaletteBytes = std::array<std::uint8_t, kLevelPaletteBytes>;
 
 // A palette file: 64 entries of red, green, blue; bytes beyond are ignored.
 inline constexpr int kPaletteFileBytes = kNesColourCount * 3;

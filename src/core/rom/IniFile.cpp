@@ -1,9 +1,9 @@
-#include "IniFile.h"
+#include "core/rom/IniFile.h"
 
 #include <QFile>
 
-#include "../FileIO.h"
-#include "../Text.h"
+#include "core/FileIO.h"
+#include "core/Text.h"
 
 namespace brickyard {
 namespace {

@@ -1,10 +1,9 @@
-#include "LayoutCheck.h"
+#include "core/rom/LayoutCheck.h"
 
 #include <algorithm>
 
-#include "../graphics/BlockSheet.h"
-#include "../graphics/NesColours.h"
-#include "LevelCodec.h"
+#include "core/rom/BlockSheetPlan.h"
+#include "core/rom/LevelCodec.h"
 
 namespace brickyard {
 namespace {
@@ -87,7 +86,7 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
 
     for (const SheetDraw& draw : BlockSheetPlan(layout)) {
         const auto entry = [&draw] {
-            return QStringLiteral("[Block%1] %2").arg(draw.block).arg(draw.field);
+            return QStringLiteral("[Block%1] %2").arg(draw.block).arg(QLatin1String(draw.field));
         };
         for (const ByteRange& list : SheetDrawTileLists(draw)) {
             check.require(list.first, list.count, [&] {
@@ -104,10 +103,10 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
             check.require(tile.first, tile.count, [&] {
                 QString source = entry();
                 if (bottomTiles && i + 2 >= tiles.size()) {
-                    source =
-                        QStringLiteral("[Block%1] %2")
-                            .arg(draw.block)
-                            .arg(i + 2 == tiles.size() ? "LadderBelowByte1" : "LadderBelowByte2");
+                    source = QStringLiteral("[Block%1] %2")
+                                 .arg(draw.block)
+                                 .arg(QLatin1String(i + 2 == tiles.size() ? "LadderBelowByte1"
+                                                                          : "LadderBelowByte2"));
                 }
                 const QString table = draw.kind == SheetDraw::Kind::Block
                                           ? QStringLiteral("[PatternTable] PatternTableStart")

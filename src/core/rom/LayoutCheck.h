@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "RomLayout.h"
+#include "core/rom/RomLayout.h"
 
 namespace brickyard {
 

@@ -1,4 +1,4 @@
-#include "LevelCodec.h"
+#include "core/rom/LevelCodec.h"
 
 namespace brickyard {
 

@@ -16,6 +16,8 @@ inline constexpr int kLevelBytes = kGridRows * kBytesPerRow;
 
 // Row-major cells: cell (row, column) is LevelGrid[row * kGridColumns + column].
 using LevelGrid = std::array<std::uint8_t, kGridCells>;
+// A phase as stored in the image: 48 packed bytes.
+using LevelBytes = std::array<std::uint8_t, kLevelBytes>;
 using PackedLevel = std::span<std::uint8_t, kLevelBytes>;
 using ConstPackedLevel = std::span<const std::uint8_t, kLevelBytes>;
 

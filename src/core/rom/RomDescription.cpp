@@ -1,9 +1,9 @@
-#include "RomDescription.h"
+#include "core/rom/RomDescription.h"
 
 #include <algorithm>
 
-#include "../Error.h"
-#include "../IntegerText.h"
+#include "core/Error.h"
+#include "core/IntegerText.h"
 
 namespace brickyard {
 namespace {
@@ -67,7 +67,7 @@ void ReadROMDescription(const IniFile& description, RomLayout& layout) {
 
     for (int t = 0; t < kBlockTypes; ++t) {
         const QString section = QStringLiteral("Block%1").arg(t);
-        TBlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
+        BlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
         block.Normal = read.hex(section, u"Normal", u"0");
         block.LadderBelow = read.hex(section, u"LadderBelow", block.Normal);
         block.LadderBelowByte1 = read.hexByte(section, u"LadderBelowByte1");

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "IniFile.h"
-#include "RomLayout.h"
+#include "core/rom/IniFile.h"
+#include "core/rom/RomLayout.h"
 
 namespace brickyard {
 

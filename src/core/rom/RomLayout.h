@@ -10,9 +10,16 @@ inline constexpr int kMaxLevels = 100;
 // Block types 0..15: a level cell holds one nibble.
 inline constexpr int kBlockTypes = 16;
 
+// 8 sub-palettes of 4 NES colour indices: entry 4p + i is the colour index
+// used for 2-bit colour i of a tile drawn with sub-palette p. A sub-palette
+// number of 8 or more is used as number & 7.
+inline constexpr int kSubPalettes = 8;
+inline constexpr int kLevelPaletteBytes = kSubPalettes * 4;
+using LevelPaletteBytes = std::array<std::uint8_t, kLevelPaletteBytes>;
+
 // How one block type is drawn. Offsets are file offsets into ROMData of tile
 // lists; bytes are tile numbers or sub-palette numbers.
-struct TBlockDefinition {
+struct BlockDefinition {
     std::int32_t Normal = 0;
     std::int32_t CharacterOverlay = 0;
     std::uint8_t CharacterPal = 0;
@@ -24,7 +31,7 @@ struct TBlockDefinition {
     std::int32_t LadderAbove = 0;
     std::uint8_t Palette = 0;
 
-    friend bool operator==(const TBlockDefinition&, const TBlockDefinition&) = default;
+    friend bool operator==(const BlockDefinition&, const BlockDefinition&) = default;
 };
 
 // Where everything lies in one ROM image, as its description file says. All
@@ -36,7 +43,7 @@ struct RomLayout {
     std::int32_t PatternTableStart = 0;
     std::int32_t SpritePatternTable = 0;
     std::int32_t StartingLivesOffset = 0;
-    std::array<TBlockDefinition, kBlockTypes> BlockTable{};
+    std::array<BlockDefinition, kBlockTypes> BlockTable{};
 
     friend bool operator==(const RomLayout&, const RomLayout&) = default;
 };

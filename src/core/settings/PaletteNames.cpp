@@ -1,6 +1,6 @@
-#include "PaletteNames.h"
+#include "core/settings/PaletteNames.h"
 
-#include "../Text.h"
+#include "core/Text.h"
 
 namespace brickyard {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "../graphics/NesColours.h"
+#include "core/graphics/NesColours.h"
 
 namespace brickyard {
 

@@ -1,9 +1,9 @@
-#include "Settings.h"
+#include "core/settings/Settings.h"
 
-#include "../IntegerText.h"
-#include "../Text.h"
-#include "../rom/IniFile.h"
-#include "ProgramFiles.h"
+#include "core/IntegerText.h"
+#include "core/Text.h"
+#include "core/rom/IniFile.h"
+#include "core/settings/ProgramFiles.h"
 
 namespace brickyard {
 namespace {

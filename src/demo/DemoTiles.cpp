@@ -1,4 +1,4 @@
-#include "DemoTiles.h"
+#include "demo/DemoTiles.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "../graphics/NesColours.h"
+#include "core/graphics/NesColours.h"
 
 namespace brickyard {
 

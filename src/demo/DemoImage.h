@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "../Bytes.h"
-#include "../rom/RomLayout.h"
+#include "core/Bytes.h"
+#include "core/rom/RomLayout.h"
 
 namespace brickyard {
 

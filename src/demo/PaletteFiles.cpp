@@ -1,4 +1,4 @@
-#include "PaletteFiles.h"
+#include "demo/PaletteFiles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "DemoPhases.h"
+#include "demo/DemoPhases.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "DemoTiles.h"
+#include "demo/DemoTiles.h"
 
 namespace brickyard::demo {
 namespace {

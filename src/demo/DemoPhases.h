@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "../rom/LevelCodec.h"
+#include "core/rom/LevelCodec.h"
 
 namespace brickyard::demo {
 

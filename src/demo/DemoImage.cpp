@@ -1,4 +1,4 @@
-#include "DemoImage.h"
+#include "demo/DemoImage.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "DemoPhases.h"
-#include "DemoTiles.h"
+#include "demo/DemoPhases.h"
+#include "demo/DemoTiles.h"
 
 namespace brickyard {
 namespace {
@@ -98,7 +98,7 @@ DemoBuild build() {
 
     for (int t = 0; t < kBlockTypes; ++t) {
         const demo::DemoBlockArt& art = g.blocks[static_cast<std::size_t>(t)];
-        TBlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
+        BlockDefinition& block = layout.BlockTable[static_cast<std::size_t>(t)];
         block.Normal = out.addTileList(art.normal);
         block.LadderBelow = block.LadderAboveBelow = block.LadderAbove = block.Normal;
         block.CharacterOverlay = block.Normal;
@@ -107,9 +107,9 @@ DemoBuild build() {
         block.Palette = art.palette;
         block.CharacterPal = art.characterPalette;
     }
-    TBlockDefinition& ladder = layout.BlockTable[demo::kLadder];
+    BlockDefinition& ladder = layout.BlockTable[demo::kLadder];
     ladder.LadderAboveBelow = out.addTileList(g.ladderAboveBelow);
-    TBlockDefinition& shaft = layout.BlockTable[demo::kLadderShaft];
+    BlockDefinition& shaft = layout.BlockTable[demo::kLadderShaft];
     shaft.LadderAbove = out.addTileList(g.shaftAbove);
     shaft.LadderBelow = out.addTileList(g.shaftBelow);
     shaft.LadderAboveBelow = out.addTileList(g.shaftAboveBelow);
@@ -179,7 +179,7 @@ QString DemoDescriptionText() {
     key("SpritePatternTable", hex(layout.SpritePatternTable, 4));
 
     for (int t = 0; t < kBlockTypes; ++t) {
-        const TBlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
+        const BlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
         section(QStringLiteral("Block%1").arg(t));
         text += QStringLiteral("; %1\n").arg(QLatin1String(demo::DemoBlockName(t)));
         key("Normal", hex(b.Normal, 4));

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "../Bytes.h"
-#include "../graphics/NesColours.h"
-#include "../rom/RomLayout.h"
+#include "core/Bytes.h"
+#include "core/graphics/NesColours.h"
+#include "core/rom/RomLayout.h"
 
 namespace brickyard::demo {
 

@@ -14,11 +14,11 @@
 #include <QProcess>
 
 #include "core/FileIO.h"
-#include "core/demo/DemoImage.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/rom/LayoutCheck.h"
+#include "demo/DemoImage.h"
 #include "support/CliRunner.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"

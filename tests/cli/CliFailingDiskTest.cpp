@@ -84,8 +84,8 @@ TEST_P(CliFailingDiskTest, FilesAreReplacedWholeOrNotAtAll) {
 INSTANTIATE_TEST_SUITE_P(Faults, CliFailingDiskTest,
                          testing::Values(DiskFault::FolderImmutable, DiskFault::FileImmutable,
                                          DiskFault::DiskFull),
-                         [](const testing::TestParamInfo<DiskFault>& info) {
-                             return fixtures::DiskFaultName(info.param);
+                         [](const testing::TestParamInfo<DiskFault>& fault) {
+                             return fixtures::DiskFaultName(fault.param);
                          });
 
 TEST(CliOutputPathTest, OutputThatCannotBeCreatedLeavesNothing) {
