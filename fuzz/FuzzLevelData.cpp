@@ -29,7 +29,7 @@ const RomDocument& Opened() {
                                            static_cast<std::size_t>(text.size())});
         RomDocument opened;
         try {
-            opened.openRom(rom, description, LoadDefaultPalette());
+            opened.open(rom, description, LoadDefaultPalette());
         } catch (const Error& error) {
             std::fprintf(stderr, "%s\n", error.what());
             fuzz::Fail("the small image does not open");
@@ -86,16 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document.placeBlock(0, 0);
     const LevelGrid edited = document.LevelGrid;
     const int phase = static_cast<int>(file.size() % kPhases);
-    const ByteArray before = document.ROMData;
+    const ByteArray before = document.bytes();
     const bool onScreen = document.importLevel(phase, decoded.bytes);
-    fuzz::Require(onScreen == (phase == document.CurrentPhase), "the import misjudged the phase");
+    fuzz::Require(onScreen == (phase == document.currentPhase()), "the import misjudged the phase");
     fuzz::Require(document.phaseBytes(phase) == decoded.bytes,
                   "the import did not store the phase");
     const std::size_t offset =
-        static_cast<std::size_t>(document.Layout.LevelOffsets[static_cast<std::size_t>(phase)]);
+        static_cast<std::size_t>(document.layout().LevelOffsets[static_cast<std::size_t>(phase)]);
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (i < offset || i >= offset + kLevelBytes) {
-            fuzz::Require(document.ROMData[i] == before[i], "the import wrote outside its phase");
+            fuzz::Require(document.bytes()[i] == before[i], "the import wrote outside its phase");
         }
     }
     fuzz::Require(document.LevelGrid == (onScreen ? LoadLevel(decoded.bytes) : edited),

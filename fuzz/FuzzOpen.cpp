@@ -54,7 +54,7 @@ const Files& ScratchFiles() {
 
 void OpenOrFail(RomDocument& document, const QString& rom, const QString& description) {
     try {
-        document.openRom(rom, description, LoadDefaultPalette());
+        document.open(rom, description, LoadDefaultPalette());
     } catch (const Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         fuzz::Fail("the small image does not open");
@@ -105,7 +105,7 @@ int RowOf(std::uint8_t argument) {
 // selected block one of the 16; after Close ROM only the phase, import and
 // lives operations may fail, with Error.
 void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
-    const std::int32_t phases = document.Layout.NumberOfLevels;
+    const std::int32_t phases = document.phaseCount();
     for (std::size_t i = 0; i + 1 < script.size(); i += 2) {
         const std::uint8_t argument = script[i + 1];
         const auto signedArgument = static_cast<std::int8_t>(argument);
@@ -141,17 +141,17 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
                 document.pickerPicture();
                 break;
             case 9:
-                document.StoreLevel();
+                document.storePhase();
                 break;
             case 10:
-                document.closeRom();
+                document.close();
                 break;
             }
         } catch (const Error&) {
             fuzz::Require(!document.isOpen(), "a command failed on an open image");
         }
         if (document.isOpen()) {
-            fuzz::Require(document.CurrentPhase >= 0 && document.CurrentPhase < phases,
+            fuzz::Require(document.currentPhase() >= 0 && document.currentPhase() < phases,
                           "the phase on screen left the image's phases");
             fuzz::Require(document.SelectedBlock >= 0 && document.SelectedBlock < kBlockTypes,
                           "the selected block is no block type");
@@ -191,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RomDocument before = document;
     bool opened = true;
     try {
-        document.openRom(files.rom, files.description, LoadDefaultPalette());
+        document.open(files.rom, files.description, LoadDefaultPalette());
     } catch (const Error& error) {
         opened = false;
         fuzz::Require(!read || error.message().startsWith(
@@ -201,37 +201,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(opened == usable, "the document and the check disagree on the image");
     if (!opened) {
         fuzz::Require(
-            document.isOpen() && document.ROMData == before.ROMData &&
-                document.ROMFileName == before.ROMFileName && document.Layout == before.Layout &&
-                document.CurrentPhase == before.CurrentPhase &&
+            document.isOpen() && document.bytes() == before.bytes() &&
+                document.fileName() == before.fileName() && document.layout() == before.layout() &&
+                document.currentPhase() == before.currentPhase() &&
                 document.LevelGrid == before.LevelGrid && document.BlockSheet == before.BlockSheet,
             "a refused image changed the document");
         return 0;
     }
-    fuzz::Require(std::equal(document.ROMData.begin(), document.ROMData.end(), input.rom.begin(),
+    fuzz::Require(std::equal(document.bytes().begin(), document.bytes().end(), input.rom.begin(),
                              input.rom.end()) &&
-                      document.Layout == layout && document.CurrentPhase == 0 &&
+                      document.layout() == layout && document.currentPhase() == 0 &&
                       document.BlockSheet == shown->sheet,
                   "the document does not hold the image it opened");
 
     // Every phase as the document shows it, paging forward all the way round.
     document.ShowGridlines = false;
     for (int p = 0; p < layout.NumberOfLevels; ++p) {
-        fuzz::Require(document.CurrentPhase == p, "paging skipped a phase");
+        fuzz::Require(document.currentPhase() == p, "paging skipped a phase");
         fuzz::Require(document.levelPicture(0) == shown->levels[static_cast<std::size_t>(p)],
                       "the document draws a phase differently");
         document.pageForward();
     }
-    fuzz::Require(document.CurrentPhase == 0, "paging did not wrap around");
+    fuzz::Require(document.currentPhase() == 0, "paging did not wrap around");
     document.pageBack();
     document.pickerPicture();
     document.setStartingLives(static_cast<std::uint8_t>(document.startingLives() + 1));
 
     // Saving without an edit of the grid gives the bytes back, with the one
     // changed lives byte.
-    document.saveRom();
+    document.save();
     const ByteArray saved = fuzz::ReadFileBytes(files.rom);
-    fuzz::Require(saved == document.ROMData, "the saved image differs from the document");
+    fuzz::Require(saved == document.bytes(), "the saved image differs from the document");
     const auto lives = static_cast<std::size_t>(layout.StartingLivesOffset);
     for (std::size_t i = 0; i < saved.size(); ++i) {
         if (i != lives) {

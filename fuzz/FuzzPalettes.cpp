@@ -102,19 +102,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         Settings settings;
-        settings.PaletteIndex = index;
+        settings.paletteIndex = index;
         try {
-            settings.ApplyPaletteSetting(ProgramDir());
+            settings.applyPaletteSetting(ProgramDir());
         } catch (const Error& error) {
             std::fprintf(stderr, "%s\n", error.what());
             fuzz::Fail("resolving the palette setting failed");
         }
         const QString expected = TrimBlanks(PalettesFolder(ProgramDir()) + name).toString();
-        fuzz::Require(settings.PaletteFileName == expected, "the palette file name is wrong");
+        fuzz::Require(settings.paletteFileName == expected, "the palette file name is wrong");
         const NESColourTable colours = QFileInfo(expected).isFile()
                                            ? ColoursOf(fuzz::ReadFileBytes(expected))
                                            : LoadDefaultPalette();
-        fuzz::Require(settings.NESColours == colours, "the palette setting gave other colours");
+        fuzz::Require(settings.colours == colours, "the palette setting gave other colours");
     }
     return 0;
 }

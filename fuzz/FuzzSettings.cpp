@@ -68,9 +68,9 @@ void Save(const Settings& settings, const QString& file) {
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {
-    return a.GridlineColour == b.GridlineColour && a.EnableGridlinesDef == b.EnableGridlinesDef &&
-           a.PaletteIndex == b.PaletteIndex && a.LastROMLoaded == b.LastROMLoaded &&
-           a.PaletteFileName == b.PaletteFileName && a.NESColours == b.NESColours;
+    return a.gridlineColour == b.gridlineColour && a.enableGridlinesByDefault == b.enableGridlinesByDefault &&
+           a.paletteIndex == b.paletteIndex && a.lastRomLoaded == b.lastRomLoaded &&
+           a.paletteFileName == b.paletteFileName && a.colours == b.colours;
 }
 
 // Whether the path survives being one INI value: one line, no blanks at its
@@ -86,11 +86,11 @@ QString FileText(const QString& path) {
 // The INI file with the four settings set the way SaveOptions sets them.
 QString ExpectedText(const IniFile& original, const Settings& s) {
     IniFile ini = original;
-    ini.setValue(u"Options", u"GridlineColour", QString::number(s.GridlineColour));
+    ini.setValue(u"Options", u"GridlineColour", QString::number(s.gridlineColour));
     ini.setValue(u"Options", u"EnableGridlinesDef",
-                 s.EnableGridlinesDef ? QStringLiteral("1") : QStringLiteral("0"));
-    ini.setValue(u"General", u"LastROMLoaded", s.LastROMLoaded);
-    ini.setValue(u"Options", u"Palette", QString::number(s.PaletteIndex));
+                 s.enableGridlinesByDefault ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(u"General", u"LastROMLoaded", s.lastRomLoaded);
+    ini.setValue(u"Options", u"Palette", QString::number(s.paletteIndex));
     return ini.toText(PlatformLineBreak());
 }
 
@@ -122,27 +122,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The other settings differ from what the input's own lines say, so lines
     // of the path that got into the file would show.
     Settings chosen = loaded;
-    chosen.LastROMLoaded = fuzz::Utf8Text(input);
-    chosen.GridlineColour = static_cast<std::uint8_t>(loaded.GridlineColour + 1);
-    chosen.EnableGridlinesDef = !loaded.EnableGridlinesDef;
-    chosen.PaletteIndex = loaded.PaletteIndex == 0 ? 1 : 0;
+    chosen.lastRomLoaded = fuzz::Utf8Text(input);
+    chosen.gridlineColour = static_cast<std::uint8_t>(loaded.gridlineColour + 1);
+    chosen.enableGridlinesByDefault = !loaded.enableGridlinesByDefault;
+    chosen.paletteIndex = loaded.paletteIndex == 0 ? 1 : 0;
     Save(chosen, fresh);
     const Settings back = Load(fresh);
-    fuzz::Require(back.GridlineColour == chosen.GridlineColour &&
-                      back.EnableGridlinesDef == chosen.EnableGridlinesDef &&
-                      back.PaletteIndex == chosen.PaletteIndex,
+    fuzz::Require(back.gridlineColour == chosen.gridlineColour &&
+                      back.enableGridlinesByDefault == chosen.enableGridlinesByDefault &&
+                      back.paletteIndex == chosen.paletteIndex,
                   "a stored path changed the other settings");
-    if (FitsOneValue(chosen.LastROMLoaded)) {
-        fuzz::Require(back.LastROMLoaded == chosen.LastROMLoaded,
+    if (FitsOneValue(chosen.lastRomLoaded)) {
+        fuzz::Require(back.lastRomLoaded == chosen.lastRomLoaded,
                       "a stored path read back differently");
     } else {
         // What comes back is its first line without the blanks at its ends.
-        const QString& path = chosen.LastROMLoaded;
+        const QString& path = chosen.lastRomLoaded;
         qsizetype end = 0;
         while (end < path.size() && path[end] != u'\n' && path[end] != u'\r') {
             ++end;
         }
-        fuzz::Require(back.LastROMLoaded == TrimBlanks(path.left(end)).toString(),
+        fuzz::Require(back.lastRomLoaded == TrimBlanks(path.left(end)).toString(),
                       "a stored path that does not fit one line read back as something else");
     }
     return 0;

@@ -3,15 +3,18 @@
 #include <QApplication>
 
 #include "FirstPaintQuit.h"
-#include "app/editor/Prompts.h"
-#include "app/editor/TfrmWreckingCrew.h"
+#include "app/common/Prompts.h"
+#include "app/window/MainWindow.h"
+#include "core/settings/ProgramFiles.h"
+#include "core/settings/Settings.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brickyard"));
-    brickyard::Settings settings;
+    const QString programDir = QApplication::applicationDirPath();
+    brickyard::Settings settings(brickyard::SettingsFilePath(programDir), programDir);
     brickyard::QtPrompts prompts;
-    brickyard::TfrmWreckingCrew window(QApplication::applicationDirPath(), settings, prompts);
+    brickyard::MainWindow window(settings, prompts);
     brickyard::bench::FirstPaintQuit quit;
     window.installEventFilter(&quit);
     window.show();

@@ -161,15 +161,15 @@ NESColourTable Colours(const CommandLine& line) {
     return LoadPaletteFile(PaletteList{QStringList{}}, path);
 }
 
-RomDocument OpenDocument(const QString& romPath, const QString& descriptionPath,
+std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString& descriptionPath,
                          const NESColourTable& colours) {
-    RomDocument document;
-    document.openRom(romPath, descriptionPath, colours);
+    auto document = std::make_unique<RomDocument>();
+    document->open(romPath, descriptionPath, colours);
     return document;
 }
 
 int PhaseIndex(const RomDocument& document, int phase) {
-    const int phases = document.Layout.NumberOfLevels;
+    const int phases = document.phaseCount();
     if (phase < 1 || phase > phases) {
         throw Error(QStringLiteral("This ROM image has phases 1 to %1; there is no phase %2.")
                         .arg(phases)

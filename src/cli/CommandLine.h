@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 
 #include <QCommandLineOption>
@@ -84,7 +85,7 @@ NESColourTable Colours(const CommandLine& line);
 
 // Opens the image through the document, so the layout check guards every
 // read the command makes.
-RomDocument OpenDocument(const QString& romPath, const QString& descriptionPath,
+std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString& descriptionPath,
                          const NESColourTable& colours);
 // The 0-based phase of a 1-based --phase; Error when the image has no such
 // phase.

@@ -24,9 +24,9 @@ int RunExport(const QStringList& arguments) {
     const QString output = line.required(OutputOption());
     const int phase = PhaseNumber(line);
 
-    const RomDocument document =
+    const auto document =
         OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
-    const LevelBytes bytes = document.phaseBytes(PhaseIndex(document, phase));
+    const LevelBytes bytes = document->phaseBytes(PhaseIndex(*document, phase));
     WriteLevelFile(output, bytes);
     return kExitDone;
 }
@@ -44,19 +44,13 @@ int RunImport(const QStringList& arguments) {
     }
     const int phase = PhaseNumber(line);
 
-    RomDocument document =
+    const auto document =
         OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
-    const int index = PhaseIndex(document, phase);
-    const QString levelFile = line.positional(1);
-    if (!QFileInfo(levelFile).isFile()) {
-        throw Error(QStringLiteral("The file specified does not exist"));
-    }
-    const LevelData level = DecodeLevelData(ReadWholeFile(levelFile));
-    if (level.verdict != LevelData::Verdict::Accepted) {
+    const int index = PhaseIndex(*document, phase);
+    if (!document->importLevelFile(index, line.positional(1))) {
         throw Error(kInvalidLevelDataHeaderMessage);
     }
-    document.importLevel(index, level.bytes);
-    document.saveRom();
+    document->save();
     return kExitDone;
 }
 

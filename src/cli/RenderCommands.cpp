@@ -42,10 +42,10 @@ int RunRender(const QStringList& arguments) {
     const int phase = PhaseNumber(line);
     const int colour = line.number(gridColour, 0, kGridlineColourCount - 1);
 
-    RomDocument document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
-    document.jumpTo(PhaseIndex(document, phase));
-    document.ShowGridlines = line.isSet(gridlines);
-    WritePng(document.levelPicture(static_cast<std::uint8_t>(colour)), scale, output);
+    const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
+    document->jumpTo(PhaseIndex(*document, phase));
+    WritePng(document->levelPicture(line.isSet(gridlines), static_cast<std::uint8_t>(colour)),
+             scale, output);
     return kExitDone;
 }
 
@@ -60,13 +60,13 @@ int RunSheet(const QStringList& arguments) {
     const QString output = line.required(OutputOption());
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
 
-    const RomDocument document =
+    const auto document =
         OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
-    if (!document.BlockSheet) {
+    if (document->blockSheet() == nullptr) {
         throw Error(QStringLiteral("Brickyard could not draw the block pictures of this ROM "
                                    "image."));
     }
-    WritePng(*document.BlockSheet, scale, output);
+    WritePng(*document->blockSheet(), scale, output);
     return kExitDone;
 }
 
@@ -87,9 +87,8 @@ int RunPicker(const QStringList& arguments) {
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
     const int block = line.number(selected, 0, kBlockTypes - 1);
 
-    RomDocument document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
-    document.SelectedBlock = block;
-    WritePng(document.pickerPicture(), scale, output);
+    const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
+    WritePng(document->pickerPicture(block), scale, output);
     return kExitDone;
 }
 

@@ -111,14 +111,14 @@ int RunLives(const QStringList& arguments) {
     const bool setting = line.isSet(set);
     const int lives = setting ? line.number(set, 0, 255) : 0;
 
-    RomDocument document =
+    const auto document =
         OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
     if (!setting) {
-        PrintLine(QString::number(document.startingLives()));
+        PrintLine(QString::number(document->startingLives()));
         return kExitDone;
     }
-    document.setStartingLives(static_cast<std::uint8_t>(lives));
-    document.saveRom();
+    document->setStartingLives(static_cast<std::uint8_t>(lives));
+    document->save();
     return kExitDone;
 }
 

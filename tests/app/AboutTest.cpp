@@ -10,7 +10,7 @@
 
 #include "EditorFixture.h"
 #include "OpenedAddresses.h"
-#include "app/controls/LinkUrlLabel.h"
+#include "app/controls/LinkLabel.h"
 #include "app/dialogs/TfrmAbout.h"
 
 namespace brickyard::fixtures {
@@ -47,7 +47,7 @@ TEST_F(AboutTest, LinkOpensTheManualBesideTheExecutable) {
     OpenedAddresses opened;
     TfrmAbout dialog(window());
     dialog.show();
-    auto* link = dialog.findChild<TLinkUrlLabel*>(QStringLiteral("lblHomepage"));
+    auto* link = dialog.findChild<LinkLabel*>(QStringLiteral("lblHomepage"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), QStringLiteral("User manual"));
 

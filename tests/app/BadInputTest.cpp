@@ -54,7 +54,7 @@ TEST_P(UnusableSettingsTest, StartsAndReportsButOpensNothing) {
     EXPECT_EQ(prompts.errors, QStringList{error});
     EXPECT_EQ(w.windowTitle(), kApplicationTitle);
     EXPECT_TRUE(w.document().ShowGridlines);
-    EXPECT_EQ(settings.NESColours, LoadDefaultPalette());
+    EXPECT_EQ(settings.colours, LoadDefaultPalette());
 
     openRom(romPath);
     EXPECT_EQ(prompts.errors, QStringList({error, error}));
@@ -139,10 +139,10 @@ TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
             << prompts.errors[0].toStdString();
 
         EXPECT_TRUE(document.isOpen());
-        EXPECT_EQ(document.ROMFileName, before.ROMFileName);
-        EXPECT_EQ(document.ROMData, before.ROMData);
-        EXPECT_EQ(document.Layout, before.Layout);
-        EXPECT_EQ(document.CurrentPhase, before.CurrentPhase);
+        EXPECT_EQ(document.fileName(), before.fileName());
+        EXPECT_EQ(document.bytes(), before.bytes());
+        EXPECT_EQ(document.layout(), before.layout());
+        EXPECT_EQ(document.currentPhase(), before.currentPhase());
         EXPECT_EQ(document.LevelGrid, before.LevelGrid);
         EXPECT_EQ(document.LevelPalettes, before.LevelPalettes);
         EXPECT_EQ(document.BlockSheet, before.BlockSheet);

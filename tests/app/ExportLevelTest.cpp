@@ -91,7 +91,7 @@ TEST_F(ExportLevelTest, WritesThePhaseAsLastStoredOverAnyFile) {
         if (c.editOnScreen) {
             document().LevelGrid[0] = static_cast<std::uint8_t>(document().LevelGrid[0] ^ 1);
         }
-        const ByteArray before = document().ROMData;
+        const ByteArray before = document().bytes();
         const QString path =
             programDir.writeText(QStringLiteral("out.wcd"), QStringLiteral("an older file"));
         TfrmExportLevel dialog(window());
@@ -103,7 +103,7 @@ TEST_F(ExportLevelTest, WritesThePhaseAsLastStoredOverAnyFile) {
         EXPECT_EQ(fileBytes(path), expectedFile(c.phase));
         EXPECT_EQ(prompts.messages, QStringList{kSuccess});
         EXPECT_TRUE(prompts.errors.isEmpty());
-        EXPECT_EQ(document().ROMData, before);
+        EXPECT_EQ(document().bytes(), before);
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(ExportLevelTest, UnwritablePathShowsTheErrorAndNoSuccess) {
         {"FolderIsAFile", programDir.filePath(QStringLiteral("file/out.wcd"))},
         {"ReadOnlyFolder", readOnly + QStringLiteral("/out.wcd")},
     };
-    const ByteArray before = document().ROMData;
+    const ByteArray before = document().bytes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.path.startsWith(readOnly) && QFileInfo(readOnly).isWritable()) {
@@ -135,7 +135,7 @@ TEST_F(ExportLevelTest, UnwritablePathShowsTheErrorAndNoSuccess) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(prompts.errors.size(), 1);
         EXPECT_TRUE(prompts.messages.isEmpty());
-        EXPECT_EQ(document().ROMData, before);
+        EXPECT_EQ(document().bytes(), before);
         EXPECT_FALSE(QFileInfo::exists(c.path));
     }
     QFile::setPermissions(readOnly,

@@ -44,7 +44,7 @@ protected:
     RomDocument& document() { return window().document(); }
     // Whether StoreLevel has put the edit into the image in memory.
     bool editStored() {
-        return document().ROMData[static_cast<std::size_t>(standard::kFirstPhase)] >> 4 == kEdit;
+        return document().bytes()[static_cast<std::size_t>(standard::kFirstPhase)] >> 4 == kEdit;
     }
 
     static constexpr std::uint8_t kEdit = 7;
@@ -79,7 +79,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
         EXPECT_FALSE(w.imgLevel->isHidden());
         EXPECT_TRUE(w.actSaveROM->isEnabled());
     };
-    const auto romUnchanged = [&] { EXPECT_EQ(document().ROMData, romAtStart); };
+    const auto romUnchanged = [&] { EXPECT_EQ(document().bytes(), romAtStart); };
     const Case cases[] = {
         {"SaveRom", romPath, [&] { w.actSaveROMExecute(); }, stillOpen},
         {"CloseRomYes", romPath,
@@ -92,7 +92,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
         // that was open stays, whole.
         {"OpenRomSettings", options, [&] { openRom(otherRom); },
          [&] {
-             EXPECT_EQ(document().ROMFileName, romPath);
+             EXPECT_EQ(document().fileName(), romPath);
              EXPECT_EQ(w.windowTitle(), PhaseTitle(0));
          }},
         {"PreferencesOk", options,
@@ -103,7 +103,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
              QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
          },
          // The choice is made in memory before the file is written.
-         [&] { EXPECT_EQ(settings.GridlineColour, 13); }},
+         [&] { EXPECT_EQ(settings.gridlineColour, 13); }},
         {"ExportLevel", levelFile,
          [&] {
              TfrmExportLevel dialog(w);
@@ -128,7 +128,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
         SCOPED_TRACE(c.name);
         prompts.errors.clear();
         prompts.messages.clear();
-        romAtStart = document().ROMData;
+        romAtStart = document().bytes();
         const ByteArray old = fileBytes(c.replaced);
         const QString folder = QFileInfo(c.replaced).absolutePath();
         const QStringList entries = EntriesOf(folder);
@@ -190,7 +190,7 @@ TEST_F(ImageOnDiskTest, SaveAfterTheFileChangedOrWentAway) {
         EXPECT_EQ(document().LevelGrid[0], kEdit);
         if (c.saved) {
             EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
-            EXPECT_EQ(fileBytes(romPath), document().ROMData);
+            EXPECT_EQ(fileBytes(romPath), document().bytes());
         } else {
             EXPECT_EQ(prompts.errors,
                       QStringList{QStringLiteral("Cannot create file ") + DisplayPath(romPath)});

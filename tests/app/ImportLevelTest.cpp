@@ -106,7 +106,7 @@ TEST_F(ImportLevelTest, RejectedFilesChangeNothing) {
     // An unstored edit on screen, which an import into this phase would drop.
     document().LevelGrid[3] = 12;
     window().setWindowTitle(kUntouchedCaption);
-    const ByteArray before = document().ROMData;
+    const ByteArray before = document().bytes();
     const LevelGrid grid = document().LevelGrid;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +128,7 @@ TEST_F(ImportLevelTest, RejectedFilesChangeNothing) {
         import(path, 0);
         EXPECT_EQ(prompts.messages, QStringList{c.message});
         EXPECT_TRUE(prompts.errors.isEmpty());
-        EXPECT_EQ(document().ROMData, before);
+        EXPECT_EQ(document().bytes(), before);
         EXPECT_EQ(document().LevelGrid, grid);
         EXPECT_EQ(window().windowTitle(), kUntouchedCaption);
     }
@@ -159,17 +159,17 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
         const LevelGrid edited = document().LevelGrid;
         const QImage picture = w.imgLevel->picture();
         w.setWindowTitle(kUntouchedCaption);
-        ByteArray expected = document().ROMData;
+        ByteArray expected = document().bytes();
         const auto offset = static_cast<std::size_t>(
-            document().Layout.LevelOffsets[static_cast<std::size_t>(c.target)]);
+            document().layout().LevelOffsets[static_cast<std::size_t>(c.target)]);
         std::copy(source.begin(), source.end(),
                   expected.begin() + static_cast<std::ptrdiff_t>(offset));
 
         import(file, c.target);
-        EXPECT_EQ(document().ROMData, expected);
+        EXPECT_EQ(document().bytes(), expected);
         if (c.target == c.onScreen) {
             EXPECT_EQ(document().LevelGrid, LoadLevel(source));
-            EXPECT_EQ(w.imgLevel->picture(), document().levelPicture(settings.GridlineColour));
+            EXPECT_EQ(w.imgLevel->picture(), document().levelPicture(settings.gridlineColour));
             EXPECT_EQ(w.windowTitle(),
                       QStringLiteral("Brickyard v1.0 - Phase %1").arg(c.target + 1));
         } else {

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "EditorFixture.h"
-#include "app/controls/MdNumEdit.h"
+#include "app/controls/NumberEdit.h"
 #include "app/dialogs/TfrmJumpTo.h"
 #include "app/editor/ImageView.h"
 
@@ -61,10 +61,10 @@ protected:
 
     void expectShowing(int phase) {
         TfrmWreckingCrew& w = window();
-        EXPECT_EQ(document().CurrentPhase, phase);
+        EXPECT_EQ(document().currentPhase(), phase);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase %1").arg(phase + 1));
         EXPECT_EQ(document().LevelGrid, LoadLevel(document().phaseBytes(phase)));
-        EXPECT_EQ(w.imgLevel->picture(), document().levelPicture(settings.GridlineColour));
+        EXPECT_EQ(w.imgLevel->picture(), document().levelPicture(settings.gridlineColour));
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(JumpToTest, OpensWithEveryPhaseListedAndNothingSelected) {
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Jump To"));
     EXPECT_EQ(dialog.findChild<QListWidget*>(QStringLiteral("lstPhases")), dialog.lstPhases);
-    EXPECT_EQ(dialog.findChild<TMdNumEdit*>(QStringLiteral("txtPhases")), dialog.txtPhases);
+    EXPECT_EQ(dialog.findChild<NumberEdit*>(QStringLiteral("txtPhases")), dialog.txtPhases);
     ASSERT_EQ(dialog.lstPhases->count(), kPhases);
     EXPECT_EQ(dialog.lstPhases->item(0)->text(), QStringLiteral("Phase 1"));
     EXPECT_EQ(dialog.lstPhases->item(kMarkedPhase)->text(), QStringLiteral("Phase 12"));
@@ -127,14 +127,14 @@ TEST_F(JumpToTest, PickingAnEntryPutsItsNumberIntoTheEdit) {
 
 TEST_F(JumpToTest, CancelNeitherStoresNorChangesThePhase) {
     document().LevelGrid[0] = 9;
-    const ByteArray before = document().ROMData;
+    const ByteArray before = document().bytes();
     TfrmJumpTo dialog(window());
     dialog.show();
     type(dialog, QStringLiteral("3"));
     QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(document().ROMData, before);
-    EXPECT_EQ(document().CurrentPhase, 0);
+    EXPECT_EQ(document().bytes(), before);
+    EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_EQ(document().LevelGrid[0], 9);
 }
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "EditorFixture.h"
-#include "app/controls/MdNumEdit.h"
+#include "app/controls/NumberEdit.h"
 #include "app/dialogs/TfrmLives.h"
 
 namespace brickyard::fixtures {
@@ -22,7 +22,7 @@ protected:
 
     RomDocument& document() { return window().document(); }
     std::uint8_t livesByte() {
-        return document().ROMData.at(static_cast<std::size_t>(standard::kStartingLives));
+        return document().bytes().at(static_cast<std::size_t>(standard::kStartingLives));
     }
 
     const QString path;
@@ -74,7 +74,7 @@ TEST_F(LivesTest, OpensOnTheNumberWithTheEditFocused) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Starting Lives"));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblLives"))->text(),
               QStringLiteral("Lives:"));
-    EXPECT_EQ(dialog.findChild<TMdNumEdit*>(QStringLiteral("txtLives"))->Value(),
+    EXPECT_EQ(dialog.findChild<NumberEdit*>(QStringLiteral("txtLives"))->value(),
               standard::kStartingLivesValue);
     EXPECT_EQ(dialog.focusWidget(), dialog.txtLives);
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isDefault());
@@ -82,13 +82,13 @@ TEST_F(LivesTest, OpensOnTheNumberWithTheEditFocused) {
 }
 
 TEST_F(LivesTest, CancelLeavesTheByteEvenAfterTyping) {
-    const ByteArray before = document().ROMData;
+    const ByteArray before = document().bytes();
     TfrmLives dialog(window());
     dialog.show();
     QTest::keyClicks(dialog.txtLives, QStringLiteral("9"));
     QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(document().ROMData, before);
+    EXPECT_EQ(document().bytes(), before);
 }
 
 // The command shows the dialog modally; the next showing reads the byte

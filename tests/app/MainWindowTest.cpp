@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, StartsWithTheSettingsFileItFinds) {
     programDir.writeText(QStringLiteral("options.ini"),
                          QStringLiteral("[Options]\nGridlineColour=11\nEnableGridlinesDef=0\n"));
     TfrmWreckingCrew& w = window();
-    EXPECT_EQ(settings.GridlineColour, 11);
+    EXPECT_EQ(settings.gridlineColour, 11);
     EXPECT_FALSE(w.document().ShowGridlines);
     EXPECT_FALSE(w.tlbGridlines->isChecked());
 }
@@ -82,9 +82,9 @@ TEST_F(MainWindowTest, OpenShowsPhaseOneAndEnablesTheRomCommands) {
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     expectRomOpen(true);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 1"));
-    EXPECT_EQ(w.document().CurrentPhase, 0);
+    EXPECT_EQ(w.document().currentPhase(), 0);
     EXPECT_EQ(w.document().LevelGrid, standard::StandardGrid(0));
-    EXPECT_EQ(settings.LastROMLoaded, path);
+    EXPECT_EQ(settings.lastRomLoaded, path);
     // A typed name need not exist: the command itself reports it.
     EXPECT_EQ(prompts.openModes.value(0), Prompts::OpenMode::AnyName);
     EXPECT_EQ(w.imgLevel->picture().size(), QSize(kLevelWidth, kLevelHeight));
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, OpenStartsInTheFolderOfTheLastImage) {
 TEST_F(MainWindowTest, CancelledOpenChangesNothing) {
     window().actOpenROMExecute();
     expectRomOpen(false);
-    EXPECT_TRUE(settings.LastROMLoaded.isEmpty());
+    EXPECT_TRUE(settings.lastRomLoaded.isEmpty());
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Brickyard v1.0"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, FailedOpenKeepsTheOpenImage) {
     TfrmWreckingCrew& w = window();
     w.document().pageForward();
     w.setPhaseTitle();
-    const ByteArray before = w.document().ROMData;
+    const ByteArray before = w.document().bytes();
 
     RomBuilder shortImage = RomBuilder::Standard();
     shortImage.resize(0x40);
@@ -138,12 +138,12 @@ TEST_F(MainWindowTest, FailedOpenKeepsTheOpenImage) {
         ASSERT_EQ(prompts.errors.size(), 1);
         EXPECT_TRUE(prompts.errors[0].startsWith(c.errorStart)) << prompts.errors[0].toStdString();
         expectRomOpen(true);
-        EXPECT_EQ(w.document().ROMFileName, good);
-        EXPECT_EQ(w.document().ROMData, before);
-        EXPECT_EQ(w.document().CurrentPhase, 1);
+        EXPECT_EQ(w.document().fileName(), good);
+        EXPECT_EQ(w.document().bytes(), before);
+        EXPECT_EQ(w.document().currentPhase(), 1);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 2"));
         // The choice is remembered all the same.
-        EXPECT_EQ(settings.LastROMLoaded, c.path);
+        EXPECT_EQ(settings.lastRomLoaded, c.path);
     }
 }
 
@@ -172,17 +172,17 @@ TEST_F(MainWindowTest, PagingWrapsAroundAndStoresOnEveryKey) {
                           {Qt::Key_PageDown, 0}};
     for (const Step& step : steps) {
         QTest::keyClick(&w, step.key);
-        EXPECT_EQ(w.document().CurrentPhase, step.phase);
+        EXPECT_EQ(w.document().currentPhase(), step.phase);
         EXPECT_EQ(w.windowTitle(), PhaseTitle(step.phase));
     }
 
     // Any key release stores the phase on screen without changing phase.
     w.document().LevelGrid[0] = 9;
-    const auto offset = static_cast<std::size_t>(w.document().Layout.LevelOffsets[0]);
-    EXPECT_NE(w.document().ROMData[offset] >> 4, 9);
+    const auto offset = static_cast<std::size_t>(w.document().layout().LevelOffsets[0]);
+    EXPECT_NE(w.document().bytes()[offset] >> 4, 9);
     QTest::keyClick(&w, Qt::Key_Shift);
-    EXPECT_EQ(w.document().CurrentPhase, 0);
-    EXPECT_EQ(w.document().ROMData[offset] >> 4, 9);
+    EXPECT_EQ(w.document().currentPhase(), 0);
+    EXPECT_EQ(w.document().bytes()[offset] >> 4, 9);
 }
 
 TEST_F(MainWindowTest, KeysOfAnotherWindowDoNotPage) {
@@ -193,9 +193,9 @@ TEST_F(MainWindowTest, KeysOfAnotherWindowDoNotPage) {
     dialog.show();
     w.document().LevelGrid[0] = 9;
     QTest::keyClick(edit, Qt::Key_PageUp);
-    EXPECT_EQ(w.document().CurrentPhase, 0);
-    const auto offset = static_cast<std::size_t>(w.document().Layout.LevelOffsets[0]);
-    EXPECT_NE(w.document().ROMData[offset] >> 4, 9);
+    EXPECT_EQ(w.document().currentPhase(), 0);
+    const auto offset = static_cast<std::size_t>(w.document().layout().LevelOffsets[0]);
+    EXPECT_NE(w.document().bytes()[offset] >> 4, 9);
 }
 
 TEST_F(MainWindowTest, PagingAPhaseKeepsItsEdits) {
@@ -222,13 +222,13 @@ TEST_F(MainWindowTest, FailedSaveKeepsTheFileAndTheEdits) {
     const QString path = openStandardRom();
     TfrmWreckingCrew& w = window();
     // The folder the image lies in disappears: the save cannot create its file.
-    w.document().ROMFileName = programDir.filePath(QStringLiteral("gone/level.nes"));
+    w.document().fileName() = programDir.filePath(QStringLiteral("gone/level.nes"));
     w.document().LevelGrid[0] = 7;
     w.actSaveROMExecute();
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(fileBytes(path), rom.bytes());
-    EXPECT_EQ(w.document().ROMData[static_cast<std::size_t>(standard::kFirstPhase)] >> 4, 7);
+    EXPECT_EQ(w.document().bytes()[static_cast<std::size_t>(standard::kFirstPhase)] >> 4, 7);
 }
 
 TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
 TEST_F(MainWindowTest, CloseWithAFailedSaveStaysOpen) {
     openStandardRom();
     TfrmWreckingCrew& w = window();
-    w.document().ROMFileName = programDir.filePath(QStringLiteral("gone/level.nes"));
+    w.document().fileName() = programDir.filePath(QStringLiteral("gone/level.nes"));
     prompts.answers = {Prompts::Answer::Yes};
     w.actCloseROMExecute();
     EXPECT_EQ(prompts.errors.size(), 1);
@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, GridlineButtonSwitchesTheLinesOnly) {
     EXPECT_FALSE(w.document().ShowGridlines);
     EXPECT_FALSE(w.tlbGridlines->isChecked());
     EXPECT_NE(w.imgLevel->picture(), withLines);
-    EXPECT_TRUE(settings.EnableGridlinesDef);
+    EXPECT_TRUE(settings.enableGridlinesByDefault);
 }
 
 TEST_F(MainWindowTest, ExitEndsWithoutAQuestion) {
@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, LeftAndMiddleClicksPlaceRightClickPicksUp) {
     w.document().SelectedBlock = 5;
     QTest::mouseClick(w.imgLevel, Qt::LeftButton, {}, QPoint(100, 200));
     EXPECT_EQ(w.document().LevelGrid[39], 5);
-    EXPECT_EQ(w.imgLevel->picture(), w.document().levelPicture(settings.GridlineColour));
+    EXPECT_EQ(w.imgLevel->picture(), w.document().levelPicture(settings.gridlineColour));
 
     QTest::mouseClick(w.imgLevel, Qt::MiddleButton, {}, QPoint(1, 1));
     EXPECT_EQ(cell(0, 0), 5);
@@ -379,11 +379,11 @@ TEST_F(MainWindowTest, RealDragKeepsTheMouseOnTheLevelView) {
 TEST_F(MainWindowTest, PlacingTheSameTypeRedrawsAndLeavesTheImage) {
     openStandardRom();
     TfrmWreckingCrew& w = window();
-    const ByteArray before = w.document().ROMData;
+    const ByteArray before = w.document().bytes();
     w.document().SelectedBlock = cell(0, 0);
     w.imgLevelMouseDown(Qt::LeftButton, 1, 1);
-    w.document().StoreLevel();
-    EXPECT_EQ(w.document().ROMData, before);
+    w.document().storePhase();
+    EXPECT_EQ(w.document().bytes(), before);
 }
 
 } // namespace

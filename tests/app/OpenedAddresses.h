@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/controls/LinkUrlLabel.h"
+#include "app/controls/LinkLabel.h"
 
 namespace brickyard::fixtures {
 
@@ -11,16 +11,16 @@ namespace brickyard::fixtures {
 class OpenedAddresses {
 public:
     OpenedAddresses()
-        : previous(TLinkUrlLabel::setUrlOpener(
+        : previous(LinkLabel::setUrlOpener(
               [this](const QString& address) { addresses.append(address); })) {}
-    ~OpenedAddresses() { TLinkUrlLabel::setUrlOpener(previous); }
+    ~OpenedAddresses() { LinkLabel::setUrlOpener(previous); }
     OpenedAddresses(const OpenedAddresses&) = delete;
     OpenedAddresses& operator=(const OpenedAddresses&) = delete;
 
     QStringList addresses;
 
 private:
-    TLinkUrlLabel::UrlOpener previous;
+    LinkLabel::UrlOpener previous;
 };
 
 } // namespace brickyard::fixtures

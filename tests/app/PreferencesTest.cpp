@@ -129,11 +129,11 @@ TEST_F(PreferencesTest, OkStoresLoadsAndSavesAtOnce) {
     QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
-    EXPECT_EQ(settings.GridlineColour, 13);
-    EXPECT_FALSE(settings.EnableGridlinesDef);
-    EXPECT_EQ(settings.PaletteFileName, PalettesFolder(programDir.path()) + "b.pal");
-    EXPECT_EQ(settings.PaletteIndex, 1);
-    EXPECT_EQ(settings.NESColours[5] & 0xFFFFFFu, Colour{5 * 4 + 3} << 8);
+    EXPECT_EQ(settings.gridlineColour, 13);
+    EXPECT_FALSE(settings.enableGridlinesByDefault);
+    EXPECT_EQ(settings.paletteFileName, PalettesFolder(programDir.path()) + "b.pal");
+    EXPECT_EQ(settings.paletteIndex, 1);
+    EXPECT_EQ(settings.colours[5] & 0xFFFFFFu, Colour{5 * 4 + 3} << 8);
     EXPECT_EQ(optionsText(), QStringLiteral("[Options]\nGridlineColour=13\nEnableGridlinesDef=0\n"
                                             "Palette=1\n\n[General]\nLastROMLoaded=\n\n"));
     // The switch decides the next start only.
@@ -148,14 +148,14 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     dialog.show();
     clickPalette(dialog, 1);
     dialog.cbGridlineColours->setCurrentIndex(13);
-    dialog.chkEnableGridlinesByDefault->setChecked(!before.EnableGridlinesDef);
+    dialog.chkEnableGridlinesByDefault->setChecked(!before.enableGridlinesByDefault);
     QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(settings.GridlineColour, before.GridlineColour);
-    EXPECT_EQ(settings.EnableGridlinesDef, before.EnableGridlinesDef);
-    EXPECT_EQ(settings.PaletteIndex, before.PaletteIndex);
-    EXPECT_EQ(settings.PaletteFileName, before.PaletteFileName);
-    EXPECT_EQ(settings.NESColours, before.NESColours);
+    EXPECT_EQ(settings.gridlineColour, before.gridlineColour);
+    EXPECT_EQ(settings.enableGridlinesByDefault, before.enableGridlinesByDefault);
+    EXPECT_EQ(settings.paletteIndex, before.paletteIndex);
+    EXPECT_EQ(settings.paletteFileName, before.paletteFileName);
+    EXPECT_EQ(settings.colours, before.colours);
     EXPECT_EQ(fileBytes(optionsPath()), fileBefore);
 }
 
@@ -175,19 +175,19 @@ TEST_F(PreferencesTest, ValuesTheListsDoNotOfferAreKept) {
         if (!c.palDatAfterStart) {
             QFile::remove(PaletteListPath(programDir.path()));
         }
-        const QString paletteFile = settings.PaletteFileName;
+        const QString paletteFile = settings.paletteFileName;
         TfrmPreferences dialog(window());
         dialog.show();
         EXPECT_EQ(dialog.lstPalettes->count(), c.palDatAfterStart ? 2 : 0);
-        EXPECT_EQ(settings.PaletteList.has_value(), c.palDatAfterStart);
+        EXPECT_EQ(settings.paletteList.has_value(), c.palDatAfterStart);
         EXPECT_EQ(selectedPalette(dialog), -1);
         EXPECT_EQ(dialog.lblPaletteDescription->text(), kNoDescription);
         EXPECT_EQ(dialog.cbGridlineColours->currentIndex(), -1);
         QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
-        EXPECT_EQ(settings.GridlineColour, 20);
-        EXPECT_EQ(settings.PaletteIndex, 5);
-        EXPECT_EQ(settings.PaletteFileName, paletteFile);
+        EXPECT_EQ(settings.gridlineColour, 20);
+        EXPECT_EQ(settings.paletteIndex, 5);
+        EXPECT_EQ(settings.paletteFileName, paletteFile);
         EXPECT_TRUE(optionsText().contains(u"GridlineColour=20\n"));
         EXPECT_TRUE(optionsText().contains(u"Palette=5\n"));
         programDir.writeText(QStringLiteral("Palettes/pal.dat"),
@@ -201,7 +201,7 @@ TEST_F(PreferencesTest, EachShowingReadsThePaletteListAgain) {
                          QStringLiteral("c.pal: Gamma\na.pal: b.pal: Two\n"));
     TfrmPreferences dialog(window());
     dialog.show();
-    EXPECT_EQ(settings.PaletteList, QStringList({"c.pal: Gamma", "a.pal: b.pal: Two"}));
+    EXPECT_EQ(settings.paletteList, QStringList({"c.pal: Gamma", "a.pal: b.pal: Two"}));
     ASSERT_EQ(dialog.lstPalettes->count(), 3);
     EXPECT_EQ(dialog.lstPalettes->item(2)->text(), QStringLiteral("b.pal"));
     // Entries after a line with two colons no longer match their lines.
@@ -240,9 +240,9 @@ TEST_F(PreferencesTest, CommandRedrawsOnlyWhenThePaletteFileChanged) {
         });
         w.actCreatePreferencesExecute();
         EXPECT_TRUE(seen);
-        EXPECT_EQ(settings.PaletteIndex, c.palette);
+        EXPECT_EQ(settings.paletteIndex, c.palette);
         if (c.redraws) {
-            EXPECT_EQ(w.imgLevel->picture(), w.document().levelPicture(settings.GridlineColour));
+            EXPECT_EQ(w.imgLevel->picture(), w.document().levelPicture(settings.gridlineColour));
             EXPECT_NE(w.imgLevel->picture(), level);
             EXPECT_EQ(w.imgTiles->picture(), w.document().pickerPicture());
             EXPECT_NE(w.imgTiles->picture(), picker);

@@ -54,9 +54,9 @@ protected:
         return dir_.writeText("broken.ini", broken.descriptionText());
     }
 
-    RomDocument openDocument() const {
-        RomDocument document;
-        document.openRom(romPath_, descriptionPath_, LoadDefaultPalette());
+    std::unique_ptr<RomDocument> openDocument() const {
+        auto document = std::make_unique<RomDocument>();
+        document->open(romPath_, descriptionPath_, LoadDefaultPalette());
         return document;
     }
 
@@ -103,22 +103,20 @@ TEST_F(CliTest, PicturesHoldTheEditorsPixels) {
         {"render phase 1",
          {"render"},
          1,
-         [](RomDocument& d) { return d.levelPicture(kDefaultGridlineColour); }},
+         [](RomDocument& d) { return d.levelPicture(false, kDefaultGridlineColour); }},
         {"render phase 2 at scale 2 with red grid lines",
          {"render", "--phase", "2", "--scale", "2", "--gridlines", "--grid-colour", "11"},
          2,
          [](RomDocument& d) {
              d.jumpTo(1);
-             d.ShowGridlines = true;
-             return d.levelPicture(11);
+             return d.levelPicture(true, 11);
          }},
-        {"sheet", {"sheet"}, 1, [](RomDocument& d) { return *d.BlockSheet; }},
+        {"sheet", {"sheet"}, 1, [](RomDocument& d) { return *d.blockSheet(); }},
         {"picker with type 15 selected at scale 3",
          {"picker", "--selected", "15", "--scale", "3"},
          3,
          [](RomDocument& d) {
-             d.SelectedBlock = 15;
-             return d.pickerPicture();
+             return d.pickerPicture(15);
          }},
     };
     for (const PictureCase& c : cases) {
@@ -128,8 +126,8 @@ TEST_F(CliTest, PicturesHoldTheEditorsPixels) {
         arguments << "-o" << out;
         const CliResult result = RunCli(arguments);
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-        RomDocument document = openDocument();
-        ExpectScaledPicture(out, c.picture(document), c.scale);
+        const auto document = openDocument();
+        ExpectScaledPicture(out, c.picture(*document), c.scale);
     }
 }
 

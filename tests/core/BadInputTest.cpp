@@ -85,24 +85,24 @@ TEST(BadInputTest, NothingButAFileIsRead) {
         {"image",
          [&](const QString& path) {
              RomDocument document;
-             const QString error = ErrorOf([&] { document.openRom(path, description, builtIn); });
+             const QString error = ErrorOf([&] { document.open(path, description, builtIn); });
              return document.isOpen() ? QStringLiteral("opened") : error;
          },
          true},
         {"description",
          [&](const QString& path) {
              RomDocument document;
-             const QString error = ErrorOf([&] { document.openRom(romPath, path, builtIn); });
+             const QString error = ErrorOf([&] { document.open(romPath, path, builtIn); });
              return document.isOpen() ? QStringLiteral("opened") : error;
          },
          true},
         {"settings",
          [&](const QString& path) {
-             Settings settings;
-             settings.GridlineColour = 9;
-             const QString error = ErrorOf([&] { settings.LoadOptions(path, dir.path()); });
+             Settings settings(path, dir.path());
+             settings.gridlineColour = 9;
+             const QString error = ErrorOf([&] { settings.load(); });
              // The values set before the failure stay.
-             return settings.GridlineColour == 9 ? error : QStringLiteral("settings changed");
+             return settings.gridlineColour == 9 ? error : QStringLiteral("settings changed");
          },
          true},
         {"save state", [](const QString& path) { return ErrorOf([&] { LoadSaveState(path); }); },

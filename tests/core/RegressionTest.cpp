@@ -37,11 +37,11 @@ TEST(RegressionTest, PaletteSettingNamingTheFolderUsesBuiltInColours) {
         SCOPED_TRACE(c.name);
         const QString file =
             program.writeText(QStringLiteral("options.ini"), QString::fromLatin1(c.options));
-        Settings settings;
-        settings.NESColours = {};
-        ASSERT_NO_THROW(settings.LoadOptions(file, program.path()));
-        EXPECT_EQ(settings.NESColours, LoadDefaultPalette());
-        EXPECT_EQ(settings.PaletteFileName, PalettesFolder(program.path()));
+        Settings settings(file, program.path());
+        settings.colours = {};
+        ASSERT_NO_THROW(settings.load());
+        EXPECT_EQ(settings.colours, LoadDefaultPalette());
+        EXPECT_EQ(settings.paletteFileName, PalettesFolder(program.path()));
     }
     EXPECT_EQ(LoadPaletteFile(QStringList{}, PalettesFolder(program.path())), LoadDefaultPalette());
 }
@@ -66,15 +66,15 @@ TEST(RegressionTest, ErrorMessageKeepsTextAfterNul) {
 TEST(RegressionTest, PathWithLineBreakDoesNotWriteOtherSettings) {
     const TempDir program;
     const QString file = program.filePath(QStringLiteral("options.ini"));
-    Settings settings;
-    settings.SetDefaultOptions(program.path());
-    settings.LastROMLoaded = QStringLiteral("/roms/a\n[Options]\r\nGridlineColour=9\rb.nes");
-    settings.SaveOptions(file);
+    Settings settings(file, program.path());
+    settings.setDefaults();
+    settings.lastRomLoaded = QStringLiteral("/roms/a\n[Options]\r\nGridlineColour=9\rb.nes");
+    settings.save();
 
-    Settings loaded;
-    loaded.LoadOptions(file, program.path());
-    EXPECT_EQ(loaded.GridlineColour, settings.GridlineColour);
-    EXPECT_EQ(loaded.LastROMLoaded, QStringLiteral("/roms/a"));
+    Settings loaded(file, program.path());
+    loaded.load();
+    EXPECT_EQ(loaded.gridlineColour, settings.gridlineColour);
+    EXPECT_EQ(loaded.lastRomLoaded, QStringLiteral("/roms/a"));
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QUndoStack>
+
 #include "core/Error.h"
+#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"
@@ -14,20 +18,31 @@ protected:
         const QString rom = dir.writeFile(QStringLiteral("level.nes"), image.bytes());
         const QString description =
             dir.writeText(QStringLiteral("description.ini"), image.descriptionText());
-        document.openRom(rom, description, LoadDefaultPalette());
+        document.open(rom, description, LoadDefaultPalette());
     }
 
     TempDir dir;
 };
 
+// Paints one cell of the phase on screen, by its index.
+void paint(RomDocument& document, int cell, std::uint8_t type) {
+    document.paintCell(cell % kGridColumns, cell / kGridColumns, type);
+}
+
+LevelBytes StandardPhaseBytes(int phase) {
+    LevelBytes bytes{};
+    StoreLevel(standard::StandardGrid(phase), PackedLevel(bytes));
+    return bytes;
+}
+
 TEST_F(RomDocumentTest, OpenTakesOnTheImageAtPhaseOne) {
     RomDocument document;
     open(document, RomBuilder::Standard());
     EXPECT_TRUE(document.isOpen());
-    EXPECT_EQ(document.CurrentPhase, 0);
-    EXPECT_EQ(document.LevelGrid, standard::StandardGrid(0));
-    EXPECT_TRUE(document.BlockSheet.has_value());
-    EXPECT_EQ(document.LevelPalettes, standard::kLevelPalettes);
+    EXPECT_EQ(document.currentPhase(), 0);
+    EXPECT_EQ(document.grid(), standard::StandardGrid(0));
+    EXPECT_NE(document.blockSheet(), nullptr);
+    EXPECT_EQ(document.levelPalettes(), standard::kLevelPalettes);
 }
 
 // A refused image leaves every part of the document as it was.
@@ -35,10 +50,10 @@ TEST_F(RomDocumentTest, RefusedOpenChangesNothing) {
     RomDocument document;
     open(document, RomBuilder::Standard());
     document.jumpTo(2);
-    document.LevelGrid[0] = 9;
-    const ByteArray bytes = document.ROMData;
-    const QString fileName = document.ROMFileName;
-    const LevelGrid grid = document.LevelGrid;
+    paint(document, 0, 9);
+    const ByteArray bytes = document.bytes();
+    const QString fileName = document.fileName();
+    const LevelGrid grid = document.grid();
 
     RomBuilder tooShort = RomBuilder::Standard();
     tooShort.resize(0x100);
@@ -46,16 +61,16 @@ TEST_F(RomDocumentTest, RefusedOpenChangesNothing) {
     const QString description =
         dir.writeText(QStringLiteral("short.ini"), tooShort.descriptionText());
     try {
-        document.openRom(rom, description, LoadDefaultPalette());
+        document.open(rom, description, LoadDefaultPalette());
         FAIL() << "the image was taken on";
     } catch (const Error& error) {
         EXPECT_TRUE(error.message().startsWith(u"Brickyard cannot use this ROM image"));
         EXPECT_TRUE(error.message().contains(u"[Block0] Normal")) << error.what();
     }
-    EXPECT_EQ(document.ROMData, bytes);
-    EXPECT_EQ(document.ROMFileName, fileName);
-    EXPECT_EQ(document.CurrentPhase, 2);
-    EXPECT_EQ(document.LevelGrid, grid);
+    EXPECT_EQ(document.bytes(), bytes);
+    EXPECT_EQ(document.fileName(), fileName);
+    EXPECT_EQ(document.currentPhase(), 2);
+    EXPECT_EQ(document.grid(), grid);
 }
 
 TEST_F(RomDocumentTest, PagingWrapsAndStoresTheLeftPhase) {
@@ -78,9 +93,9 @@ TEST_F(RomDocumentTest, PagingWrapsAndStoresTheLeftPhase) {
         RomDocument document;
         open(document, image);
         document.jumpTo(c.start);
-        document.LevelGrid[95] = 13;
+        paint(document, 95, 13);
         c.forward ? document.pageForward() : document.pageBack();
-        EXPECT_EQ(document.CurrentPhase, c.expected);
+        EXPECT_EQ(document.currentPhase(), c.expected);
         EXPECT_EQ(document.phaseBytes(c.start)[47] & 0x0F, 13);
     }
 }
@@ -90,7 +105,7 @@ TEST_F(RomDocumentTest, JumpKeepsThePhaseWithinTheImage) {
     open(document, RomBuilder::Standard());
     for (const auto& [asked, shown] : {std::pair{-5, 0}, {1, 1}, {99, standard::kPhases - 1}}) {
         document.jumpTo(asked);
-        EXPECT_EQ(document.CurrentPhase, shown) << asked;
+        EXPECT_EQ(document.currentPhase(), shown) << asked;
     }
 }
 
@@ -99,24 +114,133 @@ TEST_F(RomDocumentTest, ImportReloadsOnlyThePhaseOnScreen) {
     open(document, RomBuilder::Standard());
     LevelBytes bytes{};
     bytes.fill(0x77);
-    document.LevelGrid[0] = 1;
+    paint(document, 0, 1);
     EXPECT_FALSE(document.importLevel(1, bytes));
-    EXPECT_EQ(document.LevelGrid[0], 1);
+    EXPECT_EQ(document.grid()[0], 1);
     EXPECT_EQ(document.phaseBytes(1), bytes);
     EXPECT_TRUE(document.importLevel(0, bytes));
-    EXPECT_EQ(document.LevelGrid[0], 7);
+    EXPECT_EQ(document.grid()[0], 7);
 }
 
 TEST_F(RomDocumentTest, ClosedDocumentReachesNoBytes) {
     RomDocument document;
     open(document, RomBuilder::Standard());
-    document.closeRom();
+    document.close();
     EXPECT_FALSE(document.isOpen());
-    EXPECT_FALSE(document.BlockSheet.has_value());
+    EXPECT_EQ(document.blockSheet(), nullptr);
     EXPECT_THROW(document.phaseBytes(0), Error);
     EXPECT_THROW(document.importLevel(0, {}), Error);
     EXPECT_THROW(document.startingLives(), Error);
     EXPECT_THROW(document.setStartingLives(3), Error);
+}
+
+// One press-to-release stroke is one undo step, whatever it paints; a new
+// stroke is a new step, and a paint that changes nothing adds none.
+TEST_F(RomDocumentTest, StrokesMergeIntoOneStep) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    const LevelGrid before = document.grid();
+    QUndoStack& stack = *document.undoStack();
+
+    document.beginStroke();
+    EXPECT_FALSE(document.paintCell(0, 0, before[0]));
+    EXPECT_EQ(stack.count(), 0);
+    for (int cell : {1, 2, 3, 2}) {
+        paint(document, cell, 15);
+    }
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Paint 3 Cells in Phase 1"));
+
+    document.beginStroke();
+    paint(document, 20, 14);
+    EXPECT_EQ(stack.count(), 2);
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Paint 1 Cell in Phase 1"));
+
+    stack.undo();
+    stack.undo();
+    EXPECT_EQ(document.grid(), before);
+    stack.redo();
+    EXPECT_EQ(document.grid()[1], 15);
+    EXPECT_EQ(document.grid()[3], 15);
+    EXPECT_EQ(document.grid()[20], before[20]);
+}
+
+// Undo and redo show the phase they change first; after any mix of edits,
+// undos, redos and pages, what is saved is what the views showed.
+TEST_F(RomDocumentTest, UndoAcrossPhasesAndSavesAgreeWithTheView) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    QSignalSpy phases(&document, &RomDocument::phaseChanged);
+    QUndoStack& stack = *document.undoStack();
+
+    document.jumpTo(2);
+    document.beginStroke();
+    paint(document, 5, 12);
+    LevelBytes imported{};
+    imported.fill(0x34);
+    document.importLevel(1, imported);
+    document.setStartingLives(7);
+    document.jumpTo(0);
+    phases.clear();
+
+    stack.undo(); // lives: no phase to show
+    EXPECT_EQ(document.currentPhase(), 0);
+    stack.undo(); // the import into phase 2 (index 1)
+    EXPECT_EQ(document.currentPhase(), 1);
+    EXPECT_EQ(document.phaseBytes(1), StandardPhaseBytes(1));
+    stack.undo(); // the stroke in phase 3 (index 2)
+    EXPECT_EQ(document.currentPhase(), 2);
+    EXPECT_EQ(document.grid(), standard::StandardGrid(2));
+    EXPECT_EQ(phases.count(), 2);
+    EXPECT_FALSE(document.isModified());
+
+    stack.redo();
+    stack.redo();
+    document.pageForward();
+    document.save();
+    EXPECT_FALSE(document.isModified());
+    const ByteArray saved = ReadWholeFile(document.fileName());
+    EXPECT_EQ(saved, document.bytes());
+    EXPECT_EQ(document.phaseBytes(1), imported);
+    EXPECT_EQ(document.phaseBytes(2)[2] & 0x0F, 12); // cell 5: the low nibble
+
+    // Undone after the save: modified again, and the next save holds it.
+    stack.undo();
+    EXPECT_TRUE(document.isModified());
+    document.save();
+    EXPECT_EQ(ReadWholeFile(document.fileName()), document.bytes());
+    EXPECT_EQ(document.phaseBytes(1), StandardPhaseBytes(1));
+}
+
+// Modified exactly while the stack is away from its clean index; opening
+// and closing start afresh.
+TEST_F(RomDocumentTest, ModifiedFollowsTheCleanState) {
+    RomDocument document;
+    QSignalSpy modified(&document, &RomDocument::modifiedChanged);
+    open(document, RomBuilder::Standard());
+    EXPECT_FALSE(document.isModified());
+    document.setStartingLives(static_cast<std::uint8_t>(document.startingLives() + 1));
+    EXPECT_TRUE(document.isModified());
+    document.undoStack()->undo();
+    EXPECT_FALSE(document.isModified());
+    document.undoStack()->redo();
+    document.close();
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.undoStack()->canUndo());
+    ASSERT_FALSE(modified.isEmpty());
+    EXPECT_FALSE(modified.last().at(0).toBool());
+}
+
+// Setting the lives to what they are adds no step.
+TEST_F(RomDocumentTest, LivesStepTextAndNoStepForTheSameValue) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    const std::uint8_t lives = document.startingLives();
+    document.setStartingLives(lives);
+    EXPECT_EQ(document.undoStack()->count(), 0);
+    document.setStartingLives(static_cast<std::uint8_t>(lives + 2));
+    EXPECT_EQ(document.undoStack()->undoText(),
+              QStringLiteral("Starting Lives %1 \u2192 %2").arg(lives).arg(lives + 2));
 }
 
 } // namespace

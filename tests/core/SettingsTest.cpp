@@ -67,27 +67,27 @@ TEST(SettingsTest, ReadsEachKeyOrItsDefault) {
         if (c.file != nullptr) {
             dir.writeText(QStringLiteral("options.ini"), QString::fromUtf8(c.file));
         }
-        Settings settings;
-        settings.GridlineColour = 99;
-        settings.PaletteIndex = 99;
-        settings.LastROMLoaded = QStringLiteral("stale");
-        settings.LoadOptions(SettingsFilePath(dir.path()), dir.path());
-        EXPECT_EQ(settings.GridlineColour, c.gridlineColour);
-        EXPECT_EQ(settings.EnableGridlinesDef, c.enableGridlines);
-        EXPECT_EQ(settings.PaletteIndex, c.palette);
-        EXPECT_EQ(settings.LastROMLoaded, QString::fromUtf8(c.lastRom));
+        Settings settings(SettingsFilePath(dir.path()), dir.path());
+        settings.gridlineColour = 99;
+        settings.paletteIndex = 99;
+        settings.lastRomLoaded = QStringLiteral("stale");
+        settings.load();
+        EXPECT_EQ(settings.gridlineColour, c.gridlineColour);
+        EXPECT_EQ(settings.enableGridlinesByDefault, c.enableGridlines);
+        EXPECT_EQ(settings.paletteIndex, c.palette);
+        EXPECT_EQ(settings.lastRomLoaded, QString::fromUtf8(c.lastRom));
     }
 }
 
 TEST(SettingsTest, NewFileHoldsTheDefaults) {
     const TempDir dir;
-    Settings settings;
-    settings.GridlineColour = 12;
-    settings.EnableGridlinesDef = false;
-    settings.PaletteIndex = 3;
-    settings.LastROMLoaded = QStringLiteral("old.nes");
-    settings.SetDefaultOptions(dir.path());
-    settings.SaveOptions(SettingsFilePath(dir.path()));
+    Settings settings(SettingsFilePath(dir.path()), dir.path());
+    settings.gridlineColour = 12;
+    settings.enableGridlinesByDefault = false;
+    settings.paletteIndex = 3;
+    settings.lastRomLoaded = QStringLiteral("old.nes");
+    settings.setDefaults();
+    settings.save();
     EXPECT_EQ(FileText(SettingsFilePath(dir.path())),
               PlatformText(QStringLiteral("[Options]\nGridlineColour=4\nEnableGridlinesDef=1\n"
                                           "Palette=0\n\n[General]\nLastROMLoaded=\n\n")));
@@ -99,10 +99,10 @@ TEST(SettingsTest, SavingKeepsWhatItDoesNotKnowButDropsComments) {
         dir.writeText(QStringLiteral("options.ini"),
                       QStringLiteral("; written by hand\n[Options]\nExtra=1\nGridlineColour=9\n\n"
                                      "[Mine]\n; note\nk=v\n"));
-    Settings settings;
-    settings.LoadOptions(path, dir.path());
-    settings.LastROMLoaded = QStringLiteral("/roms/b.nes");
-    settings.SaveOptions(path);
+    Settings settings(path, dir.path());
+    settings.load();
+    settings.lastRomLoaded = QStringLiteral("/roms/b.nes");
+    settings.save();
     EXPECT_EQ(FileText(path),
               PlatformText(QStringLiteral(
                   "[Options]\nExtra=1\nGridlineColour=9\nEnableGridlinesDef=1\nPalette=0\n\n"
@@ -111,11 +111,11 @@ TEST(SettingsTest, SavingKeepsWhatItDoesNotKnowButDropsComments) {
 
 TEST(SettingsTest, SaveThatCannotWriteThrowsAndLeavesNoFile) {
     const TempDir dir;
-    Settings settings;
-    settings.SetDefaultOptions(dir.path());
+    Settings settings(dir.filePath(QStringLiteral("folder/options.ini")), dir.path());
+    settings.setDefaults();
     // A folder that is a file cannot take a file, whoever runs the test.
     dir.writeText(QStringLiteral("folder"), QString());
-    EXPECT_THROW(settings.SaveOptions(dir.filePath(QStringLiteral("folder/options.ini"))), Error);
+    EXPECT_THROW(settings.save(), Error);
 
     const QString readOnly = dir.filePath(QStringLiteral("readonly"));
     ASSERT_TRUE(QDir().mkdir(readOnly));
@@ -126,7 +126,8 @@ TEST(SettingsTest, SaveThatCannotWriteThrowsAndLeavesNoFile) {
                                             QFileDevice::ExeOwner);
         return;
     }
-    EXPECT_THROW(settings.SaveOptions(SettingsFilePath(readOnly)), Error);
+    Settings readOnlySettings(SettingsFilePath(readOnly), dir.path());
+    EXPECT_THROW(readOnlySettings.save(), Error);
     EXPECT_TRUE(QDir(readOnly).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QFile::setPermissions(readOnly,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -167,13 +168,13 @@ TEST(SettingsTest, PaletteSettingResolvesThroughTheList) {
         }
         dir.writeText(QStringLiteral("options.ini"),
                       QStringLiteral("[Options]\nPalette=%1\n").arg(c.index));
-        Settings settings;
-        settings.LoadOptions(SettingsFilePath(dir.path()), dir.path());
-        EXPECT_EQ(settings.PaletteFileName, PalettesFolder(dir.path()) + QString::fromUtf8(c.file));
+        Settings settings(SettingsFilePath(dir.path()), dir.path());
+        settings.load();
+        EXPECT_EQ(settings.paletteFileName, PalettesFolder(dir.path()) + QString::fromUtf8(c.file));
         if (c.redOfColourZero == 0) {
-            EXPECT_EQ(settings.NESColours, builtIn);
+            EXPECT_EQ(settings.colours, builtIn);
         } else {
-            EXPECT_EQ(settings.NESColours[0] & 0xFFFFFFu, Colour{c.redOfColourZero} << 16);
+            EXPECT_EQ(settings.colours[0] & 0xFFFFFFu, Colour{c.redOfColourZero} << 16);
         }
     }
 }

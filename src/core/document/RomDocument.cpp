@@ -1,25 +1,49 @@
 #include "core/document/RomDocument.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include <QUndoStack>
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/document/PaintCellsCommand.h"
+#include "core/document/PhaseBytesCommand.h"
+#include "core/document/ReplaceBytesCommand.h"
+#include "core/document/StartingLivesCommand.h"
+#include "core/exchange/LevelDataFile.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/RomDescription.h"
 
 namespace brickyard {
+namespace {
 
-QString PhaseTitle(int phase) {
-    return kApplicationTitle + QStringLiteral(" - Phase ") + QString::number(phase + 1);
+QList<int> allCells() {
+    QList<int> cells(kGridCells);
+    std::iota(cells.begin(), cells.end(), 0);
+    return cells;
 }
 
-void RomDocument::openRom(const QString& romPath, const QString& descriptionPath,
-                          const NESColourTable& colours) {
+} // namespace
+
+RomDocument::RomDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) {
+    connect(undoStack_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+RomDocument::~RomDocument() = default;
+
+bool RomDocument::isModified() const {
+    return open_ && !undoStack_->isClean();
+}
+
+void RomDocument::open(const QString& romPath, const QString& descriptionPath,
+                       const NESColourTable& colours) {
     ByteArray rom = ReadWholeFile(romPath);
     // Offsets of phases the description does not name keep their values.
-    RomLayout layout = Layout;
+    RomLayout layout = layout_;
     ReadROMDescription(descriptionPath, layout);
     const QStringList problems = CheckLayout(layout, rom);
     if (!problems.isEmpty()) {
@@ -30,67 +54,91 @@ void RomDocument::openRom(const QString& romPath, const QString& descriptionPath
     const LevelPaletteBytes palettes = LoadLevelPalettes(rom, layout.LevelPaletteOffset);
     std::optional<QImage> sheet = BuildBlockSheet(layout, {rom, palettes, colours});
 
-    ROMData = std::move(rom);
-    ROMFileName = romPath;
-    Layout = layout;
-    LevelPalettes = palettes;
-    BlockSheet = std::move(sheet);
-    CurrentPhase = 0;
+    savedBytes_ = rom;
+    bytes_ = std::move(rom);
+    fileName_ = romPath;
+    layout_ = layout;
+    levelPalettes_ = palettes;
+    blockSheet_ = std::move(sheet);
+    colours_ = colours;
+    currentPhase_ = 0;
     open_ = true;
-    LoadLevel();
+    loadPhase();
+    undoStack_->clear();
+    undoStack_->setClean();
+    emit opened();
+    emit sheetChanged();
+    emit phaseChanged(currentPhase_);
+    emit cellsChanged(allCells());
+    emit modifiedChanged(false);
 }
 
-void RomDocument::closeRom() {
-    BlockSheet.reset();
-    ROMData.clear();
+void RomDocument::close() {
+    blockSheet_.reset();
+    bytes_.clear();
+    savedBytes_.clear();
     open_ = false;
+    undoStack_->clear();
+    emit closed();
+    emit modifiedChanged(false);
 }
 
-void RomDocument::saveRom() {
-    StoreLevel();
-    WriteWholeFile(ROMFileName, ROMData);
+void RomDocument::save() {
+    requireOpen();
+    storePhase();
+    WriteWholeFile(fileName_, bytes_);
+    savedBytes_ = bytes_;
+    undoStack_->setClean();
+    emit saved();
 }
 
 std::size_t RomDocument::phaseOffset(int phase) const {
-    return static_cast<std::size_t>(Layout.LevelOffsets[static_cast<std::size_t>(phase)]);
+    return static_cast<std::size_t>(layout_.LevelOffsets[static_cast<std::size_t>(phase)]);
 }
 
 int RomDocument::clampedPhase(int phase) const {
-    return std::clamp(phase, 0, std::max(Layout.NumberOfLevels, 1) - 1);
+    return std::clamp(phase, 0, std::max(layout_.NumberOfLevels, 1) - 1);
 }
 
-void RomDocument::LoadLevel() {
+void RomDocument::loadPhase() {
     if (!open_) {
         return;
     }
-    LevelGrid = brickyard::LoadLevel(
-        ConstPackedLevel(ROMData.data() + phaseOffset(CurrentPhase), kLevelBytes));
+    grid_ = LoadLevel(ConstPackedLevel(bytes_.data() + phaseOffset(currentPhase_), kLevelBytes));
 }
 
-void RomDocument::StoreLevel() {
+void RomDocument::storePhase() {
     if (!open_) {
         return;
     }
-    brickyard::StoreLevel(LevelGrid,
-                          PackedLevel(ROMData.data() + phaseOffset(CurrentPhase), kLevelBytes));
+    StoreLevel(grid_, PackedLevel(bytes_.data() + phaseOffset(currentPhase_), kLevelBytes));
+}
+
+void RomDocument::showPhase(int phase) {
+    if (!open_) {
+        return;
+    }
+    storePhase();
+    const int target = clampedPhase(phase);
+    if (target == currentPhase_) {
+        return;
+    }
+    currentPhase_ = target;
+    loadPhase();
+    emit phaseChanged(currentPhase_);
+    emit cellsChanged(allCells());
 }
 
 void RomDocument::pageForward() {
-    StoreLevel();
-    CurrentPhase = CurrentPhase >= Layout.NumberOfLevels - 1 ? 0 : CurrentPhase + 1;
-    LoadLevel();
+    showPhase(currentPhase_ >= layout_.NumberOfLevels - 1 ? 0 : currentPhase_ + 1);
 }
 
 void RomDocument::pageBack() {
-    StoreLevel();
-    CurrentPhase = CurrentPhase <= 0 ? Layout.NumberOfLevels - 1 : CurrentPhase - 1;
-    LoadLevel();
+    showPhase(currentPhase_ <= 0 ? layout_.NumberOfLevels - 1 : currentPhase_ - 1);
 }
 
 void RomDocument::jumpTo(int phase) {
-    StoreLevel();
-    CurrentPhase = clampedPhase(phase);
-    LoadLevel();
+    showPhase(phase);
 }
 
 void RomDocument::requireOpen() const {
@@ -103,75 +151,139 @@ LevelBytes RomDocument::phaseBytes(int phase) const {
     requireOpen();
     LevelBytes bytes{};
     const auto first =
-        ROMData.begin() + static_cast<std::ptrdiff_t>(phaseOffset(clampedPhase(phase)));
+        bytes_.begin() + static_cast<std::ptrdiff_t>(phaseOffset(clampedPhase(phase)));
     std::copy_n(first, kLevelBytes, bytes.begin());
     return bytes;
 }
 
-bool RomDocument::importLevel(int phase, const LevelBytes& bytes) {
+LevelBytes RomDocument::currentPhaseBytes(int phase) const {
     requireOpen();
-    const int target = clampedPhase(phase);
-    std::copy(bytes.begin(), bytes.end(),
-              ROMData.begin() + static_cast<std::ptrdiff_t>(phaseOffset(target)));
-    if (target != CurrentPhase) {
-        return false;
+    if (clampedPhase(phase) != currentPhase_) {
+        return phaseBytes(phase);
     }
-    LoadLevel();
-    return true;
+    LevelBytes bytes{};
+    StoreLevel(grid_, PackedLevel(bytes));
+    return bytes;
 }
 
 std::uint8_t RomDocument::startingLives() const {
     requireOpen();
-    return ROMData.at(static_cast<std::size_t>(Layout.StartingLivesOffset));
-}
-
-void RomDocument::setStartingLives(std::uint8_t lives) {
-    requireOpen();
-    ROMData.at(static_cast<std::size_t>(Layout.StartingLivesOffset)) = lives;
+    return bytes_.at(static_cast<std::size_t>(layout_.StartingLivesOffset));
 }
 
 void RomDocument::rebuildBlockSheet(const NESColourTable& colours) {
     if (!open_) {
         return;
     }
-    BlockSheet = BuildBlockSheet(Layout, {ROMData, LevelPalettes, colours});
+    colours_ = colours;
+    blockSheet_ = BuildBlockSheet(layout_, {bytes_, levelPalettes_, colours_});
+    emit sheetChanged();
 }
 
-bool RomDocument::insideGrid(int column, int row) {
-    return column >= 0 && column < kGridColumns && row >= 0 && row < kGridRows;
+void RomDocument::beginStroke() {
+    ++stroke_;
 }
 
-bool RomDocument::placeBlock(int column, int row) {
-    if (!insideGrid(column, row)) {
+bool RomDocument::paintCell(int column, int row, std::uint8_t type) {
+    if (!open_ || column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) {
         return false;
     }
-    LevelGrid[static_cast<std::size_t>(row * kGridColumns + column)] =
-        static_cast<std::uint8_t>(SelectedBlock & 0x0F);
+    const int index = row * kGridColumns + column;
+    const std::uint8_t value = type & 0x0F;
+    const std::uint8_t before = grid_[static_cast<std::size_t>(index)];
+    if (before == value) {
+        return false;
+    }
+    undoStack_->push(new PaintCellsCommand(*this, currentPhase_, stroke_, {index, before},
+                                           {index, value}));
     return true;
 }
 
-bool RomDocument::pickBlock(int column, int row) {
-    if (!insideGrid(column, row)) {
+bool RomDocument::importLevel(int phase, const LevelBytes& bytes, const QString& what) {
+    requireOpen();
+    const int target = clampedPhase(phase);
+    const bool onScreen = target == currentPhase_;
+    undoStack_->push(new PhaseBytesCommand(*this, target, bytes, what));
+    return onScreen;
+}
+
+bool RomDocument::importLevelFile(int phase, const QString& path) {
+    const LevelData level = ReadLevelFile(path);
+    if (level.verdict != LevelData::Verdict::Accepted) {
         return false;
     }
-    SelectedBlock = LevelGrid[static_cast<std::size_t>(row * kGridColumns + column)];
+    importLevel(phase, level.bytes);
     return true;
 }
 
-bool RomDocument::choosePickerBlock(int column, int row) {
-    if (column < 0 || column >= kPickerColumns || row < 0 || row >= kPickerRows) {
-        return false;
+void RomDocument::setStartingLives(std::uint8_t lives) {
+    requireOpen();
+    const std::uint8_t before = startingLives();
+    if (before != lives) {
+        undoStack_->push(new StartingLivesCommand(*this, before, lives));
     }
-    SelectedBlock = column + row * kPickerColumns;
-    return true;
 }
 
-QImage RomDocument::levelPicture(std::uint8_t gridlineColour) const {
-    return DrawLevel(LevelGrid, BlockSheet ? &*BlockSheet : nullptr, ShowGridlines, gridlineColour);
+void RomDocument::replaceBytes(const ByteArray& bytes, const QString& what) {
+    requireOpen();
+    if (bytes.size() != bytes_.size()) {
+        throw Error(QStringLiteral("The new image has %1 bytes; the open image has %2.")
+                        .arg(bytes.size())
+                        .arg(bytes_.size()));
+    }
+    storePhase();
+    if (bytes != bytes_) {
+        undoStack_->push(new ReplaceBytesCommand(*this, bytes_, bytes, what));
+    }
 }
 
-QImage RomDocument::pickerPicture() const {
-    return DrawBlockPicker(BlockSheet ? &*BlockSheet : nullptr, SelectedBlock);
+void RomDocument::writeCells(int phase, const QList<CellValue>& cells) {
+    showPhase(phase);
+    QList<int> changed;
+    changed.reserve(cells.size());
+    for (const CellValue& cell : cells) {
+        grid_[static_cast<std::size_t>(cell.index)] = cell.type;
+        changed.append(cell.index);
+    }
+    emit cellsChanged(changed);
+    emit phaseContentChanged(currentPhase_);
+}
+
+void RomDocument::writePhaseBytes(int phase, const LevelBytes& bytes) {
+    std::copy(bytes.begin(), bytes.end(),
+              bytes_.begin() + static_cast<std::ptrdiff_t>(phaseOffset(phase)));
+    if (phase == currentPhase_) {
+        loadPhase();
+        emit cellsChanged(allCells());
+    }
+    emit phaseContentChanged(phase);
+}
+
+void RomDocument::writeLives(std::uint8_t lives) {
+    bytes_.at(static_cast<std::size_t>(layout_.StartingLivesOffset)) = lives;
+    emit livesChanged(lives);
+}
+
+void RomDocument::writeAllBytes(const ByteArray& bytes) {
+    bytes_ = bytes;
+    // The tiles and level palettes may have changed too.
+    levelPalettes_ = LoadLevelPalettes(bytes_, layout_.LevelPaletteOffset);
+    blockSheet_ = BuildBlockSheet(layout_, {bytes_, levelPalettes_, colours_});
+    loadPhase();
+    emit sheetChanged();
+    emit livesChanged(startingLives());
+    emit cellsChanged(allCells());
+    for (int phase = 0; phase < layout_.NumberOfLevels; ++phase) {
+        emit phaseContentChanged(phase);
+    }
+}
+
+QImage RomDocument::levelPicture(bool gridlines, std::uint8_t gridlineColour) const {
+    return DrawLevel(grid_, blockSheet(), gridlines, gridlineColour);
+}
+
+QImage RomDocument::pickerPicture(int selectedBlock) const {
+    return DrawBlockPicker(blockSheet(), selectedBlock);
 }
 
 } // namespace brickyard

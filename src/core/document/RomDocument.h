@@ -4,97 +4,165 @@
 #include <optional>
 
 #include <QImage>
+#include <QList>
+#include <QObject>
 #include <QString>
 
 #include "core/Bytes.h"
-#include "core/exchange/LevelDataFile.h"
 #include "core/graphics/NesColours.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
 
+class QUndoStack;
+
 namespace brickyard {
 
-inline const QString kApplicationTitle = QStringLiteral("Brickyard v1.0");
+// A cell of the phase on screen and the block type it takes.
+struct CellValue {
+    int index = 0; // row * kGridColumns + column
+    std::uint8_t type = 0;
+    friend bool operator==(const CellValue&, const CellValue&) = default;
+};
 
-// The caption for a 0-based phase: "Brickyard v1.0 - Phase <phase + 1>".
-QString PhaseTitle(int phase);
-
-// The opened ROM image and what the editor shows of it. Owned by the main
-// window; dialogs and the command line reach it by reference. Every
-// operation keeps CurrentPhase within the phases and never reads or writes
-// outside ROMData: an image is only taken on when its layout fits it.
-class RomDocument {
+// The one model of an open ROM image: its bytes, the description's layout,
+// the phase on screen and the block pictures. Every change goes through one
+// write path per kind and is announced by a signal, so views redraw because
+// the document said what changed. Edits of the image (cells, imported
+// phases, lives, replaced bytes) are undoable steps on its undo stack.
+//
+// The phase on screen is edited as an unpacked grid; "storing" packs it back
+// into the bytes. It is stored on every page, jump and save, and whenever the
+// editor asks (on every key release).
+//
+// No operation reads or writes outside the bytes: an image is taken on only
+// when its layout fits it.
+class RomDocument : public QObject {
+    Q_OBJECT
 public:
-    // Every byte of the opened file, header included; empty while closed.
-    ByteArray ROMData;
-    // Where Save ROM writes; kept by Close ROM.
-    QString ROMFileName;
-    RomLayout Layout;
-    // The phase on screen, unpacked; edits live here until StoreLevel.
-    brickyard::LevelGrid LevelGrid{};
-    std::int32_t CurrentPhase = 0;
-    LevelPaletteBytes LevelPalettes{};
-    // Every block picture; absent until an image is opened.
-    std::optional<QImage> BlockSheet;
-    // The block type that the mouse places (0..15).
-    std::int32_t SelectedBlock = 0;
-    bool ShowGridlines = false;
+    explicit RomDocument(QObject* parent = nullptr);
+    ~RomDocument() override;
 
     bool isOpen() const { return open_; }
+    // Every byte of the opened file, header included; empty while closed.
+    const ByteArray& bytes() const { return bytes_; }
+    // The bytes as last opened or saved (what the file on disk should hold).
+    const ByteArray& savedBytes() const { return savedBytes_; }
+    // Where Save writes; kept by close.
+    const QString& fileName() const { return fileName_; }
+    const RomLayout& layout() const { return layout_; }
+    int phaseCount() const { return open_ ? layout_.NumberOfLevels : 0; }
+    // 0-based.
+    int currentPhase() const { return currentPhase_; }
+    const LevelGrid& grid() const { return grid_; }
+    const LevelPaletteBytes& levelPalettes() const { return levelPalettes_; }
+    // Every block picture; null until an image is opened.
+    const QImage* blockSheet() const { return blockSheet_ ? &*blockSheet_ : nullptr; }
+    QUndoStack* undoStack() const { return undoStack_; }
+    // Whether the image differs from the file as last opened or saved, by
+    // the undo stack's clean state.
+    bool isModified() const;
+
+    // The phase, import and lives operations throw Error while closed.
+    // The 48 bytes of a phase as last stored.
+    LevelBytes phaseBytes(int phase) const;
+    // The 48 bytes a phase has now: the grid's for the phase on screen.
+    LevelBytes currentPhaseBytes(int phase) const;
+    std::uint8_t startingLives() const;
 
     // Reads the image and its description into temporaries, checks that the
     // layout fits the image, decodes the block sheet, and only then takes
     // them on, showing phase 0. On any failure Error is thrown and the
     // document is exactly as it was (still on its old image, or closed).
     // The refusal of a layout begins "Brickyard cannot use this ROM image".
-    void openRom(const QString& romPath, const QString& descriptionPath,
-                 const NESColourTable& colours);
-    // Forgets the image and the sheet; keeps ROMFileName, CurrentPhase,
-    // LevelGrid and SelectedBlock.
-    void closeRom();
-    // StoreLevel, then writes ROMData over ROMFileName atomically.
-    void saveRom();
+    void open(const QString& romPath, const QString& descriptionPath,
+              const NESColourTable& colours);
+    // Forgets the image and the sheet; keeps the file name.
+    void close();
+    // Stores the phase on screen, then writes the bytes over the file
+    // atomically. On failure Error is thrown and the edits stay in memory.
+    void save();
 
-    void LoadLevel();
-    void StoreLevel();
-
-    // StoreLevel, then one phase up or down with wrap-around, then LoadLevel.
+    // Packs the phase on screen into the bytes.
+    void storePhase();
+    // Store, then one phase up or down with wrap-around / to the phase (kept
+    // within the phases), then unpack it. Not edits: no undo step.
     void pageForward();
     void pageBack();
-    // StoreLevel, then LoadLevel of the phase (kept within the phases).
     void jumpTo(int phase);
-
-    // The phase, import and lives operations throw Error while closed.
-    // The 48 bytes of a phase as last stored.
-    LevelBytes phaseBytes(int phase) const;
-    // Puts 48 bytes into a phase of ROMData; the phase on screen is
-    // reloaded (its unstored edits dropped). Returns whether it was on screen.
-    bool importLevel(int phase, const LevelBytes& bytes);
-
-    std::uint8_t startingLives() const;
-    void setStartingLives(std::uint8_t lives);
 
     // Redecodes every block picture, e.g. after the palette changed.
     void rebuildBlockSheet(const NESColourTable& colours);
 
-    // Cell edits by grid position; positions outside the grid do nothing
-    // and return false.
-    bool placeBlock(int column, int row);
-    bool pickBlock(int column, int row);
-    // Chooses the block type shown at a picker position; false outside.
-    bool choosePickerBlock(int column, int row);
+    // Edits, each one undo step. A paint stroke (one press of the mouse
+    // button to its release) is one step however many cells it paints:
+    // beginStroke starts a new one. A cell that already holds the type adds
+    // nothing. Positions outside the grid do nothing; returns whether the
+    // cell changed.
+    void beginStroke();
+    bool paintCell(int column, int row, std::uint8_t type);
+    // Puts 48 bytes into a phase; the phase on screen is reloaded when it is
+    // the target (its unstored edits dropped). Returns whether it was on
+    // screen. `what` names the step ("Import Level", "Paste Phase").
+    bool importLevel(int phase, const LevelBytes& bytes,
+                     const QString& what = QStringLiteral("Import Level"));
+    // Reads a level data file and imports it. Throws Error when the file is
+    // missing or unreadable; returns false, changing nothing, when it is not
+    // level data (its header is wrong).
+    bool importLevelFile(int phase, const QString& path);
+    void setStartingLives(std::uint8_t lives);
+    // Replaces every byte (e.g. a patch applied); the image must keep its
+    // size. The phase on screen is reloaded.
+    void replaceBytes(const ByteArray& bytes, const QString& what);
 
-    QImage levelPicture(std::uint8_t gridlineColour) const;
-    QImage pickerPicture() const;
+    // The pictures of the phase on screen and of the picker.
+    QImage levelPicture(bool gridlines, std::uint8_t gridlineColour) const;
+    QImage pickerPicture(int selectedBlock) const;
+
+signals:
+    void opened();
+    void closed();
+    void phaseChanged(int phase);
+    // Cells of the phase on screen took new types.
+    void cellsChanged(const QList<int>& cells);
+    // What a phase holds may have changed (its cells on screen or its bytes);
+    // for views of every phase.
+    void phaseContentChanged(int phase);
+    void sheetChanged();
+    void livesChanged(int lives);
+    void saved();
+    void modifiedChanged(bool modified);
 
 private:
-    // Throws Error while no image is open: there are no bytes to reach.
+    friend class PaintCellsCommand;
+    friend class PhaseBytesCommand;
+    friend class ReplaceBytesCommand;
+    friend class StartingLivesCommand;
+
+    // The write paths the undo steps use.
+    void showPhase(int phase);
+    void writeCells(int phase, const QList<CellValue>& cells);
+    void writePhaseBytes(int phase, const LevelBytes& bytes);
+    void writeLives(std::uint8_t lives);
+    void writeAllBytes(const ByteArray& bytes);
+
     void requireOpen() const;
+    void loadPhase();
     std::size_t phaseOffset(int phase) const;
     int clampedPhase(int phase) const;
-    static bool insideGrid(int column, int row);
 
     bool open_ = false;
+    ByteArray bytes_;
+    ByteArray savedBytes_;
+    QString fileName_;
+    RomLayout layout_;
+    LevelGrid grid_{};
+    int currentPhase_ = 0;
+    LevelPaletteBytes levelPalettes_{};
+    std::optional<QImage> blockSheet_;
+    // The colours the sheet was last built with.
+    NESColourTable colours_{};
+    QUndoStack* undoStack_;
+    int stroke_ = 0;
 };
 
 } // namespace brickyard

@@ -1,5 +1,8 @@
 #include "core/exchange/LevelDataFile.h"
 
+#include <QFileInfo>
+
+#include "core/Error.h"
 #include "core/FileIO.h"
 
 namespace brickyard {
@@ -39,6 +42,13 @@ LevelData DecodeLevelData(std::span<const std::uint8_t> file) {
     }
     result.verdict = LevelData::Verdict::Accepted;
     return result;
+}
+
+LevelData ReadLevelFile(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        throw Error(QStringLiteral("The file specified does not exist"));
+    }
+    return DecodeLevelData(ReadWholeFile(path));
 }
 
 } // namespace brickyard

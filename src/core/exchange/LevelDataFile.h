@@ -38,4 +38,9 @@ struct LevelData {
 };
 LevelData DecodeLevelData(std::span<const std::uint8_t> file);
 
+// Reads a level data file: what DecodeLevelData makes of it. Throws Error
+// "The file specified does not exist" for an empty name or anything but a
+// file, and Error when it cannot be read.
+LevelData ReadLevelFile(const QString& path);
+
 } // namespace brickyard

@@ -67,6 +67,19 @@ void IniFile::setValue(QStringView section, QStringView key, const QString& valu
     put(sectionFor(section), key, SplitLines(value).value(0).toString());
 }
 
+void IniFile::removeValue(QStringView section, QStringView key) {
+    Section* s = findSection(section);
+    if (s == nullptr) {
+        return;
+    }
+    std::erase_if(s->entries, [key](const Entry& entry) {
+        return QStringView(entry.key).compare(key, Qt::CaseInsensitive) == 0;
+    });
+    if (s->entries.empty()) {
+        std::erase_if(sections_, [s](const Section& other) { return &other == s; });
+    }
+}
+
 void IniFile::put(Section& section, QStringView key, const QString& value) {
     for (Entry& entry : section.entries) {
         if (sameName(entry.key, key)) {

@@ -33,6 +33,8 @@ public:
     // Sets the value, cut at its first line break: nothing after one could be
     // read back as part of the value.
     void setValue(QStringView section, QStringView key, const QString& value);
+    // Removes the key; a section left without keys goes too.
+    void removeValue(QStringView section, QStringView key);
 
     // The whole file, each line ended by lineBreak.
     QString toText(QStringView lineBreak) const;

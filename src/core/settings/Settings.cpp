@@ -1,7 +1,12 @@
 #include "core/settings/Settings.h"
 
+#include <algorithm>
+
+#include <QFile>
+
 #include "core/IntegerText.h"
 #include "core/Text.h"
+#include "core/graphics/LevelRenderer.h"
 #include "core/rom/IniFile.h"
 #include "core/settings/ProgramFiles.h"
 
@@ -10,8 +15,8 @@ namespace {
 
 const QString kOptions = QStringLiteral("Options");
 const QString kGeneral = QStringLiteral("General");
-
-constexpr std::uint8_t kDefaultGridlineColour = 4;
+const QString kEditor = QStringLiteral("Editor");
+const QString kRecentKey = QStringLiteral("RecentFile%1");
 
 std::int32_t readInteger(const IniFile& ini, const QString& section, QStringView key,
                          std::int32_t fallback) {
@@ -19,50 +24,107 @@ std::int32_t readInteger(const IniFile& ini, const QString& section, QStringView
     return text ? IntegerOr(*text, fallback) : fallback;
 }
 
+// An [Editor] key is in the file only while it differs from its default.
+void putEditorValue(IniFile& ini, QStringView key, const QString& value, bool isDefault) {
+    if (isDefault) {
+        ini.removeValue(kEditor, key);
+    } else {
+        ini.setValue(kEditor, key, value);
+    }
+}
+
 } // namespace
 
-void Settings::SetDefaultOptions(const QString& programDir) {
-    GridlineColour = kDefaultGridlineColour;
-    EnableGridlinesDef = true;
-    LastROMLoaded.clear();
-    PaletteIndex = 0;
-    ApplyPaletteSetting(programDir);
+Settings::Settings(const QString& fileName, const QString& dataDir)
+    : fileName_(fileName), dataDir_(dataDir) {}
+
+void Settings::setDefaults() {
+    gridlineColour = kDefaultGridlineColour;
+    enableGridlinesByDefault = true;
+    lastRomLoaded.clear();
+    paletteIndex = 0;
+    zoom = kDefaultZoom;
+    emulatorCommand.clear();
+    recentFiles.clear();
+    applyPaletteSetting();
 }
 
-void Settings::LoadOptions(const QString& fileName, const QString& programDir) {
-    const IniFile ini = IniFile::Load(fileName);
-    GridlineColour = static_cast<std::uint8_t>(
+void Settings::load() {
+    const IniFile ini = IniFile::Load(fileName_);
+    gridlineColour = static_cast<std::uint8_t>(
         readInteger(ini, kOptions, u"GridlineColour", kDefaultGridlineColour) & 0xFF);
-    EnableGridlinesDef = readInteger(ini, kOptions, u"EnableGridlinesDef", 1) != 0;
-    LastROMLoaded = ini.value(kGeneral, u"LastROMLoaded").value_or(QString());
-    PaletteIndex = readInteger(ini, kOptions, u"Palette", 0);
-    ApplyPaletteSetting(programDir);
-}
-
-void Settings::SaveOptions(const QString& fileName) const {
-    IniFile ini = IniFile::Load(fileName);
-    ini.setValue(kOptions, u"GridlineColour", QString::number(GridlineColour));
-    ini.setValue(kOptions, u"EnableGridlinesDef", EnableGridlinesDef ? u"1"_qs : u"0"_qs);
-    ini.setValue(kGeneral, u"LastROMLoaded", LastROMLoaded);
-    ini.setValue(kOptions, u"Palette", QString::number(PaletteIndex));
-    ini.save(fileName);
-}
-
-void Settings::ApplyPaletteSetting(const QString& programDir) {
-    if (!PaletteList) {
-        PaletteList = LoadPaletteList(PaletteListPath(programDir));
+    enableGridlinesByDefault = readInteger(ini, kOptions, u"EnableGridlinesDef", 1) != 0;
+    lastRomLoaded = ini.value(kGeneral, u"LastROMLoaded").value_or(QString());
+    paletteIndex = readInteger(ini, kOptions, u"Palette", 0);
+    zoom = std::clamp(readInteger(ini, kEditor, u"Zoom", kDefaultZoom), kMinZoom, kMaxZoom);
+    emulatorCommand = ini.value(kEditor, u"EmulatorCommand").value_or(QString());
+    recentFiles.clear();
+    for (int i = 1; i <= kMaxRecentFiles; ++i) {
+        const auto path = ini.value(kEditor, kRecentKey.arg(i));
+        if (path && !path->isEmpty() && !recentFiles.contains(*path)) {
+            recentFiles.append(*path);
+        }
     }
-    QString path = PalettesFolder(programDir);
-    if (PaletteList && PaletteIndex >= 0 && PaletteIndex < PaletteList->size()) {
+    applyPaletteSetting();
+}
+
+void Settings::loadOrCreate() {
+    if (QFile::exists(fileName_)) {
+        load();
+    } else {
+        setDefaults();
+        save();
+    }
+}
+
+void Settings::save() const {
+    IniFile ini = IniFile::Load(fileName_);
+    ini.setValue(kOptions, u"GridlineColour", QString::number(gridlineColour));
+    ini.setValue(kOptions, u"EnableGridlinesDef", enableGridlinesByDefault ? u"1"_qs : u"0"_qs);
+    ini.setValue(kGeneral, u"LastROMLoaded", lastRomLoaded);
+    ini.setValue(kOptions, u"Palette", QString::number(paletteIndex));
+    putEditorValue(ini, u"Zoom", QString::number(zoom), zoom == kDefaultZoom);
+    putEditorValue(ini, u"EmulatorCommand", emulatorCommand, emulatorCommand.isEmpty());
+    for (int i = 1; i <= kMaxRecentFiles; ++i) {
+        const QString path = recentFiles.value(i - 1);
+        putEditorValue(ini, kRecentKey.arg(i), path, path.isEmpty());
+    }
+    ini.save(fileName_);
+}
+
+void Settings::reloadPaletteList() {
+    paletteList = LoadPaletteList(PaletteListPath(dataDir_));
+}
+
+void Settings::applyPaletteSetting() {
+    if (!paletteList) {
+        reloadPaletteList();
+    }
+    QString path = PalettesFolder(dataDir_);
+    if (paletteList && paletteIndex >= 0 && paletteIndex < paletteList->size()) {
         // The name runs to the first colon, or is the whole line.
-        path += PaletteList->at(PaletteIndex).section(u':', 0, 0);
+        path += paletteList->at(paletteIndex).section(u':', 0, 0);
     }
-    PaletteFileName = TrimBlanks(path).toString();
-    LoadPaletteFile();
+    paletteFileName = TrimBlanks(path).toString();
+    loadPaletteFile();
 }
 
-void Settings::LoadPaletteFile() {
-    NESColours = brickyard::LoadPaletteFile(PaletteList, PaletteFileName);
+void Settings::choosePalette(int index, const QString& name) {
+    paletteFileName = PalettesFolder(dataDir_) + name;
+    paletteIndex = index;
+    loadPaletteFile();
+}
+
+void Settings::loadPaletteFile() {
+    colours = LoadPaletteFile(paletteList, paletteFileName);
+}
+
+void Settings::addRecentFile(const QString& path) {
+    recentFiles.removeAll(path);
+    recentFiles.prepend(path);
+    while (recentFiles.size() > kMaxRecentFiles) {
+        recentFiles.removeLast();
+    }
 }
 
 } // namespace brickyard

@@ -3,44 +3,80 @@
 #include <cstdint>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/graphics/NesColours.h"
 
 namespace brickyard {
 
-// The user's settings, carried between runs in options.ini beside the
-// executable, and the palette they select. One object, owned by the
-// application and passed by reference to whoever reads or changes it.
+// The user's settings, carried between runs in options.ini, and the palette
+// they select. One object, owned by the application and passed by reference
+// to whoever reads or changes it. It knows its file and the folder of the
+// palettes.
 class Settings {
 public:
+    // The editor's own keys live in [Editor] and are written only when they
+    // differ from these, so the file written at first start is only the
+    // original four keys.
+    static constexpr int kDefaultZoom = 2;
+    static constexpr int kMinZoom = 1;
+    static constexpr int kMaxZoom = 6;
+    static constexpr int kMaxRecentFiles = 8;
+
+    // fileName: the settings file; dataDir: the folder that holds Palettes/.
+    Settings(const QString& fileName, const QString& dataDir);
+
+    const QString& fileName() const { return fileName_; }
+    const QString& dataDir() const { return dataDir_; }
+
     // Values before start-up applies the file or the defaults.
-    std::uint8_t GridlineColour = 0;
-    bool EnableGridlinesDef = true;
-    std::int32_t PaletteIndex = 0;
-    QString LastROMLoaded;
+    std::uint8_t gridlineColour = 0;
+    bool enableGridlinesByDefault = true;
+    std::int32_t paletteIndex = 0;
+    QString lastRomLoaded;
+    int zoom = kDefaultZoom;
+    // Empty: the default command.
+    QString emulatorCommand;
+    // Most recent first.
+    QStringList recentFiles;
 
     // Derived: full path of the palette file in use; never stored.
-    QString PaletteFileName;
+    QString paletteFileName;
     // The lines of Palettes/pal.dat, or nothing.
-    brickyard::PaletteList PaletteList;
-    brickyard::NESColourTable NESColours = LoadDefaultPalette();
+    PaletteList paletteList;
+    NESColourTable colours = LoadDefaultPalette();
 
     // The defaults, then the palette setting applied. Writes nothing.
-    void SetDefaultOptions(const QString& programDir);
+    void setDefaults();
     // Reads the file (each key falling back to its default), then applies
     // the palette setting. Throws Error when the file exists but cannot be
     // read; the values set so far stay.
-    void LoadOptions(const QString& fileName, const QString& programDir);
-    // Writes the four settings into the file, keeping everything else it
-    // holds. Throws Error when the file cannot be read or replaced; the file
-    // is then left as it was.
-    void SaveOptions(const QString& fileName) const;
+    void load();
+    // What start-up does: loads the file, or when there is none, takes the
+    // defaults and writes them. Throws Error as load and save do.
+    void loadOrCreate();
+    // Writes the settings into the file, keeping everything else it holds.
+    // Throws Error when the file cannot be read or replaced; the file is
+    // then left as it was.
+    void save() const;
 
-    // Resolves PaletteIndex through the palette list into PaletteFileName and
+    // Reads pal.dat afresh (nothing when it is missing or unreadable).
+    void reloadPaletteList();
+    // Resolves paletteIndex through the palette list into paletteFileName and
     // loads that palette (the built-in one when there is none).
-    void ApplyPaletteSetting(const QString& programDir);
-    // NESColours from PaletteFileName (built-in without a list or file).
-    void LoadPaletteFile();
+    void applyPaletteSetting();
+    // The palette the user chose in the list: entry `index`, named `name`.
+    void choosePalette(int index, const QString& name);
+    // colours from paletteFileName (built-in without a list or file).
+    void loadPaletteFile();
+
+    // Puts the image first in the recent list (once), keeping at most
+    // kMaxRecentFiles.
+    void addRecentFile(const QString& path);
+
+private:
+    QString fileName_;
+    QString dataDir_;
 };
 
 } // namespace brickyard

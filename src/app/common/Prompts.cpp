@@ -1,0 +1,100 @@
+#include "app/common/Prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/common/WindowTitles.h"
+
+namespace brickyard {
+namespace {
+
+QMessageBox::StandardButton showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
+    const BoxText shown = ShortenedForBox(text);
+    QMessageBox box(icon, kApplicationTitle, shown.text, buttons, owner);
+    if (!shown.details.isEmpty()) {
+        box.setDetailedText(shown.details);
+    }
+    if (defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(defaultButton);
+    }
+    if (escapeButton != QMessageBox::NoButton) {
+        box.setEscapeButton(escapeButton);
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+Prompts::Answer answerOf(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return Prompts::Answer::Yes;
+    case QMessageBox::No:
+        return Prompts::Answer::No;
+    default:
+        return Prompts::Answer::Cancel;
+    }
+}
+
+} // namespace
+
+void QtPrompts::showMessage(QWidget* owner, const QString& text) {
+    showBox(owner, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+void QtPrompts::showError(QWidget* owner, const QString& text) {
+    showBox(owner, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+Prompts::Answer QtPrompts::askYesNoCancel(QWidget* owner, const QString& text) {
+    return answerOf(showBox(owner, QMessageBox::NoIcon, text,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+}
+
+Prompts::Answer QtPrompts::askToSaveChanges(QWidget* owner, const QString& text) {
+    return answerOf(showBox(owner, QMessageBox::Warning, text,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            QMessageBox::Yes, QMessageBox::Cancel));
+}
+
+bool QtPrompts::confirm(QWidget* owner, const QString& text) {
+    return showBox(owner, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString QtPrompts::openFileName(QWidget* owner, const QString& folder, const QString& filter,
+                                OpenMode mode) {
+    QFileDialog dialog(owner, QString(), folder, filter);
+    dialog.setFileMode(mode == OpenMode::ExistingFile ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString QtPrompts::saveFileName(QWidget* owner, const QString& filter,
+                                const QString& defaultSuffix) {
+    QFileDialog dialog(owner, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // Replacing an existing file is not asked about.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+BoxText ShortenedForBox(const QString& message, int maxLines) {
+    const QStringList lines = message.split(u'\n');
+    if (lines.size() <= maxLines) {
+        return {message, {}};
+    }
+    // Keep a few lines fewer than the limit, so the count line fits too.
+    const int shown = std::max(1, maxLines - 2);
+    const auto hidden = lines.size() - shown;
+    QString text = lines.mid(0, shown).join(u'\n');
+    text += QStringLiteral("\n\u2026 and %1 more").arg(hidden);
+    return {text, message};
+}
+
+} // namespace brickyard

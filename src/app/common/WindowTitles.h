@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace brickyard {
+
+// The caption of the main window and of every message box.
+inline const QString kApplicationTitle = QStringLiteral("Brickyard v1.0");
+
+// The main window's caption for a 0-based phase: "Brickyard v1.0 - Phase <phase + 1>".
+inline QString PhaseTitle(int phase) {
+    return kApplicationTitle + QStringLiteral(" - Phase ") + QString::number(phase + 1);
+}
+
+} // namespace brickyard

@@ -1,0 +1,66 @@
+#include "app/dialogs/AboutDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+
+#include "app/common/DesktopCentre.h"
+#include "app/controls/LinkLabel.h"
+#include "app/dialogs/AboutPicture.h"
+
+namespace brickyard {
+
+AboutDialog::AboutDialog(const QString& manualPath, Prompts& prompts, QWidget* owner)
+    : BrickyardDialog(owner, prompts, tr("About Brickyard")) {
+    setObjectName(QStringLiteral("frmAbout"));
+
+    auto* lblTitle = new QLabel(tr("About Brickyard"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+
+    auto* lblDescription =
+        new QLabel(tr("Brickyard is a level editor for the NES game\nWrecking Crew."), this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setMinimumWidth(266);
+
+    // The address is complete as
+    // written, so no prefix is put before it.
+    auto* lblHomepage = new LinkLabel(this);
+    lblHomepage->setObjectName(QStringLiteral("lblHomepage"));
+    lblHomepage->setText(tr("User manual"));
+    lblHomepage->setCustomUrlType(QString());
+    lblHomepage->setUrlType(LinkLabel::utCustom);
+    lblHomepage->setUrl(QUrl::fromLocalFile(manualPath).toString());
+
+    auto* imgAbout = new QLabel(this);
+    imgAbout->setObjectName(QStringLiteral("imgAbout"));
+    imgAbout->setPixmap(QPixmap::fromImage(AboutPicture()));
+    imgAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgAbout->setFixedSize(kAboutPictureWidth, kAboutPictureHeight);
+
+    auto* cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    closeAfter(cmdOK);
+
+    // Title and description across the top, the picture at the right below
+    // them, the link at the bottom left and OK at the bottom right.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblTitle, 0, 0, 1, 2);
+    layout->addWidget(lblDescription, 1, 0, 1, 2);
+    layout->addWidget(imgAbout, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(lblHomepage, 3, 0, Qt::AlignLeft | Qt::AlignBottom);
+    layout->addWidget(cmdOK, 3, 1, Qt::AlignRight);
+    layout->setRowMinimumHeight(2, kAboutPictureHeight + 8);
+    layout->setColumnStretch(0, 1);
+
+    cmdOK->setFocus();
+    fixSize();
+    CentreOnDesktop(*this);
+}
+
+} // namespace brickyard

@@ -1,0 +1,160 @@
+#include "app/dialogs/PreferencesDialog.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/common/Prompts.h"
+#include "app/common/WidgetMakers.h"
+#include "core/settings/PaletteNames.h"
+#include "core/settings/Settings.h"
+
+namespace brickyard {
+namespace {
+
+// Entry k stands for GridlineColour k; the colours drawn are the first 17
+// of the level view's grid line table. Values 17 and up have no entry.
+const std::array<const char*, 17> kGridlineColourNames = {
+    QT_TR_NOOP("Black"), QT_TR_NOOP("Dim Grey"), QT_TR_NOOP("Grey"),  QT_TR_NOOP("Light Grey"),
+    QT_TR_NOOP("White"), QT_TR_NOOP("Maroon"),   QT_TR_NOOP("Green"), QT_TR_NOOP("Olive"),
+    QT_TR_NOOP("Navy"),  QT_TR_NOOP("Purple"),   QT_TR_NOOP("Teal"),  QT_TR_NOOP("Red"),
+    QT_TR_NOOP("Lime"),  QT_TR_NOOP("Yellow"),   QT_TR_NOOP("Blue"),  QT_TR_NOOP("Fuchsia"),
+    QT_TR_NOOP("Aqua"),
+};
+
+// Sizes of the original form; with wider fonts the layout grows past them.
+constexpr int kPaletteListWidth = 121;
+constexpr int kPaletteListHeight = 129;
+constexpr int kDescriptionWidth = 153;
+constexpr int kDescriptionHeight = 97;
+constexpr int kColourListWidth = 145;
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidget* owner)
+    : BrickyardDialog(owner, prompts, tr("Options")), settings_(settings) {
+    auto* lblPalettes = MakeLabel(*this, QStringLiteral("lblPalettes"), tr("Palettes:"));
+    lstPalettes_ = new QListWidget(this);
+    lstPalettes_->setObjectName(QStringLiteral("lstPalettes"));
+    lstPalettes_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstPalettes_->setFixedHeight(kPaletteListHeight);
+    lblPaletteDescription_ =
+        MakeLabel(*this, QStringLiteral("lblPaletteDescription"), tr("Palette Description:"));
+    // Plain text: descriptions come from a file and must show as written.
+    lblPaletteDescription_->setTextFormat(Qt::PlainText);
+    lblPaletteDescription_->setWordWrap(true);
+    lblPaletteDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblPaletteDescription_->setFixedWidth(kDescriptionWidth);
+    lblPaletteDescription_->setMinimumHeight(kDescriptionHeight);
+
+    chkEnableGridlinesByDefault_ = new QCheckBox(tr("Enable Gridlines By Default"), this);
+    chkEnableGridlinesByDefault_->setObjectName(QStringLiteral("chkEnableGridlinesByDefault"));
+    auto* lblGridlinesColour =
+        MakeLabel(*this, QStringLiteral("lblGridlinesColour"), tr("Gridlines Colour:"));
+    cbGridlineColours_ = new QComboBox(this);
+    cbGridlineColours_->setObjectName(QStringLiteral("cbGridlineColours"));
+    cbGridlineColours_->setMinimumWidth(kColourListWidth);
+    for (const char* name : kGridlineColourNames) {
+        cbGridlineColours_->addItem(tr(name));
+    }
+
+    auto* cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), tr("OK"), true);
+    auto* cmdCancel = MakeButton(*this, QStringLiteral("cmdCancel"), tr("Cancel"));
+
+    auto* palettes = new QHBoxLayout;
+    palettes->addWidget(lblPalettes, 0, Qt::AlignTop);
+    palettes->addWidget(lstPalettes_);
+    palettes->addWidget(lblPaletteDescription_);
+    auto* colour = new QHBoxLayout;
+    colour->addWidget(lblGridlinesColour);
+    colour->addWidget(cbGridlineColours_);
+    colour->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(palettes);
+    form->addWidget(chkEnableGridlinesByDefault_);
+    form->addLayout(colour);
+    form->addLayout(buttons);
+
+    connect(lstPalettes_, &QListWidget::itemSelectionChanged, this,
+            &PreferencesDialog::showPaletteDescription);
+    closeAfter(cmdOK, [this] { apply(); });
+    closeAfter(cmdCancel);
+
+    loadPaletteNames();
+    // As wide as the original list, or as the longest name needs.
+    lstPalettes_->setFixedWidth(
+        std::max(kPaletteListWidth, lstPalettes_->sizeHintForColumn(0) +
+                                        lstPalettes_->verticalScrollBar()->sizeHint().width() +
+                                        2 * lstPalettes_->frameWidth()));
+    fixSize();
+}
+
+void PreferencesDialog::loadPaletteNames() {
+    // Every showing reloads the list, so edits of pal.dat show here.
+    settings_.reloadPaletteList();
+    const PaletteNames names = SplitPaletteNames(settings_.paletteList);
+    lstPalettes_->clear();
+    lstPalettes_->addItems(names.names);
+    paletteDescriptions_ = names.descriptions;
+}
+
+void PreferencesDialog::showEvent(QShowEvent* event) {
+    BrickyardDialog::showEvent(event);
+    // Not when the desktop merely restores the window.
+    if (!event->spontaneous()) {
+        showSettings();
+    }
+}
+
+void PreferencesDialog::showSettings() {
+    const int colour = settings_.gridlineColour;
+    cbGridlineColours_->setCurrentIndex(colour < cbGridlineColours_->count() ? colour : -1);
+    chkEnableGridlinesByDefault_->setChecked(settings_.enableGridlinesByDefault);
+    const int palette = settings_.paletteIndex;
+    if (palette >= 0 && palette < lstPalettes_->count()) {
+        lstPalettes_->setCurrentRow(palette, QItemSelectionModel::ClearAndSelect);
+    } else {
+        lstPalettes_->clearSelection();
+    }
+    showPaletteDescription();
+}
+
+void PreferencesDialog::showPaletteDescription() {
+    // A line with several ":" gives more entries than descriptions; the
+    // entries past the last description have none.
+    const int k = SelectedRow(*lstPalettes_);
+    lblPaletteDescription_->setText(PaletteDescriptionText(
+        k >= 0 && k < paletteDescriptions_.size() ? paletteDescriptions_.at(k) : QString()));
+}
+
+void PreferencesDialog::apply() {
+    // Without a selected entry (a value the lists do not offer) the setting
+    // stays as it was.
+    const int colour = cbGridlineColours_->currentIndex();
+    if (colour >= 0) {
+        settings_.gridlineColour = static_cast<std::uint8_t>(colour);
+    }
+    settings_.enableGridlinesByDefault = chkEnableGridlinesByDefault_->isChecked();
+    const int palette = SelectedRow(*lstPalettes_);
+    if (palette >= 0) {
+        settings_.choosePalette(palette, lstPalettes_->item(palette)->text());
+    } else {
+        settings_.loadPaletteFile();
+    }
+    settings_.save();
+}
+
+} // namespace brickyard

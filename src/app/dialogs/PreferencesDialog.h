@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringList>
+
+#include "app/common/BrickyardDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace brickyard {
+
+class Settings;
+
+// The palette, the grid line colour and whether grid lines start on. OK stores the choices, loads the palette and writes the
+// settings file at once; the main window then redraws what changed.
+class PreferencesDialog : public BrickyardDialog {
+    Q_OBJECT
+public:
+    PreferencesDialog(Settings& settings, Prompts& prompts, QWidget* owner);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Reloads the palette list from pal.dat and fills the list and the
+    // descriptions from it.
+    void loadPaletteNames();
+    // Puts the settings into the controls.
+    void showSettings();
+    void showPaletteDescription();
+    void apply();
+
+    Settings& settings_;
+    QListWidget* lstPalettes_ = nullptr;
+    QLabel* lblPaletteDescription_ = nullptr;
+    QCheckBox* chkEnableGridlinesByDefault_ = nullptr;
+    QComboBox* cbGridlineColours_ = nullptr;
+    // One per line of pal.dat; element k describes list entry k only when
+    // every line holds exactly one ":".
+    QStringList paletteDescriptions_;
+};
+
+} // namespace brickyard

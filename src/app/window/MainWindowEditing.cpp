@@ -1,0 +1,190 @@
+// Paging with Page Up and Page Down, the grid-line switch, zoom, and
+// choosing, placing and picking up blocks with the mouse.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLabel>
+
+#include "app/window/ImageView.h"
+#include "app/window/MainWindow.h"
+#include "core/graphics/CellGeometry.h"
+#include "core/graphics/LevelRenderer.h"
+#include "core/settings/Settings.h"
+
+namespace brickyard {
+
+namespace {
+
+// The block type a key names: 0-9 and A-F, as the types are numbered; -1
+// for any other key.
+int blockTypeOfKey(int key) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return key - Qt::Key_0;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_F) {
+        return 10 + key - Qt::Key_A;
+    }
+    return -1;
+}
+
+} // namespace
+
+void MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers, bool repeated,
+                            quint64 timestamp) {
+    // Typing into a text field is not choosing a block.
+    const bool typing = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+    const int type = blockTypeOfKey(key);
+    if (type >= 0 && !typing && document_.isOpen() &&
+        (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        selectBlock(type);
+    }
+    // An auto-repeated press (marked, or sharing its timestamp with the
+    // release just before it) continues the hold; any other press starts one.
+    const bool continuesHold = key == heldKey_ && (repeated || timestamp == lastReleaseTime_);
+    if (!continuesHold) {
+        heldKey_ = key;
+        heldKeyPaged_ = false;
+    }
+}
+
+void MainWindow::keyReleased(int key, bool repeated, quint64 timestamp) {
+    if (!document_.isOpen() || repeated) {
+        return;
+    }
+    lastReleaseTime_ = timestamp;
+    // Every key release stores the phase on screen, before the key is looked at.
+    document_.storePhase();
+    if (key != Qt::Key_PageUp && key != Qt::Key_PageDown) {
+        return;
+    }
+    // A held key pages once, however many releases its auto-repeat sends.
+    if (key == heldKey_ && heldKeyPaged_) {
+        return;
+    }
+    heldKey_ = key;
+    heldKeyPaged_ = true;
+    if (key == Qt::Key_PageUp) {
+        document_.pageForward();
+    } else {
+        document_.pageBack();
+    }
+}
+
+void MainWindow::toggleGridlines() {
+    showGridlines_ = !showGridlines_;
+    tlbGridlines_->setChecked(showGridlines_);
+    redrawLevel();
+}
+
+void MainWindow::zoomIn() {
+    setZoom(zoom_ + 1);
+}
+
+void MainWindow::zoomOut() {
+    setZoom(zoom_ - 1);
+}
+
+void MainWindow::actualSize() {
+    setZoom(Settings::kDefaultZoom);
+}
+
+void MainWindow::setZoom(int zoom) {
+    zoom = std::clamp(zoom, Settings::kMinZoom, Settings::kMaxZoom);
+    actZoomIn_->setEnabled(zoom < Settings::kMaxZoom);
+    actZoomOut_->setEnabled(zoom > Settings::kMinZoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    imgLevel_->setScale(zoom);
+    imgTiles_->setScale(zoom);
+    fitToViews();
+    if (settings_.zoom != zoom) {
+        settings_.zoom = zoom;
+        run([this] { settings_.save(); });
+    }
+}
+
+void MainWindow::selectBlock(int type) {
+    if (type >= 0 && type < kBlockTypes && type != selectedBlock_) {
+        selectedBlock_ = type;
+        redrawPicker();
+    }
+}
+
+void MainWindow::pickerReleased(Qt::MouseButton, QPoint position) {
+    const QPoint cell = CellAt(position);
+    if (cell.x() >= 0 && cell.x() < kPickerColumns && cell.y() >= 0 && cell.y() < kPickerRows) {
+        selectBlock(cell.x() + cell.y() * kPickerColumns);
+    }
+}
+
+void MainWindow::levelPressed(Qt::MouseButton button, QPoint position) {
+    if (button == Qt::RightButton) {
+        pickAt(position);
+        return;
+    }
+    // Each press begins a new undo step, however many cells it then paints.
+    document_.beginStroke();
+    strokeAt_.reset();
+    paintAt(position);
+}
+
+void MainWindow::levelReleased(Qt::MouseButton button, QPoint position) {
+    if (button == Qt::RightButton) {
+        pickAt(position);
+        return;
+    }
+    paintAt(position);
+    strokeAt_.reset();
+}
+
+void MainWindow::levelMoved(Qt::MouseButtons buttons, QPoint position) {
+    showCellUnderMouse(position);
+    if (buttons.testFlag(Qt::LeftButton)) {
+        paintAt(position);
+    }
+}
+
+void MainWindow::paintAt(QPoint position) {
+    // A fast drag moves several cells between two reports: every cell on
+    // the line between them is painted.
+    const QList<QPoint> cells =
+        strokeAt_ ? CellsAlong(*strokeAt_, position) : QList<QPoint>{CellAt(position)};
+    for (const QPoint& cell : cells) {
+        document_.paintCell(cell.x(), cell.y(), static_cast<std::uint8_t>(selectedBlock_));
+    }
+    strokeAt_ = position;
+}
+
+void MainWindow::pickAt(QPoint position) {
+    const QPoint cell = CellAt(position);
+    if (document_.isOpen() && cell.x() >= 0 && cell.x() < kGridColumns && cell.y() >= 0 &&
+        cell.y() < kGridRows) {
+        selectBlock(document_.grid()[static_cast<std::size_t>(cell.y() * kGridColumns + cell.x())]);
+    }
+}
+
+void MainWindow::showCellUnderMouse(QPoint position) {
+    const QPoint cell = CellAt(position);
+    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 ||
+        cell.x() >= kGridColumns || cell.y() >= kGridRows) {
+        statusPosition_->clear();
+        return;
+    }
+    const int type = document_.grid()[static_cast<std::size_t>(cell.y() * kGridColumns + cell.x())];
+    statusPosition_->setText(
+        tr("Row %1, Column %2: block type %3").arg(cell.y() + 1).arg(cell.x() + 1).arg(type));
+}
+
+void MainWindow::showPickerUnderMouse(QPoint position) {
+    const QPoint cell = CellAt(position);
+    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 ||
+        cell.x() >= kPickerColumns || cell.y() >= kPickerRows) {
+        statusPosition_->clear();
+        return;
+    }
+    statusPosition_->setText(tr("Block type %1").arg(cell.x() + cell.y() * kPickerColumns));
+}
+
+} // namespace brickyard
