@@ -5,12 +5,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
+#include "core/graphics/PngFile.h"
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard::cli {
@@ -162,7 +162,7 @@ NESColourTable Colours(const CommandLine& line) {
 }
 
 std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString& descriptionPath,
-                         const NESColourTable& colours) {
+                                          const NESColourTable& colours) {
     auto document = std::make_unique<RomDocument>();
     document->open(romPath, descriptionPath, colours);
     return document;
@@ -179,17 +179,7 @@ int PhaseIndex(const RomDocument& document, int phase) {
 }
 
 void WritePng(const QImage& picture, int scale, const QString& path) {
-    const QImage image = ScaleOpaque(picture, scale).convertToFormat(QImage::Format_RGB888);
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
-        throw Error(QStringLiteral("Cannot create file %1").arg(DisplayPath(path)));
-    }
-    // Flushed before commit, which ignores a failure of its own flush.
-    if (!image.save(&file, "PNG") || !file.flush() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw Error(QStringLiteral("Cannot write file %1: %2").arg(DisplayPath(path), reason));
-    }
+    WritePngFile(path, picture, scale);
 }
 
 void PrintLine(const QString& text) {

@@ -19,6 +19,7 @@
 #include "app/controls/ThemeOwnerGuard.h"
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
+#include "app/window/PhasesDock.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
 
@@ -34,6 +35,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     setWindowIcon(ProgramIcon());
     // The toolbar holds commands found nowhere else: it cannot be hidden.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(true);
     new ThemeOwnerGuard(this);
     buildActions();
     buildMenus();
@@ -54,8 +56,7 @@ bool MainWindow::run(const std::function<void()>& command) {
     return RunCommand(prompts_, this, command);
 }
 
-QAction* MainWindow::makeAction(const char* name, const QString& text,
-                                void (MainWindow::*slot)()) {
+QAction* MainWindow::makeAction(const char* name, const QString& text, void (MainWindow::*slot)()) {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
@@ -77,12 +78,14 @@ void MainWindow::buildActions() {
     actCreateStartingLives_ = makeAction("actCreateStartingLives", tr("Starting Lives Editor"),
                                          &MainWindow::showStartingLives);
     actCreateStartingLives_->setIcon(CommandIcon(IconKind::StartingLives));
-    actCreateImport_ = makeAction("actCreateImport", tr("Import Level.."), &MainWindow::importLevel);
+    actCreateImport_ =
+        makeAction("actCreateImport", tr("Import Level.."), &MainWindow::importLevel);
     actCreateImport_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
-    actCreateExport_ = makeAction("actCreateExport", tr("Export Level.."), &MainWindow::exportLevel);
+    actCreateExport_ =
+        makeAction("actCreateExport", tr("Export Level.."), &MainWindow::exportLevel);
     actCreateExport_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
-    actCreateExportSaveState_ =
-        makeAction("actCreateExportSaveState", tr("Export SaveState"), &MainWindow::exportSaveState);
+    actCreateExportSaveState_ = makeAction("actCreateExportSaveState", tr("Export SaveState"),
+                                           &MainWindow::exportSaveState);
     actCreateExportSaveState_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     actCreatePreferences_ =
         makeAction("actCreatePreferences", tr("Preferences"), &MainWindow::showPreferences);
@@ -105,6 +108,18 @@ void MainWindow::buildActions() {
     actRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
+    actCopyPhase_ = makeAction("actCopyPhase", tr("Copy Phase"), &MainWindow::copyPhase);
+    actCopyPhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    actPastePhase_ = makeAction("actPastePhase", tr("Paste Phase"), &MainWindow::pastePhase);
+    actPastePhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    actExportPicture_ =
+        makeAction("actExportPicture", tr("Export Picture..."), &MainWindow::exportPicture);
+    actShowPhases_ = new QAction(tr("Phases"), this);
+    actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
+    actShowPhases_->setCheckable(true);
+    actShowPhases_->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(actShowPhases_, &QAction::toggled, this, &MainWindow::togglePhasesDock);
+
     actZoomIn_ = makeAction("actZoomIn", tr("Zoom In"), &MainWindow::zoomIn);
     actZoomIn_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
@@ -124,7 +139,13 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("File"));
     file->addAction(actOpenROM_);
     file->addAction(actSaveROM_);
+    mnuRecent_ = file->addMenu(tr("Open Recent"));
+    mnuRecent_->setObjectName(QStringLiteral("mnuRecent"));
+    // Built as it opens, so a file that went away shows disabled.
+    connect(mnuRecent_, &QMenu::aboutToShow, this, &MainWindow::updateRecentFiles);
     file->addAction(actCloseROM_);
+    file->addSeparator();
+    file->addAction(actExportPicture_);
     file->addSeparator();
     file->addAction(actCreatePreferences_);
     file->addSeparator();
@@ -132,7 +153,12 @@ void MainWindow::buildMenus() {
     QMenu* edit = menuBar()->addMenu(tr("Edit"));
     edit->addAction(actUndo_);
     edit->addAction(actRedo_);
+    edit->addSeparator();
+    edit->addAction(actCopyPhase_);
+    edit->addAction(actPastePhase_);
     QMenu* view = menuBar()->addMenu(tr("View"));
+    view->addAction(actShowPhases_);
+    view->addSeparator();
     view->addAction(actZoomIn_);
     view->addAction(actZoomOut_);
     view->addAction(actActualSize_);
@@ -180,6 +206,16 @@ void MainWindow::buildViews() {
     }
     setCentralWidget(central);
 
+    phasesDock_ = new PhasesDock(document_, this);
+    addDockWidget(Qt::RightDockWidgetArea, phasesDock_);
+    phasesDock_->hide();
+    // The dock's own close button unchecks the menu entry.
+    connect(phasesDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible && actShowPhases_->isChecked() && !isMinimized() && isVisible()) {
+            actShowPhases_->setChecked(false);
+        }
+    });
+
     connect(imgLevel_, &ImageView::mousePressed, this, &MainWindow::levelPressed);
     connect(imgLevel_, &ImageView::mouseMoved, this, &MainWindow::levelMoved);
     connect(imgLevel_, &ImageView::mouseReleased, this, &MainWindow::levelReleased);
@@ -220,7 +256,8 @@ void MainWindow::showRomState() {
     imgTiles_->setVisible(open);
     for (QAction* action :
          {actSaveROM_, actCloseROM_, actCreateImport_, actCreateExport_, actCreateExportSaveState_,
-          tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_}) {
+          tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_, actCopyPhase_, actPastePhase_,
+          actExportPicture_}) {
         action->setEnabled(open);
     }
     if (!open) {
@@ -272,6 +309,7 @@ void MainWindow::applyStartupSettings() {
     showGridlines_ = settings_.enableGridlinesByDefault;
     tlbGridlines_->setChecked(showGridlines_);
     setZoom(settings_.zoom);
+    updateRecentFiles();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -11,10 +11,13 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace brickyard {
 
 class ImageView;
+class PhasesDock;
 class Prompts;
 class Settings;
 
@@ -32,6 +35,10 @@ public:
     RomDocument& document() { return document_; }
     const RomDocument& document() const { return document_; }
 
+    // Opens an image as Open ROM does after its file dialog: asks about
+    // unsaved changes first, shows errors in the error box.
+    void openRomFile(const QString& path);
+
     // The editor's ways of looking at the image.
     int selectedBlock() const { return selectedBlock_; }
     bool gridlinesShown() const { return showGridlines_; }
@@ -42,6 +49,8 @@ public:
     void setExitHandler(std::function<void()> handler) { exitProgram_ = std::move(handler); }
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +72,9 @@ private:
     void saveRom();
     void closeRom();
     void exit();
+    // Opens the image, remembering it; throws Error.
+    void openImage(const QString& path);
+    void updateRecentFiles();
     // Asks whether to save unsaved changes (only when there are any);
     // false when the user cancelled or the save failed.
     bool maySetImageAside();
@@ -84,6 +96,12 @@ private:
     void showCellUnderMouse(QPoint position);
     void showPickerUnderMouse(QPoint position);
     void selectBlock(int type);
+
+    // The phases at a glance, the clipboard and pictures.
+    void togglePhasesDock(bool shown);
+    void copyPhase();
+    void pastePhase();
+    void exportPicture();
 
     // Dialog commands.
     void showJumpTo();
@@ -143,6 +161,12 @@ private:
     QAction* actZoomIn_ = nullptr;
     QAction* actZoomOut_ = nullptr;
     QAction* actActualSize_ = nullptr;
+    QAction* actCopyPhase_ = nullptr;
+    QAction* actPastePhase_ = nullptr;
+    QAction* actShowPhases_ = nullptr;
+    QAction* actExportPicture_ = nullptr;
+    QMenu* mnuRecent_ = nullptr;
+    PhasesDock* phasesDock_ = nullptr;
     ImageView* imgLevel_ = nullptr;
     ImageView* imgTiles_ = nullptr;
     QLabel* statusPosition_ = nullptr;

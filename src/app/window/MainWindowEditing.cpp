@@ -2,8 +2,8 @@
 // choosing, placing and picking up blocks with the mouse.
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/window/ImageView.h"
 #include "app/window/MainWindow.h"
@@ -167,8 +167,8 @@ void MainWindow::pickAt(QPoint position) {
 
 void MainWindow::showCellUnderMouse(QPoint position) {
     const QPoint cell = CellAt(position);
-    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 ||
-        cell.x() >= kGridColumns || cell.y() >= kGridRows) {
+    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 || cell.x() >= kGridColumns ||
+        cell.y() >= kGridRows) {
         statusPosition_->clear();
         return;
     }
@@ -179,8 +179,8 @@ void MainWindow::showCellUnderMouse(QPoint position) {
 
 void MainWindow::showPickerUnderMouse(QPoint position) {
     const QPoint cell = CellAt(position);
-    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 ||
-        cell.x() >= kPickerColumns || cell.y() >= kPickerRows) {
+    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 || cell.x() >= kPickerColumns ||
+        cell.y() >= kPickerRows) {
         statusPosition_->clear();
         return;
     }

@@ -1,5 +1,11 @@
-// Open, save and close the ROM image, and leave the program.
+// Open (by dialog, by the recent list, by dropping a file), save and close
+// the ROM image, and leave the program.
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
 
 #include "app/common/Prompts.h"
 #include "app/window/MainWindow.h"
@@ -13,7 +19,8 @@ bool MainWindow::maySetImageAside() {
         return true;
     }
     const Prompts::Answer answer = prompts_.askToSaveChanges(
-        this, tr("Save changes to %1 before closing?").arg(QFileInfo(document_.fileName()).fileName()));
+        this,
+        tr("Save changes to %1 before closing?").arg(QFileInfo(document_.fileName()).fileName()));
     if (answer == Prompts::Answer::Cancel) {
         return false;
     }
@@ -36,14 +43,26 @@ void MainWindow::openRom() {
         }
         const QString path =
             prompts_.openFileName(this, folder, tr("NES ROMs (*.nes)"), Prompts::OpenMode::AnyName);
-        if (path.isEmpty()) {
-            return;
+        if (!path.isEmpty()) {
+            openImage(path);
         }
-        // The choice is remembered at once, even if the image then fails.
-        settings_.lastRomLoaded = path;
-        settings_.save();
-        document_.open(path, DescriptionFilePath(settings_.dataDir()), settings_.colours);
     });
+}
+
+void MainWindow::openRomFile(const QString& path) {
+    if (maySetImageAside()) {
+        run([this, &path] { openImage(path); });
+    }
+}
+
+void MainWindow::openImage(const QString& path) {
+    // The choice is remembered at once, even if the image then fails.
+    settings_.lastRomLoaded = path;
+    settings_.save();
+    document_.open(path, DescriptionFilePath(settings_.dataDir()), settings_.colours);
+    settings_.addRecentFile(QFileInfo(path).absoluteFilePath());
+    settings_.save();
+    updateRecentFiles();
 }
 
 void MainWindow::saveRom() {
@@ -73,6 +92,52 @@ void MainWindow::exit() {
     if (maySetImageAside()) {
         exitProgram_();
     }
+}
+
+void MainWindow::updateRecentFiles() {
+    mnuRecent_->clear();
+    for (const QString& path : settings_.recentFiles) {
+        QAction* entry = mnuRecent_->addAction(QDir::toNativeSeparators(path));
+        entry->setEnabled(QFileInfo(path).isFile());
+        connect(entry, &QAction::triggered, this, [this, path] { openRomFile(path); });
+    }
+    mnuRecent_->addSeparator();
+    QAction* clear = mnuRecent_->addAction(tr("Clear List"));
+    clear->setObjectName(QStringLiteral("actClearRecent"));
+    clear->setEnabled(!settings_.recentFiles.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        settings_.recentFiles.clear();
+        run([this] { settings_.save(); });
+        updateRecentFiles();
+    });
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile()) {
+        return {};
+    }
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    openRomFile(path);
 }
 
 } // namespace brickyard

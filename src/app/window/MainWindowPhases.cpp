@@ -1,0 +1,76 @@
+// Every phase at a glance, a phase through the clipboard, the level view as
+// a picture.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
+
+#include "app/common/Prompts.h"
+#include "app/window/ImageView.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PhasesDock.h"
+#include "core/exchange/LevelDataFile.h"
+#include "core/exchange/PhaseClipboard.h"
+#include "core/graphics/PngFile.h"
+#include "core/settings/Settings.h"
+
+namespace brickyard {
+namespace {
+
+constexpr int kStatusMessageMilliseconds = 5000;
+
+} // namespace
+
+void MainWindow::togglePhasesDock(bool shown) {
+    phasesDock_->setVisible(shown);
+    fitToViews();
+}
+
+void MainWindow::copyPhase() {
+    run([this] {
+        const LevelBytes phase = document_.currentPhaseBytes(document_.currentPhase());
+        const ByteArray file = EncodeLevelData(phase);
+        auto* mime = new QMimeData;
+        mime->setData(kPhaseMimeType, QByteArray(reinterpret_cast<const char*>(file.data()),
+                                                 static_cast<qsizetype>(file.size())));
+        mime->setText(PhaseToText(phase));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        statusBar()->showMessage(tr("Phase %1 copied.").arg(document_.currentPhase() + 1),
+                                 kStatusMessageMilliseconds);
+    });
+}
+
+void MainWindow::pastePhase() {
+    run([this] {
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        std::optional<LevelBytes> phase;
+        if (mime != nullptr && mime->hasFormat(kPhaseMimeType)) {
+            const QByteArray bytes = mime->data(kPhaseMimeType);
+            phase = PhaseFromLevelData(ByteArray(bytes.begin(), bytes.end()));
+        } else if (mime != nullptr && mime->hasText()) {
+            phase = PhaseFromText(mime->text());
+        }
+        if (!phase) {
+            statusBar()->showMessage(tr("Nothing pasted: the clipboard holds no phase."),
+                                     kStatusMessageMilliseconds);
+            return;
+        }
+        document_.importLevel(document_.currentPhase(), *phase, tr("Paste Phase"));
+    });
+}
+
+void MainWindow::exportPicture() {
+    run([this] {
+        const QString path =
+            prompts_.saveFileName(this, tr("PNG pictures (*.png)"), QStringLiteral("png"));
+        if (path.isEmpty()) {
+            return;
+        }
+        // What the level view shows: its zoom, and grid lines if they show.
+        WritePngFile(path, document_.levelPicture(showGridlines_, settings_.gridlineColour), zoom_);
+    });
+}
+
+} // namespace brickyard

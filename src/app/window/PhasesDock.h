@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDockWidget>
+
+class QListWidget;
+class QListWidgetItem;
+
+namespace brickyard {
+
+class RomDocument;
+
+// A thumbnail of every phase of the open image, at 1x in the colours of the
+// views, labelled "Phase N": the phase on screen selected, phases that
+// differ from the image as last opened or saved marked. A click jumps there.
+// Only the phase that changed is redrawn.
+class PhasesDock : public QDockWidget {
+    Q_OBJECT
+public:
+    PhasesDock(RomDocument& document, QWidget* parent);
+
+    // The text of a phase's entry: "Phase N", with " *" when it differs from
+    // the file as last opened or saved.
+    QString entryText(int phase) const;
+
+private:
+    void rebuild();
+    void redrawPhase(int phase);
+    void markChangedPhases();
+    void showCurrentPhase();
+    void jumpToEntry(QListWidgetItem* item);
+
+    RomDocument& document_;
+    QListWidget* list_;
+};
+
+} // namespace brickyard
