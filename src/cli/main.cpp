@@ -1,6 +1,7 @@
-// brickyard-cli: the editor's operations for scripts. Every command reads a
-// ROM image only through the document, so a description that does not fit
-// the image is refused before anything is read at its offsets.
+// brickyard-cli: the editor's operations for scripts. Every command that
+// reads a ROM image with its description does so through the document, so a
+// description that does not fit the image is refused before anything is read
+// at its offsets.
 
 #include <array>
 #include <cstdio>

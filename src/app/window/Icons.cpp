@@ -60,6 +60,16 @@ void drawGridlines(QPainter& p) {
     }
 }
 
+// A play button over a brick: the phase, played.
+void drawTestInEmulator(QPainter& p) {
+    p.setPen(QColor(0x70, 0x20, 0x10));
+    p.setBrush(QColor(0xB0, 0x40, 0x20));
+    p.drawRect(1, 9, 13, 5);
+    p.setPen(QColor(0x10, 0x50, 0x10));
+    p.setBrush(QColor(0x30, 0xA0, 0x30));
+    p.drawPolygon(QPolygon({{4, 1}, {12, 5}, {4, 9}}));
+}
+
 void drawBricks(QPainter& p, int size) {
     const int rowHeight = size / 4;
     p.setPen(QPen(QColor(0xE8, 0xD8, 0xC0), 1));
@@ -102,6 +112,9 @@ QIcon CommandIcon(IconKind kind) {
         break;
     case IconKind::Gridlines:
         drawGridlines(painter);
+        break;
+    case IconKind::TestInEmulator:
+        drawTestInEmulator(painter);
         break;
     }
     painter.end();

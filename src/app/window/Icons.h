@@ -5,7 +5,7 @@
 namespace brickyard {
 
 // Our own small drawings for the commands, painted at start-up.
-enum class IconKind { Open, Save, Close, JumpTo, StartingLives, Gridlines };
+enum class IconKind { Open, Save, Close, JumpTo, StartingLives, Gridlines, TestInEmulator };
 QIcon CommandIcon(IconKind kind);
 // The program's icon: a few bricks, 32 x 32.
 QIcon ProgramIcon();
