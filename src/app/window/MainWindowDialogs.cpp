@@ -12,13 +12,20 @@
 #include "core/settings/Settings.h"
 
 namespace brickyard {
+namespace {
+
+template <typename Dialog, typename... Arguments> void showModal(Arguments&&... arguments) {
+    Dialog dialog(std::forward<Arguments>(arguments)...);
+    dialog.exec();
+}
+
+} // namespace
 
 void MainWindow::showPreferences() {
     run([this] {
         const NESColourTable coloursBefore = settings_.colours;
         const std::uint8_t gridlineBefore = settings_.gridlineColour;
-        PreferencesDialog dialog(settings_, prompts_, this);
-        dialog.exec();
+        showModal<PreferencesDialog>(settings_, prompts_, this);
         // Whatever the views show that changed is redrawn now, also when a
         // palette fell back to the built-in colours.
         if (settings_.colours != coloursBefore) {
@@ -31,44 +38,28 @@ void MainWindow::showPreferences() {
 
 void MainWindow::showAbout() {
     run([this] {
-        AboutDialog dialog(settings_.dataDir() + QStringLiteral("/README.md"), prompts_, this);
-        dialog.exec();
+        showModal<AboutDialog>(settings_.dataDir() + QStringLiteral("/README.md"), prompts_, this);
     });
 }
 
 void MainWindow::exportLevel() {
-    run([this] {
-        ExportLevelDialog dialog(document_, prompts_, this);
-        dialog.exec();
-    });
+    run([this] { showModal<ExportLevelDialog>(document_, prompts_, this); });
 }
 
 void MainWindow::importLevel() {
-    run([this] {
-        ImportLevelDialog dialog(document_, prompts_, this);
-        dialog.exec();
-    });
+    run([this] { showModal<ImportLevelDialog>(document_, prompts_, this); });
 }
 
 void MainWindow::showJumpTo() {
-    run([this] {
-        JumpToDialog dialog(document_, prompts_, this);
-        dialog.exec();
-    });
+    run([this] { showModal<JumpToDialog>(document_, prompts_, this); });
 }
 
 void MainWindow::exportSaveState() {
-    run([this] {
-        SaveStateExportDialog dialog(prompts_, this);
-        dialog.exec();
-    });
+    run([this] { showModal<SaveStateExportDialog>(prompts_, this); });
 }
 
 void MainWindow::showStartingLives() {
-    run([this] {
-        StartingLivesDialog dialog(document_, prompts_, this);
-        dialog.exec();
-    });
+    run([this] { showModal<StartingLivesDialog>(document_, prompts_, this); });
 }
 
 } // namespace brickyard
