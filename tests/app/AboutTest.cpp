@@ -5,21 +5,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include "EditorFixture.h"
 #include "OpenedAddresses.h"
+#include "QtPrinters.h"
 #include "app/controls/LinkLabel.h"
-#include "app/dialogs/TfrmAbout.h"
+#include "app/dialogs/AboutDialog.h"
 
 namespace brickyard::fixtures {
 namespace {
 
-using AboutTest = EditorFixture;
+class AboutTest : public EditorFixture {
+protected:
+    QString manual() const { return programDir.filePath(QStringLiteral("README.md")); }
+};
 
 TEST_F(AboutTest, ShowsTitleDescriptionAndOurPicture) {
-    TfrmAbout dialog(window());
+    AboutDialog dialog(manual(), prompts, &window());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Brickyard"));
     const auto* title = dialog.findChild<QLabel*>(QStringLiteral("lblTitle"));
@@ -43,44 +46,38 @@ TEST_F(AboutTest, ShowsTitleDescriptionAndOurPicture) {
     EXPECT_GT(colours.size(), 4u) << "the picture is drawn";
 }
 
-TEST_F(AboutTest, LinkOpensTheManualBesideTheExecutable) {
+TEST_F(AboutTest, LinkOpensTheManualItIsGiven) {
     OpenedAddresses opened;
-    TfrmAbout dialog(window());
+    AboutDialog dialog(manual(), prompts, &window());
     dialog.show();
     auto* link = dialog.findChild<LinkLabel*>(QStringLiteral("lblHomepage"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), QStringLiteral("User manual"));
 
-    QTest::mouseClick(dialog.lblTitle, Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("lblTitle")), Qt::LeftButton);
     EXPECT_TRUE(opened.addresses.isEmpty());
     QTest::mouseClick(link, Qt::LeftButton);
     ASSERT_EQ(opened.addresses.size(), 1);
     const QString address = opened.addresses.first();
     EXPECT_TRUE(address.startsWith(QStringLiteral("file://"))) << address.toStdString();
-    EXPECT_EQ(QUrl(address).toLocalFile(),
-              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("README.md")));
+    EXPECT_EQ(QUrl(address).toLocalFile(), manual());
     EXPECT_EQ(link->toolTip(), address);
 }
 
-TEST_F(AboutTest, CommandShowsItModallyAndOkClosesIt) {
-    // Showing the window runs the event loop, which would fire the timer early.
-    TfrmWreckingCrew& w = window();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            // Some other window: close it so that the command returns.
-            if (QWidget* other = QApplication::activeModalWidget()) {
-                other->close();
-            }
-            return;
-        }
-        seen = true;
-        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+// The command shows the box modally, with the manual of the program's data
+// folder; OK closes it.
+TEST_F(AboutTest, CommandShowsItModallyWithTheManualOfTheDataFolder) {
+    OpenedAddresses opened;
+    const bool seen = triggerWithDialog<AboutDialog>("actCreateAbout", [](AboutDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<LinkLabel*>(QStringLiteral("lblHomepage")),
+                          Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
-    w.actCreateAboutExecute();
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(opened.addresses.size(), 1);
+    EXPECT_EQ(QUrl(opened.addresses.first()).toLocalFile(),
+              QDir(settings.dataDir()).filePath(QStringLiteral("README.md")));
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "app/editor/ImageView.h"
+#include "app/common/WindowTitles.h"
 #include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "support/DiskFaults.h"
@@ -50,17 +50,17 @@ TEST_P(UnusableSettingsTest, StartsAndReportsButOpensNothing) {
     const QStringList entries = programDir.entries();
     const QString error = QString::fromLatin1(GetParam().error) + DisplayPath(options);
 
-    TfrmWreckingCrew& w = window();
+    MainWindow& w = window();
     EXPECT_EQ(prompts.errors, QStringList{error});
     EXPECT_EQ(w.windowTitle(), kApplicationTitle);
-    EXPECT_TRUE(w.document().ShowGridlines);
+    EXPECT_TRUE(w.gridlinesShown());
     EXPECT_EQ(settings.colours, LoadDefaultPalette());
 
     openRom(romPath);
     EXPECT_EQ(prompts.errors, QStringList({error, error}));
     EXPECT_FALSE(w.document().isOpen());
-    EXPECT_TRUE(w.imgLevel->isHidden());
-    EXPECT_FALSE(w.actSaveROM->isEnabled());
+    EXPECT_TRUE(levelView().isHidden());
+    EXPECT_FALSE(action("actSaveROM")->isEnabled());
     EXPECT_EQ(programDir.entries(), entries);
     EXPECT_EQ(QFileInfo(options).isDir(), !GetParam().readOnlyFolder);
     EXPECT_EQ(fileBytes(romPath), rom.bytes());
@@ -84,16 +84,20 @@ TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
     const QString description = DescriptionFilePath(programDir.path());
     const QString romPath = writeRom(rom, QStringLiteral("roms/level.nes"));
     openRom(romPath);
-    TfrmWreckingCrew& w = window();
+    MainWindow& w = window();
     RomDocument& document = w.document();
     document.pageForward();
-    document.LevelGrid[0] = 9;
-    w.setPhaseTitle();
-    w.DrawLevel();
+    document.paintCell(0, 0, 9);
 
-    const RomDocument before = document;
-    const QImage level = w.imgLevel->picture();
-    const QImage picker = w.imgTiles->picture();
+    const QString fileName = document.fileName();
+    const ByteArray bytes = document.bytes();
+    const RomLayout layout = document.layout();
+    const int phase = document.currentPhase();
+    const LevelGrid grid = document.grid();
+    const LevelPaletteBytes palettes = document.levelPalettes();
+    const QImage sheet = *document.blockSheet();
+    const QImage level = levelView().picture();
+    const QImage picker = pickerView().picture();
     const QString caption = w.windowTitle();
 
     const auto withDescription = [&](const std::function<void(RomBuilder&)>& change) {
@@ -129,6 +133,8 @@ TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
             programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), *c.descriptionText);
         }
         prompts.errors.clear();
+        // Leaving the edited image asks first; the edit is kept unsaved.
+        prompts.saveAnswers = {Prompts::Answer::No};
         openRom(c.image);
         ASSERT_EQ(prompts.errors.size(), 1);
         EXPECT_TRUE(prompts.errors[0].startsWith(
@@ -139,20 +145,22 @@ TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
             << prompts.errors[0].toStdString();
 
         EXPECT_TRUE(document.isOpen());
-        EXPECT_EQ(document.fileName(), before.fileName());
-        EXPECT_EQ(document.bytes(), before.bytes());
-        EXPECT_EQ(document.layout(), before.layout());
-        EXPECT_EQ(document.currentPhase(), before.currentPhase());
-        EXPECT_EQ(document.LevelGrid, before.LevelGrid);
-        EXPECT_EQ(document.LevelPalettes, before.LevelPalettes);
-        EXPECT_EQ(document.BlockSheet, before.BlockSheet);
-        EXPECT_EQ(w.imgLevel->picture(), level);
-        EXPECT_EQ(w.imgTiles->picture(), picker);
+        EXPECT_EQ(document.fileName(), fileName);
+        EXPECT_EQ(document.bytes(), bytes);
+        EXPECT_EQ(document.layout(), layout);
+        EXPECT_EQ(document.currentPhase(), phase);
+        EXPECT_EQ(document.grid(), grid);
+        EXPECT_EQ(document.levelPalettes(), palettes);
+        ASSERT_NE(document.blockSheet(), nullptr);
+        EXPECT_EQ(*document.blockSheet(), sheet);
+        EXPECT_TRUE(document.isModified());
+        EXPECT_EQ(levelView().picture(), level);
+        EXPECT_EQ(pickerView().picture(), picker);
         EXPECT_EQ(w.windowTitle(), caption);
     }
 
     prompts.errors.clear();
-    w.actSaveROMExecute();
+    trigger("actSaveROM");
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     // The unstored edit of phase 2, cell 0 (the high nibble of its first byte).
     ByteArray expected = rom.bytes();

@@ -1,11 +1,24 @@
 #include "EditorFixture.h"
 
-#include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "core/FileIO.h"
+#include "core/graphics/LevelRenderer.h"
 
 namespace brickyard::fixtures {
+namespace {
+
+template <typename T> T nextAnswer(std::deque<T>& queue, T whenEmpty) {
+    if (queue.empty()) {
+        return whenEmpty;
+    }
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+} // namespace
 
 void ScriptedPrompts::showMessage(QWidget*, const QString& text) {
     messages.append(text);
@@ -17,33 +30,28 @@ void ScriptedPrompts::showError(QWidget*, const QString& text) {
 
 Prompts::Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& text) {
     questions.append(text);
-    if (answers.empty()) {
-        return Answer::Cancel;
-    }
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return nextAnswer(answers, Answer::Cancel);
+}
+
+Prompts::Answer ScriptedPrompts::askToSaveChanges(QWidget*, const QString& text) {
+    saveQuestions.append(text);
+    return nextAnswer(saveAnswers, Answer::Cancel);
+}
+
+bool ScriptedPrompts::confirm(QWidget*, const QString& text) {
+    confirmQuestions.append(text);
+    return nextAnswer(confirmations, false);
 }
 
 QString ScriptedPrompts::openFileName(QWidget*, const QString& folder, const QString&,
                                       OpenMode mode) {
     openFolders.append(folder);
     openModes.append(mode);
-    if (openFileNames.empty()) {
-        return {};
-    }
-    QString name = openFileNames.front();
-    openFileNames.pop_front();
-    return name;
+    return nextAnswer(openFileNames, QString());
 }
 
 QString ScriptedPrompts::saveFileName(QWidget*, const QString&, const QString&) {
-    if (saveFileNames.empty()) {
-        return {};
-    }
-    QString name = saveFileNames.front();
-    saveFileNames.pop_front();
-    return name;
+    return nextAnswer(saveFileNames, QString());
 }
 
 EditorFixture::EditorFixture() {
@@ -56,10 +64,10 @@ QString EditorFixture::writeRom(const RomBuilder& image, const QString& name) {
     return programDir.writeFile(name, image.bytes());
 }
 
-TfrmWreckingCrew& EditorFixture::window() {
+MainWindow& EditorFixture::window() {
     if (!window_) {
-        window_ = std::make_unique<TfrmWreckingCrew>(programDir.path(), settings, prompts);
-        window_->exitProgram = [this] { ++exitRequests; };
+        window_ = std::make_unique<MainWindow>(settings, prompts);
+        window_->setExitHandler([this] { ++exitRequests; });
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -68,11 +76,45 @@ TfrmWreckingCrew& EditorFixture::window() {
 
 void EditorFixture::openRom(const QString& path) {
     prompts.openFileNames.push_back(path);
-    window().actOpenROMExecute();
+    trigger("actOpenROM");
+}
+
+void EditorFixture::selectBlock(int type) {
+    ImageView& picker = pickerView();
+    const QPoint centre((type % kPickerColumns) * kCellWidth + kCellWidth / 2,
+                        (type / kPickerColumns) * kCellHeight + kCellHeight / 2);
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, centre * picker.scale());
+    EXPECT_EQ(window().selectedBlock(), type);
+}
+
+QPoint EditorFixture::cellCentre(int row, int column) {
+    const QPoint centre(column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2);
+    return centre * levelView().scale();
+}
+
+QWidget* EditorFixture::keyTarget() {
+    QWidget* focus = window().focusWidget();
+    return focus != nullptr ? focus : &window();
+}
+
+void EditorFixture::tapKey(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = keyTarget();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers);
+        keyTime_ += 100;
+        event.setTimestamp(keyTime_);
+        QCoreApplication::sendEvent(target, &event);
+    }
 }
 
 ByteArray EditorFixture::fileBytes(const QString& path) const {
     return ReadWholeFile(path);
+}
+
+QString EditorFixture::fileText(const QString& path) const {
+    const ByteArray bytes = ReadWholeFile(path);
+    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                             static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace brickyard::fixtures

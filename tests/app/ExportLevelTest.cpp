@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -7,11 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "app/exchange/TfrmExportLevel.h"
+#include "app/dialogs/ExportLevelDialog.h"
 #include "core/exchange/LevelDataFile.h"
 
 namespace brickyard::fixtures {
@@ -26,7 +24,14 @@ protected:
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     }
 
-    RomDocument& document() { return window().document(); }
+    // The dialog's controls.
+    static QLineEdit* fileName(QDialog& dialog) {
+        return ChildOf<QLineEdit>(dialog, "txtOutputFileName");
+    }
+    static QComboBox* phases(QDialog& dialog) { return ChildOf<QComboBox>(dialog, "cbPhase"); }
+    static QPushButton* button(QDialog& dialog, const char* name) {
+        return ChildOf<QPushButton>(dialog, name);
+    }
 
     // The file for a phase of the standard image, from the builder's bytes.
     ByteArray expectedFile(int phase) const {
@@ -42,37 +47,38 @@ protected:
 
 TEST_F(ExportLevelTest, OpensEmptyWithTheFirstPhaseSelected) {
     document().jumpTo(2);
-    TfrmExportLevel dialog(window());
+    ExportLevelDialog dialog(document(), prompts, &window());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Export Level"));
     for (const char* name : {"lblFilename", "txtOutputFileName", "cmdBrowse", "lblPhase", "cbPhase",
                              "cmdExport", "cmdCancel"}) {
         EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
-    EXPECT_EQ(dialog.lblFilename->text(), QStringLiteral("Filename:"));
-    EXPECT_EQ(dialog.lblPhase->text(), QStringLiteral("Phase:"));
-    EXPECT_TRUE(dialog.txtOutputFileName->text().isEmpty());
-    ASSERT_EQ(dialog.cbPhase->count(), standard::kPhases);
-    EXPECT_EQ(dialog.cbPhase->itemText(0), QStringLiteral("Phase 1"));
-    EXPECT_EQ(dialog.cbPhase->itemText(2), QStringLiteral("Phase 3"));
-    EXPECT_EQ(dialog.cbPhase->currentIndex(), 0);
-    EXPECT_FALSE(dialog.cbPhase->isEditable());
-    EXPECT_EQ(dialog.cmdExport->text(), QStringLiteral("Export"));
-    EXPECT_TRUE(dialog.cmdExport->isDefault());
-    EXPECT_EQ(dialog.cmdCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(ChildOf<QLabel>(dialog, "lblFilename")->text(), QStringLiteral("Filename:"));
+    EXPECT_EQ(ChildOf<QLabel>(dialog, "lblPhase")->text(), QStringLiteral("Phase:"));
+    EXPECT_TRUE(fileName(dialog)->text().isEmpty());
+    QComboBox& list = *phases(dialog);
+    ASSERT_EQ(list.count(), standard::kPhases);
+    EXPECT_EQ(list.itemText(0), QStringLiteral("Phase 1"));
+    EXPECT_EQ(list.itemText(2), QStringLiteral("Phase 3"));
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_FALSE(list.isEditable());
+    EXPECT_EQ(button(dialog, "cmdExport")->text(), QStringLiteral("Export"));
+    EXPECT_TRUE(button(dialog, "cmdExport")->isDefault());
+    EXPECT_EQ(button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
 }
 
 TEST_F(ExportLevelTest, BrowsePutsTheChosenPathWithTheCaretAtTheEnd) {
-    TfrmExportLevel dialog(window());
+    ExportLevelDialog dialog(document(), prompts, &window());
     dialog.show();
     const QString path = programDir.filePath(QStringLiteral("a/long/folder/level.wcd"));
     prompts.saveFileNames.push_back(path);
-    QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
-    EXPECT_EQ(dialog.txtOutputFileName->text(), path);
-    EXPECT_EQ(dialog.txtOutputFileName->cursorPosition(), path.size());
+    QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
+    EXPECT_EQ(fileName(dialog)->text(), path);
+    EXPECT_EQ(fileName(dialog)->cursorPosition(), path.size());
     // Cancelled: the edit keeps its path.
-    QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
-    EXPECT_EQ(dialog.txtOutputFileName->text(), path);
+    QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
+    EXPECT_EQ(fileName(dialog)->text(), path);
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -89,16 +95,16 @@ TEST_F(ExportLevelTest, WritesThePhaseAsLastStoredOverAnyFile) {
         SCOPED_TRACE(c.name);
         prompts.messages.clear();
         if (c.editOnScreen) {
-            document().LevelGrid[0] = static_cast<std::uint8_t>(document().LevelGrid[0] ^ 1);
+            document().paintCell(0, 0, static_cast<std::uint8_t>(document().grid()[0] ^ 1));
         }
         const ByteArray before = document().bytes();
         const QString path =
             programDir.writeText(QStringLiteral("out.wcd"), QStringLiteral("an older file"));
-        TfrmExportLevel dialog(window());
+        ExportLevelDialog dialog(document(), prompts, &window());
         dialog.show();
-        dialog.txtOutputFileName->setText(path);
-        dialog.cbPhase->setCurrentIndex(c.phase);
-        QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
+        fileName(dialog)->setText(path);
+        phases(dialog)->setCurrentIndex(c.phase);
+        QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(fileBytes(path), expectedFile(c.phase));
         EXPECT_EQ(prompts.messages, QStringList{kSuccess});
@@ -128,10 +134,10 @@ TEST_F(ExportLevelTest, UnwritablePathShowsTheErrorAndNoSuccess) {
             continue; // An administrator writes anywhere.
         }
         prompts.errors.clear();
-        TfrmExportLevel dialog(window());
+        ExportLevelDialog dialog(document(), prompts, &window());
         dialog.show();
-        dialog.txtOutputFileName->setText(c.path);
-        QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
+        fileName(dialog)->setText(c.path);
+        QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(prompts.errors.size(), 1);
         EXPECT_TRUE(prompts.messages.isEmpty());
@@ -143,34 +149,26 @@ TEST_F(ExportLevelTest, UnwritablePathShowsTheErrorAndNoSuccess) {
 }
 
 TEST_F(ExportLevelTest, EnterExportsEscapeDoesNothing) {
-    TfrmExportLevel dialog(window());
+    ExportLevelDialog dialog(document(), prompts, &window());
     dialog.show();
     dialog.activateWindow();
-    dialog.txtOutputFileName->setFocus();
+    fileName(dialog)->setFocus();
     const QString path = programDir.filePath(QStringLiteral("typed.wcd"));
-    QTest::keyClicks(dialog.txtOutputFileName, path);
-    QTest::keyClick(dialog.txtOutputFileName, Qt::Key_Escape);
+    QTest::keyClicks(fileName(dialog), path);
+    QTest::keyClick(fileName(dialog), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    QTest::keyClick(dialog.txtOutputFileName, Qt::Key_Return);
+    QTest::keyClick(fileName(dialog), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(fileBytes(path), expectedFile(0));
 }
 
 TEST_F(ExportLevelTest, CommandShowsTheDialogModally) {
     const QString path = programDir.filePath(QStringLiteral("modal.wcd"));
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmExportLevel*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        seen = true;
-        dialog->txtOutputFileName->setText(path);
-        dialog->cbPhase->setCurrentIndex(2);
-        QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
-    });
-    window().actCreateExportExecute();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(triggerWithDialog<ExportLevelDialog>("actCreateExport", [&](QDialog& dialog) {
+        fileName(dialog)->setText(path);
+        phases(dialog)->setCurrentIndex(2);
+        QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
+    }));
     EXPECT_EQ(fileBytes(path), expectedFile(2));
 }
 

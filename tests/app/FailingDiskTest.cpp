@@ -15,10 +15,10 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "app/editor/ImageView.h"
-#include "app/exchange/TfrmExportLevel.h"
-#include "app/exchange/TfrmSaveStateImport.h"
-#include "app/settings/TfrmPreferences.h"
+#include "app/common/WindowTitles.h"
+#include "app/dialogs/ExportLevelDialog.h"
+#include "app/dialogs/PreferencesDialog.h"
+#include "app/dialogs/SaveStateExportDialog.h"
 #include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "support/DiskFaults.h"
@@ -38,10 +38,9 @@ protected:
     OpenImageFixture() {
         openRom(romPath);
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
-        document().LevelGrid[0] = kEdit;
+        document().paintCell(0, 0, kEdit);
     }
 
-    RomDocument& document() { return window().document(); }
     // Whether StoreLevel has put the edit into the image in memory.
     bool editStored() {
         return document().bytes()[static_cast<std::size_t>(standard::kFirstPhase)] >> 4 == kEdit;
@@ -58,7 +57,6 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
     if (!CanMakeDiskFault(GetParam(), programDir.filePath(QStringLiteral("Data")))) {
         GTEST_SKIP() << "the immutable attribute cannot be set here";
     }
-    TfrmWreckingCrew& w = window();
     const QString options = SettingsFilePath(programDir.path());
     const QString levelFile =
         programDir.writeText(QStringLiteral("out/level.wcd"), QStringLiteral("older contents"));
@@ -76,51 +74,64 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
     const auto stillOpen = [&] {
         EXPECT_TRUE(editStored());
         EXPECT_TRUE(document().isOpen());
-        EXPECT_FALSE(w.imgLevel->isHidden());
-        EXPECT_TRUE(w.actSaveROM->isEnabled());
+        EXPECT_FALSE(levelView().isHidden());
+        EXPECT_TRUE(action("actSaveROM")->isEnabled());
     };
     const auto romUnchanged = [&] { EXPECT_EQ(document().bytes(), romAtStart); };
     const Case cases[] = {
-        {"SaveRom", romPath, [&] { w.actSaveROMExecute(); }, stillOpen},
+        {"SaveRom", romPath, [&] { trigger("actSaveROM"); }, stillOpen},
         {"CloseRomYes", romPath,
          [&] {
              prompts.answers = {Prompts::Answer::Yes};
-             w.actCloseROMExecute();
+             trigger("actCloseROM");
          },
          stillOpen},
+        {"ExitYes", romPath,
+         [&] {
+             prompts.saveAnswers = {Prompts::Answer::Yes};
+             trigger("mnuExit");
+         },
+         [&] {
+             stillOpen();
+             EXPECT_EQ(exitRequests, 0);
+         }},
         // Open ROM writes the settings first; when that fails the image
         // that was open stays, whole.
-        {"OpenRomSettings", options, [&] { openRom(otherRom); },
+        {"OpenRomSettings", options,
+         [&] {
+             prompts.saveAnswers = {Prompts::Answer::No};
+             openRom(otherRom);
+         },
          [&] {
              EXPECT_EQ(document().fileName(), romPath);
-             EXPECT_EQ(w.windowTitle(), PhaseTitle(0));
+             EXPECT_EQ(window().windowTitle(), PhaseTitle(0));
          }},
         {"PreferencesOk", options,
          [&] {
-             TfrmPreferences dialog(w);
+             PreferencesDialog dialog(settings, prompts, &window());
              dialog.show();
-             dialog.cbGridlineColours->setCurrentIndex(13);
-             QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+             ChildOf<QComboBox>(dialog, "cbGridlineColours")->setCurrentIndex(13);
+             QTest::mouseClick(ChildOf<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
          },
          // The choice is made in memory before the file is written.
          [&] { EXPECT_EQ(settings.gridlineColour, 13); }},
         {"ExportLevel", levelFile,
          [&] {
-             TfrmExportLevel dialog(w);
+             ExportLevelDialog dialog(document(), prompts, &window());
              dialog.show();
-             dialog.txtOutputFileName->setText(levelFile);
-             QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
+             ChildOf<QLineEdit>(dialog, "txtOutputFileName")->setText(levelFile);
+             QTest::mouseClick(ChildOf<QPushButton>(dialog, "cmdExport"), Qt::LeftButton);
          },
          romUnchanged},
         {"SaveStateExport", levelFile,
          [&] {
-             TfrmSaveStateImport dialog(w);
+             SaveStateExportDialog dialog(prompts, &window());
              dialog.show();
              prompts.openFileNames.push_back(saveState);
-             QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
-             dialog.lstLevels->setCurrentRow(0);
-             dialog.txtExport->setText(levelFile);
-             QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+             QTest::mouseClick(ChildOf<QPushButton>(dialog, "cmdBrowse"), Qt::LeftButton);
+             ChildOf<QListWidget>(dialog, "lstLevels")->setCurrentRow(0);
+             ChildOf<QLineEdit>(dialog, "txtExport")->setText(levelFile);
+             QTest::mouseClick(ChildOf<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
          },
          romUnchanged},
     };
@@ -142,7 +153,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
         EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
         EXPECT_EQ(fileBytes(c.replaced), old);
         EXPECT_EQ(EntriesOf(folder), entries);
-        EXPECT_EQ(document().LevelGrid[0], kEdit);
+        EXPECT_EQ(cell(0, 0), kEdit);
         c.expectKept();
     }
 }
@@ -176,7 +187,6 @@ TEST_F(ImageOnDiskTest, SaveAfterTheFileChangedOrWentAway) {
          },
          false},
     };
-    TfrmWreckingCrew& w = window();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(romFolder).removeRecursively();
@@ -185,9 +195,9 @@ TEST_F(ImageOnDiskTest, SaveAfterTheFileChangedOrWentAway) {
         prompts.messages.clear();
         c.change();
         const QStringList entries = EntriesOf(programDir.path());
-        w.actSaveROMExecute();
+        trigger("actSaveROM");
         EXPECT_TRUE(editStored());
-        EXPECT_EQ(document().LevelGrid[0], kEdit);
+        EXPECT_EQ(cell(0, 0), kEdit);
         if (c.saved) {
             EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
             EXPECT_EQ(fileBytes(romPath), document().bytes());

@@ -1,15 +1,14 @@
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QUndoStack>
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "app/editor/ImageView.h"
-#include "app/exchange/TfrmExportLevel.h"
-#include "app/exchange/TfrmImportLevel.h"
+#include "app/common/WindowTitles.h"
+#include "app/dialogs/ExportLevelDialog.h"
+#include "app/dialogs/ImportLevelDialog.h"
 #include "core/exchange/LevelDataFile.h"
 
 namespace brickyard::fixtures {
@@ -34,25 +33,31 @@ protected:
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     }
 
-    RomDocument& document() { return window().document(); }
+    static QLineEdit* fileName(QDialog& dialog) {
+        return ChildOf<QLineEdit>(dialog, "txtFileName");
+    }
+    static QComboBox* phases(QDialog& dialog) { return ChildOf<QComboBox>(dialog, "cbPhase"); }
+    static QPushButton* button(QDialog& dialog, const char* name) {
+        return ChildOf<QPushButton>(dialog, name);
+    }
 
     // Imports the file through the dialog into the phase.
     void import(const QString& path, int phase) {
-        TfrmImportLevel dialog(window());
+        ImportLevelDialog dialog(document(), prompts, &window());
         dialog.show();
-        dialog.txtFileName->setText(path);
-        dialog.cbPhase->setCurrentIndex(phase);
-        QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
+        fileName(dialog)->setText(path);
+        phases(dialog)->setCurrentIndex(phase);
+        QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     }
 
     QString exportPhase(int phase) {
         const QString path = programDir.filePath(QStringLiteral("phase.wcd"));
-        TfrmExportLevel dialog(window());
+        ExportLevelDialog dialog(document(), prompts, &window());
         dialog.show();
-        dialog.txtOutputFileName->setText(path);
-        dialog.cbPhase->setCurrentIndex(phase);
-        QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
+        ChildOf<QLineEdit>(dialog, "txtOutputFileName")->setText(path);
+        phases(dialog)->setCurrentIndex(phase);
+        QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
         return path;
     }
 
@@ -61,28 +66,29 @@ protected:
 
 TEST_F(ImportLevelTest, OpensEmptyWithTheFirstPhaseSelected) {
     document().jumpTo(2);
-    TfrmImportLevel dialog(window());
+    ImportLevelDialog dialog(document(), prompts, &window());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import Level"));
-    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("txtFileName")), dialog.txtFileName);
-    EXPECT_TRUE(dialog.txtFileName->text().isEmpty());
-    ASSERT_EQ(dialog.cbPhase->count(), standard::kPhases);
-    EXPECT_EQ(dialog.cbPhase->itemText(1), QStringLiteral("Phase 2"));
-    EXPECT_EQ(dialog.cbPhase->currentIndex(), 0);
-    EXPECT_EQ(dialog.cmdExport->text(), QStringLiteral("Import"));
-    EXPECT_TRUE(dialog.cmdExport->isDefault());
+    EXPECT_TRUE(fileName(dialog)->text().isEmpty());
+    ASSERT_EQ(phases(dialog)->count(), standard::kPhases);
+    EXPECT_EQ(phases(dialog)->itemText(1), QStringLiteral("Phase 2"));
+    EXPECT_EQ(phases(dialog)->currentIndex(), 0);
+    EXPECT_EQ(button(dialog, "cmdExport")->text(), QStringLiteral("Import"));
+    EXPECT_TRUE(button(dialog, "cmdExport")->isDefault());
 }
 
 TEST_F(ImportLevelTest, BrowsePutsTheChosenPathWithTheCaretAtTheEnd) {
-    TfrmImportLevel dialog(window());
+    ImportLevelDialog dialog(document(), prompts, &window());
     dialog.show();
     const QString path = programDir.filePath(QStringLiteral("a/long/folder/level.wcd"));
     prompts.openFileNames.push_back(path);
-    QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
-    EXPECT_EQ(dialog.txtFileName->text(), path);
-    EXPECT_EQ(dialog.txtFileName->cursorPosition(), path.size());
-    QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
-    EXPECT_EQ(dialog.txtFileName->text(), path);
+    QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
+    EXPECT_EQ(fileName(dialog)->text(), path);
+    EXPECT_EQ(fileName(dialog)->cursorPosition(), path.size());
+    // Only existing files are offered.
+    EXPECT_EQ(prompts.openModes.value(1), Prompts::OpenMode::ExistingFile);
+    QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
+    EXPECT_EQ(fileName(dialog)->text(), path);
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -104,10 +110,10 @@ TEST_F(ImportLevelTest, RejectedFilesChangeNothing) {
         {"Folder", Path::Folder, {}, kNoFile},
     };
     // An unstored edit on screen, which an import into this phase would drop.
-    document().LevelGrid[3] = 12;
+    document().paintCell(3, 0, 12);
     window().setWindowTitle(kUntouchedCaption);
     const ByteArray before = document().bytes();
-    const LevelGrid grid = document().LevelGrid;
+    const LevelGrid grid = document().grid();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prompts.messages.clear();
@@ -129,8 +135,9 @@ TEST_F(ImportLevelTest, RejectedFilesChangeNothing) {
         EXPECT_EQ(prompts.messages, QStringList{c.message});
         EXPECT_TRUE(prompts.errors.isEmpty());
         EXPECT_EQ(document().bytes(), before);
-        EXPECT_EQ(document().LevelGrid, grid);
+        EXPECT_EQ(document().grid(), grid);
         EXPECT_EQ(window().windowTitle(), kUntouchedCaption);
+        EXPECT_EQ(document().undoStack()->count(), 1) << "only the edit";
     }
 }
 
@@ -150,15 +157,13 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
         SCOPED_TRACE(c.name);
         openRom(romPath);
         document().jumpTo(c.onScreen);
-        TfrmWreckingCrew& w = window();
+        MainWindow& w = window();
         const LevelBytes source = document().phaseBytes(c.source);
         const QString file = exportPhase(c.source);
         // An unstored edit on screen: lost when the import replaces that phase.
-        document().LevelGrid[0] = static_cast<std::uint8_t>(document().LevelGrid[0] ^ 1);
-        w.DrawLevel();
-        const LevelGrid edited = document().LevelGrid;
-        const QImage picture = w.imgLevel->picture();
-        w.setWindowTitle(kUntouchedCaption);
+        document().paintCell(0, 0, static_cast<std::uint8_t>(document().grid()[0] ^ 1));
+        const LevelGrid edited = document().grid();
+        const QImage picture = levelView().picture();
         ByteArray expected = document().bytes();
         const auto offset = static_cast<std::size_t>(
             document().layout().LevelOffsets[static_cast<std::size_t>(c.target)]);
@@ -167,18 +172,19 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
 
         import(file, c.target);
         EXPECT_EQ(document().bytes(), expected);
+        // The phase on screen stays; it shows the import when it is its target.
+        EXPECT_EQ(document().currentPhase(), c.onScreen);
+        EXPECT_EQ(w.windowTitle(), PhaseTitle(c.onScreen));
         if (c.target == c.onScreen) {
-            EXPECT_EQ(document().LevelGrid, LoadLevel(source));
-            EXPECT_EQ(w.imgLevel->picture(), document().levelPicture(settings.gridlineColour));
-            EXPECT_EQ(w.windowTitle(),
-                      QStringLiteral("Brickyard v1.0 - Phase %1").arg(c.target + 1));
+            EXPECT_EQ(document().grid(), LoadLevel(source));
+            EXPECT_EQ(levelView().picture(),
+                      document().levelPicture(true, settings.gridlineColour));
         } else {
-            EXPECT_EQ(document().LevelGrid, edited);
-            EXPECT_EQ(w.imgLevel->picture(), picture);
-            EXPECT_EQ(w.windowTitle(), kUntouchedCaption);
+            EXPECT_EQ(document().grid(), edited);
+            EXPECT_EQ(levelView().picture(), picture);
         }
         // Saving carries the imported phase into the image file.
-        w.actSaveROMExecute();
+        trigger("actSaveROM");
         const ByteArray saved = fileBytes(romPath);
         EXPECT_TRUE(std::equal(source.begin(), source.end(),
                                saved.begin() + static_cast<std::ptrdiff_t>(offset)));
@@ -195,19 +201,11 @@ TEST_F(ImportLevelTest, CommandShowsTheDialogModally) {
         file.push_back(static_cast<std::uint8_t>(b ^ kLevelDataMask));
     }
     const QString path = programDir.writeFile(QStringLiteral("modal.wcd"), file);
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmImportLevel*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        seen = true;
-        dialog->txtFileName->setText(path);
-        dialog->cbPhase->setCurrentIndex(2);
-        QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
-    });
-    window().actCreateImportExecute();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(triggerWithDialog<ImportLevelDialog>("actCreateImport", [&](QDialog& dialog) {
+        fileName(dialog)->setText(path);
+        phases(dialog)->setCurrentIndex(2);
+        QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
+    }));
     const LevelBytes phase = document().phaseBytes(2);
     EXPECT_TRUE(std::equal(phase.begin(), phase.end(), data.begin()));
 }

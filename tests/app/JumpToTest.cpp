@@ -1,15 +1,13 @@
 #include <cstdint>
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "EditorFixture.h"
+#include "app/common/WindowTitles.h"
 #include "app/controls/NumberEdit.h"
-#include "app/dialogs/TfrmJumpTo.h"
-#include "app/editor/ImageView.h"
+#include "app/dialogs/JumpToDialog.h"
 
 namespace brickyard::fixtures {
 namespace {
@@ -35,53 +33,111 @@ protected:
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     }
 
-    RomDocument& document() { return window().document(); }
+    static NumberEdit* edit(QDialog& dialog) { return ChildOf<NumberEdit>(dialog, "txtPhases"); }
+    static QListWidget* list(QDialog& dialog) { return ChildOf<QListWidget>(dialog, "lstPhases"); }
+    static QPushButton* button(QDialog& dialog, const char* name) {
+        return ChildOf<QPushButton>(dialog, name);
+    }
 
     // Replaces the edit's text by typing, as a user who selected it all.
-    static void type(TfrmJumpTo& dialog, const QString& keys) {
-        dialog.txtPhases->selectAll();
+    static void type(QDialog& dialog, const QString& keys) {
+        edit(dialog)->selectAll();
         if (keys.isEmpty()) {
-            QTest::keyClick(dialog.txtPhases, Qt::Key_Backspace);
+            QTest::keyClick(edit(dialog), Qt::Key_Backspace);
         } else {
-            QTest::keyClicks(dialog.txtPhases, keys);
+            QTest::keyClicks(edit(dialog), keys);
         }
     }
 
-    static void clickEntry(TfrmJumpTo& dialog, int row) {
-        QListWidget& list = *dialog.lstPhases;
-        list.scrollToItem(list.item(row));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualItemRect(list.item(row)).center());
+    static void clickEntry(QDialog& dialog, int row,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QListWidget& phases = *list(dialog);
+        phases.scrollToItem(phases.item(row));
+        QTest::mouseClick(phases.viewport(), Qt::LeftButton, modifiers,
+                          phases.visualItemRect(phases.item(row)).center());
     }
 
-    static int selectedRow(const TfrmJumpTo& dialog) {
-        const auto selected = dialog.lstPhases->selectedItems();
-        return selected.isEmpty() ? -1 : dialog.lstPhases->row(selected.first());
+    static int selectedRow(QDialog& dialog) {
+        const auto selected = list(dialog)->selectedItems();
+        return selected.isEmpty() ? -1 : list(dialog)->row(selected.first());
+    }
+
+    // A shown dialog with the keyboard focus.
+    void showActive(QDialog& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
 
     void expectShowing(int phase) {
-        TfrmWreckingCrew& w = window();
         EXPECT_EQ(document().currentPhase(), phase);
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase %1").arg(phase + 1));
-        EXPECT_EQ(document().LevelGrid, LoadLevel(document().phaseBytes(phase)));
-        EXPECT_EQ(w.imgLevel->picture(), document().levelPicture(settings.gridlineColour));
+        EXPECT_EQ(window().windowTitle(), PhaseTitle(phase));
+        EXPECT_EQ(document().grid(), LoadLevel(document().phaseBytes(phase)));
+        EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
     }
 };
 
-TEST_F(JumpToTest, OpensWithEveryPhaseListedAndNothingSelected) {
-    TfrmJumpTo dialog(window());
-    dialog.show();
+TEST_F(JumpToTest, OpensWithEveryPhaseListedAndPhaseOneSelected) {
+    document().jumpTo(5);
+    JumpToDialog dialog(document(), prompts, &window());
+    showActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Jump To"));
-    EXPECT_EQ(dialog.findChild<QListWidget*>(QStringLiteral("lstPhases")), dialog.lstPhases);
-    EXPECT_EQ(dialog.findChild<NumberEdit*>(QStringLiteral("txtPhases")), dialog.txtPhases);
-    ASSERT_EQ(dialog.lstPhases->count(), kPhases);
-    EXPECT_EQ(dialog.lstPhases->item(0)->text(), QStringLiteral("Phase 1"));
-    EXPECT_EQ(dialog.lstPhases->item(kMarkedPhase)->text(), QStringLiteral("Phase 12"));
-    EXPECT_EQ(dialog.lstPhases->item(kPhases - 1)->text(), QStringLiteral("Phase 100"));
-    EXPECT_EQ(selectedRow(dialog), -1);
-    EXPECT_EQ(dialog.txtPhases->text(), QStringLiteral("1"));
-    EXPECT_EQ(dialog.focusWidget(), dialog.lstPhases);
-    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("cmdJump"))->isDefault());
+    QListWidget& phases = *list(dialog);
+    ASSERT_EQ(phases.count(), kPhases);
+    EXPECT_EQ(phases.item(0)->text(), QStringLiteral("Phase 1"));
+    EXPECT_EQ(phases.item(kMarkedPhase)->text(), QStringLiteral("Phase 12"));
+    EXPECT_EQ(phases.item(kPhases - 1)->text(), QStringLiteral("Phase 100"));
+    EXPECT_EQ(selectedRow(dialog), 0);
+    EXPECT_EQ(phases.currentRow(), 0);
+    EXPECT_EQ(edit(dialog)->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog.focusWidget(), &phases);
+    EXPECT_TRUE(button(dialog, "cmdJump")->isDefault());
+    EXPECT_FALSE(button(dialog, "cmdCancel")->isDefault());
+}
+
+// Phase 1 is current as well as selected, so the first Down arrow goes on
+// to Phase 2 rather than selecting Phase 1.
+TEST_F(JumpToTest, FirstDownArrowSelectsPhaseTwo) {
+    JumpToDialog dialog(document(), prompts, &window());
+    showActive(dialog);
+    QTest::keyClick(list(dialog), Qt::Key_Down);
+    EXPECT_EQ(selectedRow(dialog), 1);
+    EXPECT_EQ(edit(dialog)->text(), QStringLiteral("2"));
+    QTest::keyClick(list(dialog), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    expectShowing(1);
+}
+
+// Enter presses the button that has the focus, and the default button
+// (Jump) from anywhere else.
+TEST_F(JumpToTest, EnterPressesTheFocusedButtonElseJump) {
+    const struct {
+        const char* name;
+        int tabs; // from the list: the edit, Jump, Cancel
+        int phase;
+    } cases[] = {
+        {"OnTheList", 0, 2},
+        {"OnTheEdit", 1, 2},
+        {"OnJump", 2, 2},
+        {"OnCancel", 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document().jumpTo(0);
+        JumpToDialog dialog(document(), prompts, &window());
+        showActive(dialog);
+        QTest::keyClick(list(dialog), Qt::Key_Down);
+        QTest::keyClick(list(dialog), Qt::Key_Down);
+        for (int t = 0; t < c.tabs; ++t) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+        if (c.tabs >= 2) {
+            ASSERT_EQ(dialog.focusWidget(), button(dialog, c.tabs == 2 ? "cmdJump" : "cmdCancel"));
+        }
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        expectShowing(c.phase);
+    }
 }
 
 TEST_F(JumpToTest, TypedNumberIsKeptWithinThePhasesAndSelectsItsEntry) {
@@ -98,52 +154,52 @@ TEST_F(JumpToTest, TypedNumberIsKeptWithinThePhasesAndSelectsItsEntry) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        TfrmJumpTo dialog(window());
+        JumpToDialog dialog(document(), prompts, &window());
         dialog.show();
         type(dialog, row.keys);
-        EXPECT_EQ(dialog.txtPhases->text(), row.shown);
+        EXPECT_EQ(edit(dialog)->text(), row.shown);
         EXPECT_EQ(selectedRow(dialog), row.row);
     }
 }
 
 TEST_F(JumpToTest, EnterJumpsToTheTypedPhase) {
-    TfrmJumpTo dialog(window());
+    JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
     type(dialog, QStringLiteral("12"));
-    QTest::keyClick(dialog.txtPhases, Qt::Key_Return);
+    QTest::keyClick(edit(dialog), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     expectShowing(kMarkedPhase);
-    EXPECT_EQ(document().LevelGrid, kMarkedGrid);
+    EXPECT_EQ(document().grid(), kMarkedGrid);
 }
 
 TEST_F(JumpToTest, PickingAnEntryPutsItsNumberIntoTheEdit) {
-    TfrmJumpTo dialog(window());
+    JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
     clickEntry(dialog, 41);
-    EXPECT_EQ(dialog.txtPhases->text(), QStringLiteral("42"));
-    QTest::keyClick(dialog.lstPhases, Qt::Key_Down);
-    EXPECT_EQ(dialog.txtPhases->text(), QStringLiteral("43"));
+    EXPECT_EQ(edit(dialog)->text(), QStringLiteral("42"));
+    QTest::keyClick(list(dialog), Qt::Key_Down);
+    EXPECT_EQ(edit(dialog)->text(), QStringLiteral("43"));
 }
 
 TEST_F(JumpToTest, CancelNeitherStoresNorChangesThePhase) {
-    document().LevelGrid[0] = 9;
+    document().paintCell(0, 0, 9);
     const ByteArray before = document().bytes();
-    TfrmJumpTo dialog(window());
+    JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
     type(dialog, QStringLiteral("3"));
-    QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(document().bytes(), before);
     EXPECT_EQ(document().currentPhase(), 0);
-    EXPECT_EQ(document().LevelGrid[0], 9);
+    EXPECT_EQ(cell(0, 0), 9);
 }
 
 TEST_F(JumpToTest, JumpStoresTheEditsOfThePhaseLeftBehind) {
-    document().LevelGrid[5] = 14;
-    TfrmJumpTo dialog(window());
+    document().paintCell(5, 0, 14);
+    JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
     clickEntry(dialog, 2);
-    QTest::mouseClick(dialog.cmdJump, Qt::LeftButton);
+    QTest::mouseClick(button(dialog, "cmdJump"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     expectShowing(2);
     EXPECT_EQ(LoadLevel(document().phaseBytes(0))[5], 14);
@@ -164,34 +220,24 @@ TEST_F(JumpToTest, JumpWithNothingSelectedUsesTheNumberInTheEdit) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         document().jumpTo(5);
-        TfrmJumpTo dialog(window());
+        JumpToDialog dialog(document(), prompts, &window());
         dialog.show();
-        if (!row.text.isEmpty()) {
-            dialog.txtPhases->setText(row.text);
-        }
+        // Ctrl+click takes the selection off Phase 1.
+        clickEntry(dialog, 0, Qt::ControlModifier);
         ASSERT_EQ(selectedRow(dialog), -1);
-        QTest::mouseClick(dialog.cmdJump, Qt::LeftButton);
+        if (!row.text.isEmpty()) {
+            edit(dialog)->setText(row.text);
+        }
+        QTest::mouseClick(button(dialog, "cmdJump"), Qt::LeftButton);
         expectShowing(row.phase);
     }
 }
 
 TEST_F(JumpToTest, CommandShowsTheDialogModally) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmJumpTo*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            // Some other window: close it so that the command returns.
-            if (QWidget* other = QApplication::activeModalWidget()) {
-                other->close();
-            }
-            return;
-        }
-        seen = true;
-        clickEntry(*dialog, kMarkedPhase);
-        QTest::mouseClick(dialog->cmdJump, Qt::LeftButton);
-    });
-    window().actCreateJumpToExecute();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(triggerWithDialog<JumpToDialog>("actCreateJumpTo", [](QDialog& dialog) {
+        clickEntry(dialog, kMarkedPhase);
+        QTest::mouseClick(button(dialog, "cmdJump"), Qt::LeftButton);
+    }));
     expectShowing(kMarkedPhase);
 }
 

@@ -9,8 +9,8 @@
 #include "OpenedAddresses.h"
 #include "app/controls/LinkLabel.h"
 
-using brickyard::ReplaceAllText;
 using brickyard::LinkLabel;
+using brickyard::ReplaceAllText;
 using brickyard::fixtures::OpenedAddresses;
 
 namespace {
@@ -22,7 +22,7 @@ QColor textColor(const QLabel& label) {
     return label.palette().color(QPalette::WindowText);
 }
 
-TEST(LinkUrlLabelTest, ReplaceAllText) {
+TEST(LinkLabelTest, ReplaceAllText) {
     const struct {
         const char* name;
         QString find, replacement, source, expected;
@@ -43,7 +43,7 @@ TEST(LinkUrlLabelTest, ReplaceAllText) {
     }
 }
 
-TEST(LinkUrlLabelTest, composeUrl) {
+TEST(LinkLabelTest, composeUrl) {
     const struct {
         const char* name;
         LinkLabel::UrlType type;
@@ -135,7 +135,7 @@ TEST(LinkUrlLabelTest, composeUrl) {
     }
 }
 
-TEST(LinkUrlLabelTest, NewLabel) {
+TEST(LinkLabelTest, NewLabel) {
     LinkLabel label;
     EXPECT_EQ(label.urlType(), LinkLabel::utHttp);
     EXPECT_EQ(label.toolTip(), "http://");
@@ -146,7 +146,7 @@ TEST(LinkUrlLabelTest, NewLabel) {
     EXPECT_FALSE(label.font().underline());
 }
 
-TEST(LinkUrlLabelTest, CustomURLTypeWaitsForTheNextHintUpdate) {
+TEST(LinkLabelTest, CustomURLTypeWaitsForTheNextHintUpdate) {
     LinkLabel label;
     label.setUrlType(LinkLabel::utCustom);
     label.setUrl("x");
@@ -157,7 +157,7 @@ TEST(LinkUrlLabelTest, CustomURLTypeWaitsForTheNextHintUpdate) {
     EXPECT_EQ(label.toolTip(), "my:x");
 }
 
-TEST(LinkUrlLabelTest, HintOffClearsOnlyTheAddress) {
+TEST(LinkLabelTest, HintOffClearsOnlyTheAddress) {
     LinkLabel label;
     label.setUrl("host");
     label.setToolTip("set by hand");
@@ -172,7 +172,7 @@ TEST(LinkUrlLabelTest, HintOffClearsOnlyTheAddress) {
     EXPECT_EQ(label.toolTip(), "") << "a label without the hint keeps its tooltip";
 }
 
-TEST(LinkUrlLabelTest, MouseEnterAndLeave) {
+TEST(LinkLabelTest, MouseEnterAndLeave) {
     const QColor active(Qt::red);
     const QColor inactive(Qt::green);
     struct Look {
@@ -229,7 +229,7 @@ TEST(LinkUrlLabelTest, MouseEnterAndLeave) {
     }
 }
 
-TEST(LinkUrlLabelTest, DetectMouseTogglesOnlyTheUnderline) {
+TEST(LinkLabelTest, DetectMouseTogglesOnlyTheUnderline) {
     LinkLabel label;
     QFont styled = label.font();
     styled.setItalic(true);
@@ -242,7 +242,7 @@ TEST(LinkUrlLabelTest, DetectMouseTogglesOnlyTheUnderline) {
     EXPECT_TRUE(label.font().italic());
 }
 
-TEST(LinkUrlLabelTest, LeftClickOpensTheComposedAddress) {
+TEST(LinkLabelTest, LeftClickOpensTheComposedAddress) {
     OpenedAddresses opened;
     LinkLabel label;
     label.setText("Write to us");

@@ -1,14 +1,12 @@
 #include <cstdint>
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "EditorFixture.h"
 #include "app/controls/NumberEdit.h"
-#include "app/dialogs/TfrmLives.h"
+#include "app/dialogs/StartingLivesDialog.h"
 
 namespace brickyard::fixtures {
 namespace {
@@ -20,7 +18,10 @@ protected:
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     }
 
-    RomDocument& document() { return window().document(); }
+    static NumberEdit* edit(QDialog& dialog) { return ChildOf<NumberEdit>(dialog, "txtLives"); }
+    static QPushButton* button(QDialog& dialog, const char* name) {
+        return ChildOf<QPushButton>(dialog, name);
+    }
     std::uint8_t livesByte() {
         return document().bytes().at(static_cast<std::size_t>(standard::kStartingLives));
     }
@@ -48,20 +49,20 @@ TEST_F(LivesTest, OkWritesTheNumberIntoTheLivesByte) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         document().setStartingLives(row.byte);
-        TfrmLives dialog(window());
+        StartingLivesDialog dialog(document(), prompts, &window());
         dialog.show();
-        EXPECT_EQ(dialog.txtLives->text(), row.shown);
+        EXPECT_EQ(edit(dialog)->text(), row.shown);
         for (const QChar c : row.typed) {
             if (c == u'\b') {
-                QTest::keyClick(dialog.txtLives, Qt::Key_Backspace);
+                QTest::keyClick(edit(dialog), Qt::Key_Backspace);
             } else {
-                QTest::keyClicks(dialog.txtLives, QString(c));
+                QTest::keyClicks(edit(dialog), QString(c));
             }
         }
         if (row.press == Press::Enter) {
-            QTest::keyClick(dialog.txtLives, Qt::Key_Return);
+            QTest::keyClick(edit(dialog), Qt::Key_Return);
         } else {
-            QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+            QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
         }
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(livesByte(), row.written);
@@ -69,24 +70,24 @@ TEST_F(LivesTest, OkWritesTheNumberIntoTheLivesByte) {
 }
 
 TEST_F(LivesTest, OpensOnTheNumberWithTheEditFocused) {
-    TfrmLives dialog(window());
+    StartingLivesDialog dialog(document(), prompts, &window());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Starting Lives"));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblLives"))->text(),
               QStringLiteral("Lives:"));
     EXPECT_EQ(dialog.findChild<NumberEdit*>(QStringLiteral("txtLives"))->value(),
               standard::kStartingLivesValue);
-    EXPECT_EQ(dialog.focusWidget(), dialog.txtLives);
+    EXPECT_EQ(dialog.focusWidget(), edit(dialog));
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isDefault());
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isDefault());
 }
 
 TEST_F(LivesTest, CancelLeavesTheByteEvenAfterTyping) {
     const ByteArray before = document().bytes();
-    TfrmLives dialog(window());
+    StartingLivesDialog dialog(document(), prompts, &window());
     dialog.show();
-    QTest::keyClicks(dialog.txtLives, QStringLiteral("9"));
-    QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+    QTest::keyClicks(edit(dialog), QStringLiteral("9"));
+    QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(document().bytes(), before);
 }
@@ -96,27 +97,19 @@ TEST_F(LivesTest, CancelLeavesTheByteEvenAfterTyping) {
 TEST_F(LivesTest, CommandShowsTheByteAsLastWritten) {
     QStringList shown;
     const auto answer = [&](const QString& keys, bool ok) {
-        QTimer::singleShot(0, [&shown, keys, ok] {
-            auto* dialog = qobject_cast<TfrmLives*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                // Some other window: close it so that the command returns.
-                if (QWidget* other = QApplication::activeModalWidget()) {
-                    other->close();
-                }
-                return;
-            }
-            shown.append(dialog->txtLives->text());
-            QTest::keyClicks(dialog->txtLives, keys);
-            QTest::mouseClick(ok ? dialog->cmdOK : dialog->cmdCancel, Qt::LeftButton);
-        });
-        window().actCreateStartingLivesExecute();
+        EXPECT_TRUE(
+            triggerWithDialog<StartingLivesDialog>("actCreateStartingLives", [&](QDialog& dialog) {
+                shown.append(edit(dialog)->text());
+                QTest::keyClicks(edit(dialog), keys);
+                QTest::mouseClick(button(dialog, ok ? "cmdOK" : "cmdCancel"), Qt::LeftButton);
+            }));
     };
     answer(QStringLiteral("9"), true);
     answer(QStringLiteral("2"), false);
     answer({}, false);
     EXPECT_EQ(shown, QStringList({"5", "9", "9"}));
 
-    window().actSaveROMExecute();
+    trigger("actSaveROM");
     EXPECT_EQ(fileBytes(path).at(static_cast<std::size_t>(standard::kStartingLives)), 9);
 }
 

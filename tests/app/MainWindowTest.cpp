@@ -1,42 +1,38 @@
-#include <QAction>
+// The main window's file commands, paging and grid-line switch.
+
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include "EditorFixture.h"
-#include "app/editor/ImageView.h"
-#include "core/FileIO.h"
-#include "core/graphics/LevelRenderer.h"
-#include "core/settings/ProgramFiles.h"
+#include "QtPrinters.h"
+#include "app/common/WindowTitles.h"
 
 namespace brickyard::fixtures {
 namespace {
 
 class MainWindowTest : public EditorFixture {
 protected:
-    std::vector<QAction*> romCommands() {
-        TfrmWreckingCrew& w = window();
-        return {w.actSaveROM,
-                w.actCloseROM,
-                w.actCreateJumpTo,
-                w.actCreateStartingLives,
-                w.actCreateImport,
-                w.actCreateExport,
-                w.actCreateExportSaveState,
-                w.tlbGridlines};
-    }
-
     void expectRomOpen(bool open) {
-        TfrmWreckingCrew& w = window();
-        EXPECT_EQ(!w.imgLevel->isHidden(), open);
-        EXPECT_EQ(!w.imgTiles->isHidden(), open);
-        for (QAction* action : romCommands()) {
-            EXPECT_EQ(action->isEnabled(), open) << action->objectName().toStdString();
+        EXPECT_EQ(!levelView().isHidden(), open);
+        EXPECT_EQ(!pickerView().isHidden(), open);
+        for (const char* name :
+             {"actSaveROM", "actCloseROM", "actCreateJumpTo", "actCreateStartingLives",
+              "actCreateImport", "actCreateExport", "actCreateExportSaveState", "tlbGridlines"}) {
+            EXPECT_EQ(action(name)->isEnabled(), open) << name;
         }
-        for (QAction* action :
-             {w.actOpenROM, w.actCreatePreferences, w.actCreateAbout, w.mnuExit}) {
-            EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        for (const char* name :
+             {"actOpenROM", "actCreatePreferences", "actCreateAbout", "mnuExit"}) {
+            EXPECT_TRUE(action(name)->isEnabled()) << name;
         }
     }
 
@@ -46,49 +42,51 @@ protected:
         return path;
     }
 
-    std::uint8_t cell(int row, int column) {
-        return window().document().LevelGrid[static_cast<std::size_t>(row * kGridColumns + column)];
+    // The byte that holds cell 0 of phase 1 (in its high nibble), in memory.
+    int storedFirstCell() {
+        return document().bytes()[static_cast<std::size_t>(standard::kFirstPhase)] >> 4;
     }
 };
 
 TEST_F(MainWindowTest, StartsWithoutRomAndCreatesTheSettingsFile) {
-    TfrmWreckingCrew& w = window();
+    MainWindow& w = window();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0"));
     expectRomOpen(false);
-    const QString options = SettingsFilePath(programDir.path());
-    ASSERT_TRUE(QFile::exists(options));
-    const ByteArray written = fileBytes(options);
-    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(written.data()),
-                                static_cast<qsizetype>(written.size())),
+    ASSERT_TRUE(QFile::exists(optionsPath()));
+    // The editor's own keys are at their defaults, so none is written.
+    EXPECT_EQ(fileText(optionsPath()),
               QStringLiteral("[Options]\nGridlineColour=4\nEnableGridlinesDef=1\nPalette=0\n\n"
                              "[General]\nLastROMLoaded=\n\n"));
-    EXPECT_TRUE(w.document().ShowGridlines);
-    EXPECT_TRUE(w.tlbGridlines->isChecked());
+    EXPECT_TRUE(w.gridlinesShown());
+    EXPECT_TRUE(action("tlbGridlines")->isChecked());
+    EXPECT_EQ(w.zoom(), 2);
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
 TEST_F(MainWindowTest, StartsWithTheSettingsFileItFinds) {
     programDir.writeText(QStringLiteral("options.ini"),
                          QStringLiteral("[Options]\nGridlineColour=11\nEnableGridlinesDef=0\n"));
-    TfrmWreckingCrew& w = window();
+    MainWindow& w = window();
     EXPECT_EQ(settings.gridlineColour, 11);
-    EXPECT_FALSE(w.document().ShowGridlines);
-    EXPECT_FALSE(w.tlbGridlines->isChecked());
+    EXPECT_FALSE(w.gridlinesShown());
+    EXPECT_FALSE(action("tlbGridlines")->isChecked());
 }
 
 TEST_F(MainWindowTest, OpenShowsPhaseOneAndEnablesTheRomCommands) {
     const QString path = openStandardRom();
-    TfrmWreckingCrew& w = window();
+    MainWindow& w = window();
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     expectRomOpen(true);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 1"));
-    EXPECT_EQ(w.document().currentPhase(), 0);
-    EXPECT_EQ(w.document().LevelGrid, standard::StandardGrid(0));
+    EXPECT_EQ(document().currentPhase(), 0);
+    EXPECT_EQ(document().grid(), standard::StandardGrid(0));
     EXPECT_EQ(settings.lastRomLoaded, path);
     // A typed name need not exist: the command itself reports it.
     EXPECT_EQ(prompts.openModes.value(0), Prompts::OpenMode::AnyName);
-    EXPECT_EQ(w.imgLevel->picture().size(), QSize(kLevelWidth, kLevelHeight));
-    EXPECT_EQ(w.imgTiles->picture().size(), QSize(kPickerWidth, kPickerHeight));
+    EXPECT_EQ(levelView().picture().size(), QSize(kLevelWidth, kLevelHeight));
+    EXPECT_EQ(pickerView().picture().size(), QSize(kPickerWidth, kPickerHeight));
+    EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(pickerView().picture(), document().pickerPicture(0));
 }
 
 TEST_F(MainWindowTest, OpenStartsInTheFolderOfTheLastImage) {
@@ -99,7 +97,7 @@ TEST_F(MainWindowTest, OpenStartsInTheFolderOfTheLastImage) {
 }
 
 TEST_F(MainWindowTest, CancelledOpenChangesNothing) {
-    window().actOpenROMExecute();
+    trigger("actOpenROM");
     expectRomOpen(false);
     EXPECT_TRUE(settings.lastRomLoaded.isEmpty());
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Brickyard v1.0"));
@@ -108,10 +106,9 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothing) {
 // Each failure leaves the editor wholly on the image it had.
 TEST_F(MainWindowTest, FailedOpenKeepsTheOpenImage) {
     const QString good = openStandardRom();
-    TfrmWreckingCrew& w = window();
-    w.document().pageForward();
-    w.setPhaseTitle();
-    const ByteArray before = w.document().bytes();
+    MainWindow& w = window();
+    document().pageForward();
+    const ByteArray before = document().bytes();
 
     RomBuilder shortImage = RomBuilder::Standard();
     shortImage.resize(0x40);
@@ -138,9 +135,9 @@ TEST_F(MainWindowTest, FailedOpenKeepsTheOpenImage) {
         ASSERT_EQ(prompts.errors.size(), 1);
         EXPECT_TRUE(prompts.errors[0].startsWith(c.errorStart)) << prompts.errors[0].toStdString();
         expectRomOpen(true);
-        EXPECT_EQ(w.document().fileName(), good);
-        EXPECT_EQ(w.document().bytes(), before);
-        EXPECT_EQ(w.document().currentPhase(), 1);
+        EXPECT_EQ(document().fileName(), good);
+        EXPECT_EQ(document().bytes(), before);
+        EXPECT_EQ(document().currentPhase(), 1);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 2"));
         // The choice is remembered all the same.
         EXPECT_EQ(settings.lastRomLoaded, c.path);
@@ -159,7 +156,7 @@ TEST_F(MainWindowTest, FailedOpenWithoutImageStaysClosed) {
 
 TEST_F(MainWindowTest, PagingWrapsAroundAndStoresOnEveryKey) {
     openStandardRom();
-    TfrmWreckingCrew& w = window();
+    MainWindow& w = window();
     const int phases = standard::kPhases;
     struct Step {
         Qt::Key key;
@@ -168,222 +165,218 @@ TEST_F(MainWindowTest, PagingWrapsAroundAndStoresOnEveryKey) {
     const Step steps[] = {{Qt::Key_PageDown, phases - 1},
                           {Qt::Key_PageUp, 0},
                           {Qt::Key_PageUp, 1},
-                          {Qt::Key_A, 1},
+                          {Qt::Key_Shift, 1},
                           {Qt::Key_PageDown, 0}};
     for (const Step& step : steps) {
-        QTest::keyClick(&w, step.key);
-        EXPECT_EQ(w.document().currentPhase(), step.phase);
+        tapKey(step.key);
+        EXPECT_EQ(document().currentPhase(), step.phase);
         EXPECT_EQ(w.windowTitle(), PhaseTitle(step.phase));
     }
 
     // Any key release stores the phase on screen without changing phase.
-    w.document().LevelGrid[0] = 9;
-    const auto offset = static_cast<std::size_t>(w.document().layout().LevelOffsets[0]);
-    EXPECT_NE(w.document().bytes()[offset] >> 4, 9);
-    QTest::keyClick(&w, Qt::Key_Shift);
-    EXPECT_EQ(w.document().currentPhase(), 0);
-    EXPECT_EQ(w.document().bytes()[offset] >> 4, 9);
+    document().paintCell(0, 0, 9);
+    EXPECT_NE(storedFirstCell(), 9);
+    tapKey(Qt::Key_Shift);
+    EXPECT_EQ(document().currentPhase(), 0);
+    EXPECT_EQ(storedFirstCell(), 9);
 }
 
 TEST_F(MainWindowTest, KeysOfAnotherWindowDoNotPage) {
     openStandardRom();
-    TfrmWreckingCrew& w = window();
-    QDialog dialog(&w);
+    QDialog dialog(&window());
     auto* edit = new QLineEdit(&dialog);
     dialog.show();
-    w.document().LevelGrid[0] = 9;
+    document().paintCell(0, 0, 9);
     QTest::keyClick(edit, Qt::Key_PageUp);
-    EXPECT_EQ(w.document().currentPhase(), 0);
-    const auto offset = static_cast<std::size_t>(w.document().layout().LevelOffsets[0]);
-    EXPECT_NE(w.document().bytes()[offset] >> 4, 9);
+    EXPECT_EQ(document().currentPhase(), 0);
+    EXPECT_NE(storedFirstCell(), 9);
 }
 
 TEST_F(MainWindowTest, PagingAPhaseKeepsItsEdits) {
     openStandardRom();
-    TfrmWreckingCrew& w = window();
-    w.document().LevelGrid[5] = 14;
-    QTest::keyClick(&w, Qt::Key_PageUp);
-    QTest::keyClick(&w, Qt::Key_PageDown);
+    document().paintCell(5, 0, 14);
+    tapKey(Qt::Key_PageUp);
+    tapKey(Qt::Key_PageDown);
+    EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_EQ(cell(0, 5), 14);
+}
+
+// X11 auto-repeat sends release and press pairs while a key is held, marked
+// as repeats or only sharing their time; the held key pages once.
+TEST_F(MainWindowTest, HeldPageUpPagesOnce) {
+    struct Stroke {
+        QEvent::Type type;
+        quint64 time;
+        bool repeat;
+    };
+    constexpr auto press = QEvent::KeyPress;
+    constexpr auto release = QEvent::KeyRelease;
+    const struct {
+        const char* name;
+        std::vector<Stroke> strokes;
+        int phase;
+    } cases[] = {
+        {"PairsSharingTheirTime",
+         {{press, 100, false},
+          {release, 600, false},
+          {press, 600, false},
+          {release, 650, false},
+          {press, 650, false},
+          {release, 800, false}},
+         1},
+        {"PairsMarkedAsRepeats",
+         {{press, 100, false},
+          {release, 600, true},
+          {press, 600, true},
+          {release, 650, true},
+          {press, 650, true},
+          {release, 800, false}},
+         1},
+        {"TwoStrokes",
+         {{press, 100, false}, {release, 200, false}, {press, 300, false}, {release, 400, false}},
+         2},
+    };
+    // Three releases in each hold: paging on each would end on phase 1 again.
+    openStandardRom();
+    ASSERT_EQ(standard::kPhases, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document().jumpTo(0);
+        for (const Stroke& stroke : c.strokes) {
+            QKeyEvent event(stroke.type, Qt::Key_PageUp, Qt::NoModifier, QString(), stroke.repeat);
+            event.setTimestamp(stroke.time);
+            QCoreApplication::sendEvent(keyTarget(), &event);
+        }
+        EXPECT_EQ(document().currentPhase(), c.phase);
+        EXPECT_EQ(window().windowTitle(), PhaseTitle(c.phase));
+        // Another key ends the hold.
+        tapKey(Qt::Key_Shift);
+    }
 }
 
 TEST_F(MainWindowTest, SaveWritesTheOpenedBytesBack) {
     const QString path = openStandardRom();
-    window().actSaveROMExecute();
+    trigger("actSaveROM");
     EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
     EXPECT_EQ(fileBytes(path), rom.bytes());
 
-    window().document().LevelGrid[0] = 7;
-    window().actSaveROMExecute();
+    document().paintCell(0, 0, 7);
+    trigger("actSaveROM");
     EXPECT_EQ(fileBytes(path)[static_cast<std::size_t>(standard::kFirstPhase)] >> 4, 7);
 }
 
 TEST_F(MainWindowTest, FailedSaveKeepsTheFileAndTheEdits) {
-    const QString path = openStandardRom();
-    TfrmWreckingCrew& w = window();
-    // The folder the image lies in disappears: the save cannot create its file.
-    w.document().fileName() = programDir.filePath(QStringLiteral("gone/level.nes"));
-    w.document().LevelGrid[0] = 7;
-    w.actSaveROMExecute();
+    const QString path = writeRom(rom, QStringLiteral("roms/level.nes"));
+    openRom(path);
+    // The folder the image lies in moves away: the save cannot create its file.
+    const QString folder = programDir.filePath(QStringLiteral("roms"));
+    const QString moved = programDir.filePath(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    document().paintCell(0, 0, 7);
+    trigger("actSaveROM");
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(cell(0, 0), 7);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(child<QLabel>("lblStatusModified")->text(), QStringLiteral("Modified"));
+
+    ASSERT_TRUE(QDir().rename(moved, folder));
     EXPECT_EQ(fileBytes(path), rom.bytes());
-    EXPECT_EQ(w.document().bytes()[static_cast<std::size_t>(standard::kFirstPhase)] >> 4, 7);
+    trigger("actSaveROM");
+    EXPECT_EQ(fileBytes(path)[static_cast<std::size_t>(standard::kFirstPhase)] >> 4, 7);
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
     const QString path = openStandardRom();
-    TfrmWreckingCrew& w = window();
-    w.document().LevelGrid[0] = 7;
+    MainWindow& w = window();
+    document().paintCell(0, 0, 7);
 
     prompts.answers = {Prompts::Answer::Cancel};
-    w.actCloseROMExecute();
-    EXPECT_EQ(prompts.questions.value(0),
-              QStringLiteral("Do you want to save the ROM before closing?"));
+    trigger("actCloseROM");
+    EXPECT_EQ(prompts.questions,
+              QStringList{QStringLiteral("Do you want to save the ROM before closing?")});
     expectRomOpen(true);
 
     prompts.answers = {Prompts::Answer::No};
-    w.actCloseROMExecute();
+    trigger("actCloseROM");
     expectRomOpen(false);
     EXPECT_EQ(fileBytes(path), rom.bytes());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 1"));
 
     openRom(path);
-    w.document().LevelGrid[0] = 7;
+    document().paintCell(0, 0, 7);
     prompts.answers = {Prompts::Answer::Yes};
-    w.actCloseROMExecute();
+    trigger("actCloseROM");
     EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
     expectRomOpen(false);
     EXPECT_EQ(fileBytes(path)[static_cast<std::size_t>(standard::kFirstPhase)] >> 4, 7);
+    // Close ROM asks its own question, never the one about unsaved changes.
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
 }
 
 TEST_F(MainWindowTest, CloseWithAFailedSaveStaysOpen) {
-    openStandardRom();
-    TfrmWreckingCrew& w = window();
-    w.document().fileName() = programDir.filePath(QStringLiteral("gone/level.nes"));
+    const QString path = writeRom(rom, QStringLiteral("roms/level.nes"));
+    openRom(path);
+    document().paintCell(0, 0, 7);
+    ASSERT_TRUE(QDir(programDir.filePath(QStringLiteral("roms"))).removeRecursively());
     prompts.answers = {Prompts::Answer::Yes};
-    w.actCloseROMExecute();
+    trigger("actCloseROM");
     EXPECT_EQ(prompts.errors.size(), 1);
     expectRomOpen(true);
+    EXPECT_EQ(cell(0, 0), 7);
 }
 
 TEST_F(MainWindowTest, GridlineButtonSwitchesTheLinesOnly) {
     openStandardRom();
-    TfrmWreckingCrew& w = window();
-    const QImage withLines = w.imgLevel->picture();
-    w.tlbGridlines->trigger();
-    EXPECT_FALSE(w.document().ShowGridlines);
-    EXPECT_FALSE(w.tlbGridlines->isChecked());
-    EXPECT_NE(w.imgLevel->picture(), withLines);
+    MainWindow& w = window();
+    const QImage withLines = levelView().picture();
+    trigger("tlbGridlines");
+    EXPECT_FALSE(w.gridlinesShown());
+    EXPECT_FALSE(action("tlbGridlines")->isChecked());
+    EXPECT_NE(levelView().picture(), withLines);
+    EXPECT_EQ(levelView().picture(), document().levelPicture(false, settings.gridlineColour));
     EXPECT_TRUE(settings.enableGridlinesByDefault);
+    EXPECT_FALSE(document().isModified());
 }
 
-TEST_F(MainWindowTest, ExitEndsWithoutAQuestion) {
+TEST_F(MainWindowTest, ExitWithoutChangesEndsAtOnce) {
     openStandardRom();
-    window().document().LevelGrid[0] = 7;
     QTest::keyClick(&window(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(exitRequests, 1);
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
     EXPECT_TRUE(prompts.questions.isEmpty());
 }
 
-// Positions in view pixels; a cell is 32 x 64 of them.
-TEST_F(MainWindowTest, PickerChoosesOnReleaseOnly) {
-    openStandardRom();
-    TfrmWreckingCrew& w = window();
-    QTest::mousePress(w.imgTiles, Qt::LeftButton, {}, QPoint(40, 130));
-    EXPECT_EQ(w.document().SelectedBlock, 0);
-    QTest::mouseRelease(w.imgTiles, Qt::LeftButton, {}, QPoint(40, 130));
-    EXPECT_EQ(w.document().SelectedBlock, 5);
-    EXPECT_EQ(w.imgTiles->picture(), w.document().pickerPicture());
-
-    struct Case {
-        const char* name;
-        int x;
-        int y;
-        int selected;
-    };
-    const Case cases[] = {
-        {"just left of the picker, level with type 6", -31, 3 * 64 + 5, 6},
-        {"right of the picker", 64, 10, 6},
-        {"below the picker", 10, 512, 6},
-        {"too far left", -32, 10, 6},
-        {"bottom right cell", 63, 511, 15},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        w.imgTilesMouseUp(c.x, c.y);
-        EXPECT_EQ(w.document().SelectedBlock, c.selected);
+// The toolbar holds commands found nowhere else: no menu offers to hide it.
+TEST_F(MainWindowTest, ToolbarCannotBeHidden) {
+    MainWindow& w = window();
+    auto* toolbar = child<QToolBar>("tlbToolbar");
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(w.contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(toolbar->toggleViewAction()->isEnabled());
+    EXPECT_FALSE(toolbar->isMovable());
+    EXPECT_FALSE(toolbar->isFloatable());
+    for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.menuBar()),
+                            static_cast<QWidget*>(toolbar)}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        // A menu would run its own event loop: close it from there.
+        bool popped = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popped = true;
+                popup->close();
+            }
+        });
+        closer.start(0);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                target->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(target, &event);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(popped);
     }
-}
-
-TEST_F(MainWindowTest, LeftAndMiddleClicksPlaceRightClickPicksUp) {
-    openStandardRom();
-    TfrmWreckingCrew& w = window();
-    w.document().SelectedBlock = 5;
-    QTest::mouseClick(w.imgLevel, Qt::LeftButton, {}, QPoint(100, 200));
-    EXPECT_EQ(w.document().LevelGrid[39], 5);
-    EXPECT_EQ(w.imgLevel->picture(), w.document().levelPicture(settings.gridlineColour));
-
-    QTest::mouseClick(w.imgLevel, Qt::MiddleButton, {}, QPoint(1, 1));
-    EXPECT_EQ(cell(0, 0), 5);
-
-    w.document().LevelGrid[13] = 9;
-    const QImage before = w.imgLevel->picture();
-    QTest::mouseClick(w.imgLevel, Qt::RightButton, {}, QPoint(40, 70));
-    EXPECT_EQ(w.document().SelectedBlock, 9);
-    EXPECT_EQ(cell(1, 1), 9);
-    EXPECT_EQ(w.imgLevel->picture(), before);
-    EXPECT_EQ(w.imgTiles->picture(), w.document().pickerPicture());
-}
-
-TEST_F(MainWindowTest, DragFillsCellsUnderReportedMovesInsideTheGrid) {
-    openStandardRom();
-    TfrmWreckingCrew& w = window();
-    w.document().LevelGrid.fill(0);
-    w.document().SelectedBlock = 3;
-    w.imgLevelMouseDown(Qt::LeftButton, 10, 10);
-    struct Move {
-        int x;
-        int y;
-    };
-    // Just past the left and top edges still count as column and row 0;
-    // past the right or bottom edge nothing changes.
-    for (const Move m : {Move{-31, 70}, Move{100, -63}, Move{384, 10}, Move{10, 512}}) {
-        w.imgLevelMouseMove(Qt::LeftButton, m.x, m.y);
-    }
-    w.imgLevelMouseUp(Qt::LeftButton, 400, 600);
-    LevelGrid expected{};
-    expected[0] = 3;            // press
-    expected[kGridColumns] = 3; // (-31, 70): row 1, column 0
-    expected[3] = 3;            // (100, -63): row 0, column 3
-    EXPECT_EQ(w.document().LevelGrid, expected);
-
-    // Moves without the left button change nothing.
-    w.imgLevelMouseMove(Qt::RightButton | Qt::MiddleButton, 200, 200);
-    EXPECT_EQ(w.document().LevelGrid, expected);
-}
-
-TEST_F(MainWindowTest, RealDragKeepsTheMouseOnTheLevelView) {
-    openStandardRom();
-    TfrmWreckingCrew& w = window();
-    w.document().LevelGrid.fill(0);
-    w.document().SelectedBlock = 2;
-    QTest::mousePress(w.imgLevel, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseMove(w.imgLevel, QPoint(40, 5));
-    QTest::mouseRelease(w.imgLevel, Qt::LeftButton, {}, QPoint(70, 5));
-    EXPECT_EQ(cell(0, 0), 2);
-    EXPECT_EQ(cell(0, 1), 2);
-    EXPECT_EQ(cell(0, 2), 2);
-}
-
-TEST_F(MainWindowTest, PlacingTheSameTypeRedrawsAndLeavesTheImage) {
-    openStandardRom();
-    TfrmWreckingCrew& w = window();
-    const ByteArray before = w.document().bytes();
-    w.document().SelectedBlock = cell(0, 0);
-    w.imgLevelMouseDown(Qt::LeftButton, 1, 1);
-    w.document().storePhase();
-    EXPECT_EQ(w.document().bytes(), before);
+    EXPECT_TRUE(toolbar->isVisible());
 }
 
 } // namespace

@@ -73,7 +73,7 @@ const FilterCase filterCases[] = {
 };
 // clang-format on
 
-TEST(MdNumEditTest, TypingFilter) {
+TEST(NumberEditTest, TypingFilter) {
     for (const FilterCase& row : filterCases) {
         SCOPED_TRACE(row.name);
         QGuiApplication::clipboard()->setText(clipboardText);
@@ -96,7 +96,7 @@ TEST(MdNumEditTest, TypingFilter) {
     }
 }
 
-TEST(MdNumEditTest, ValueReadsDecimalOrZero) {
+TEST(NumberEditTest, ValueReadsDecimalOrZero) {
     const struct {
         const char* name;
         QString text;
@@ -117,7 +117,7 @@ TEST(MdNumEditTest, ValueReadsDecimalOrZero) {
     }
 }
 
-TEST(MdNumEditTest, NewEditShowsZeroAndSetValueWritesDecimal) {
+TEST(NumberEditTest, NewEditShowsZeroAndSetValueWritesDecimal) {
     NumberEdit edit;
     EXPECT_EQ(edit.text(), "0");
     EXPECT_EQ(edit.value(), 0);
@@ -125,7 +125,7 @@ TEST(MdNumEditTest, NewEditShowsZeroAndSetValueWritesDecimal) {
     EXPECT_EQ(edit.text(), "-5");
 }
 
-TEST(MdNumEditTest, LengthLimitAppliesToTypingOnly) {
+TEST(NumberEditTest, LengthLimitAppliesToTypingOnly) {
     EditUnderTest t;
     t.edit.setMaxLength(1);
     t.edit.setValue(5);

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -6,12 +5,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "app/editor/ImageView.h"
-#include "app/settings/TfrmPreferences.h"
+#include "app/dialogs/PreferencesDialog.h"
+#include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard::fixtures {
@@ -39,22 +37,32 @@ protected:
         programDir.writeFile(QStringLiteral("Palettes/b.pal"), RampPalette(1));
     }
 
-    QString optionsPath() const { return SettingsFilePath(programDir.path()); }
-    QString optionsText() const {
-        const ByteArray bytes = fileBytes(optionsPath());
-        return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
-                                 static_cast<qsizetype>(bytes.size()));
-    }
+    QString optionsText() const { return fileText(optionsPath()); }
     void writeOptions(const QString& text) {
         programDir.writeText(QStringLiteral("options.ini"), text);
     }
 
-    static int selectedPalette(const TfrmPreferences& dialog) {
-        const auto selected = dialog.lstPalettes->selectedItems();
-        return selected.isEmpty() ? -1 : dialog.lstPalettes->row(selected.first());
+    static QListWidget* palettes(QDialog& dialog) {
+        return ChildOf<QListWidget>(dialog, "lstPalettes");
     }
-    static void clickPalette(TfrmPreferences& dialog, int row) {
-        QListWidget& list = *dialog.lstPalettes;
+    static QLabel* description(QDialog& dialog) {
+        return ChildOf<QLabel>(dialog, "lblPaletteDescription");
+    }
+    static QComboBox* colours(QDialog& dialog) {
+        return ChildOf<QComboBox>(dialog, "cbGridlineColours");
+    }
+    static QCheckBox* gridlinesByDefault(QDialog& dialog) {
+        return ChildOf<QCheckBox>(dialog, "chkEnableGridlinesByDefault");
+    }
+    static QPushButton* button(QDialog& dialog, const char* name) {
+        return ChildOf<QPushButton>(dialog, name);
+    }
+    static int selectedPalette(QDialog& dialog) {
+        const auto selected = palettes(dialog)->selectedItems();
+        return selected.isEmpty() ? -1 : palettes(dialog)->row(selected.first());
+    }
+    static void clickPalette(QDialog& dialog, int row) {
+        QListWidget& list = *palettes(dialog);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualItemRect(list.item(row)).center());
     }
@@ -66,14 +74,14 @@ TEST_F(PreferencesTest, OpensWithTheSettingsWhateverWasCancelledBefore) {
     for (const bool cancelFirst : {true, false}) {
         SCOPED_TRACE(cancelFirst ? "after a cancelled showing" : "first showing");
         if (cancelFirst) {
-            TfrmPreferences earlier(window());
+            PreferencesDialog earlier(settings, prompts, &window());
             earlier.show();
             clickPalette(earlier, 0);
-            earlier.cbGridlineColours->setCurrentIndex(2);
-            earlier.chkEnableGridlinesByDefault->setChecked(true);
-            QTest::mouseClick(earlier.cmdCancel, Qt::LeftButton);
+            colours(earlier)->setCurrentIndex(2);
+            gridlinesByDefault(earlier)->setChecked(true);
+            QTest::mouseClick(button(earlier, "cmdCancel"), Qt::LeftButton);
         }
-        TfrmPreferences dialog(window());
+        PreferencesDialog dialog(settings, prompts, &window());
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
         for (const char* name :
@@ -81,52 +89,52 @@ TEST_F(PreferencesTest, OpensWithTheSettingsWhateverWasCancelledBefore) {
               "lblGridlinesColour", "cbGridlineColours", "cmdOK", "cmdCancel"}) {
             EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
         }
-        ASSERT_EQ(dialog.lstPalettes->count(), 2);
-        EXPECT_EQ(dialog.lstPalettes->item(0)->text(), QStringLiteral("a.pal"));
-        EXPECT_EQ(dialog.lstPalettes->item(1)->text(), QStringLiteral("b.pal"));
+        ASSERT_EQ(palettes(dialog)->count(), 2);
+        EXPECT_EQ(palettes(dialog)->item(0)->text(), QStringLiteral("a.pal"));
+        EXPECT_EQ(palettes(dialog)->item(1)->text(), QStringLiteral("b.pal"));
         EXPECT_EQ(selectedPalette(dialog), 1);
-        EXPECT_EQ(dialog.lblPaletteDescription->text(), kBetaText);
-        ASSERT_EQ(dialog.cbGridlineColours->count(), 17);
-        EXPECT_EQ(dialog.cbGridlineColours->itemText(0), QStringLiteral("Black"));
-        EXPECT_EQ(dialog.cbGridlineColours->itemText(16), QStringLiteral("Aqua"));
-        EXPECT_EQ(dialog.cbGridlineColours->currentText(), QStringLiteral("Red"));
-        EXPECT_FALSE(dialog.chkEnableGridlinesByDefault->isChecked());
-        EXPECT_EQ(dialog.chkEnableGridlinesByDefault->text(),
+        EXPECT_EQ(description(dialog)->text(), kBetaText);
+        ASSERT_EQ(colours(dialog)->count(), 17);
+        EXPECT_EQ(colours(dialog)->itemText(0), QStringLiteral("Black"));
+        EXPECT_EQ(colours(dialog)->itemText(16), QStringLiteral("Aqua"));
+        EXPECT_EQ(colours(dialog)->currentText(), QStringLiteral("Red"));
+        EXPECT_FALSE(gridlinesByDefault(dialog)->isChecked());
+        EXPECT_EQ(gridlinesByDefault(dialog)->text(),
                   QStringLiteral("Enable Gridlines By Default"));
-        EXPECT_TRUE(dialog.cmdOK->isDefault());
+        EXPECT_TRUE(button(dialog, "cmdOK")->isDefault());
     }
 }
 
 TEST_F(PreferencesTest, SelectingAPaletteShowsItsDescriptionOnItsOwnLines) {
-    TfrmPreferences dialog(window());
+    PreferencesDialog dialog(settings, prompts, &window());
     dialog.show();
     clickPalette(dialog, 1);
-    EXPECT_EQ(dialog.lblPaletteDescription->text(), kBetaText);
-    QTest::keyClick(dialog.lstPalettes, Qt::Key_Up);
-    EXPECT_EQ(dialog.lblPaletteDescription->text(), kAlphaText);
+    EXPECT_EQ(description(dialog)->text(), kBetaText);
+    QTest::keyClick(palettes(dialog), Qt::Key_Up);
+    EXPECT_EQ(description(dialog)->text(), kAlphaText);
 
     // CR LF must read as a line break each, as LF alone does.
     QLabel lf;
-    lf.setFont(dialog.lblPaletteDescription->font());
+    lf.setFont(description(dialog)->font());
     lf.setTextFormat(Qt::PlainText);
     lf.setWordWrap(true);
-    lf.setAlignment(dialog.lblPaletteDescription->alignment());
-    lf.setFixedSize(dialog.lblPaletteDescription->size());
+    lf.setAlignment(description(dialog)->alignment());
+    lf.setFixedSize(description(dialog)->size());
     lf.setText(QStringLiteral("Palette Description:\n\nAlpha palette"));
     const auto picture = [](QWidget& widget) {
         return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
-    EXPECT_EQ(picture(*dialog.lblPaletteDescription), picture(lf));
+    EXPECT_EQ(picture(*description(dialog)), picture(lf));
 }
 
 TEST_F(PreferencesTest, OkStoresLoadsAndSavesAtOnce) {
-    const bool gridlinesShown = window().document().ShowGridlines;
-    TfrmPreferences dialog(window());
+    const bool gridlinesShown = window().gridlinesShown();
+    PreferencesDialog dialog(settings, prompts, &window());
     dialog.show();
     clickPalette(dialog, 1);
-    dialog.cbGridlineColours->setCurrentIndex(13);
-    QTest::keyClick(dialog.chkEnableGridlinesByDefault, Qt::Key_Space);
-    QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    colours(dialog)->setCurrentIndex(13);
+    QTest::keyClick(gridlinesByDefault(dialog), Qt::Key_Space);
+    QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     EXPECT_EQ(settings.gridlineColour, 13);
@@ -137,19 +145,19 @@ TEST_F(PreferencesTest, OkStoresLoadsAndSavesAtOnce) {
     EXPECT_EQ(optionsText(), QStringLiteral("[Options]\nGridlineColour=13\nEnableGridlinesDef=0\n"
                                             "Palette=1\n\n[General]\nLastROMLoaded=\n\n"));
     // The switch decides the next start only.
-    EXPECT_EQ(window().document().ShowGridlines, gridlinesShown);
+    EXPECT_EQ(window().gridlinesShown(), gridlinesShown);
 }
 
 TEST_F(PreferencesTest, CancelStoresNothing) {
     window();
     const ByteArray fileBefore = fileBytes(optionsPath());
     const Settings before = settings;
-    TfrmPreferences dialog(window());
+    PreferencesDialog dialog(settings, prompts, &window());
     dialog.show();
     clickPalette(dialog, 1);
-    dialog.cbGridlineColours->setCurrentIndex(13);
-    dialog.chkEnableGridlinesByDefault->setChecked(!before.enableGridlinesByDefault);
-    QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+    colours(dialog)->setCurrentIndex(13);
+    gridlinesByDefault(dialog)->setChecked(!before.enableGridlinesByDefault);
+    QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(settings.gridlineColour, before.gridlineColour);
     EXPECT_EQ(settings.enableGridlinesByDefault, before.enableGridlinesByDefault);
@@ -170,20 +178,20 @@ TEST_F(PreferencesTest, ValuesTheListsDoNotOfferAreKept) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeOptions(QStringLiteral("[Options]\nGridlineColour=20\nPalette=5\n"));
-        settings.LoadOptions(optionsPath(), programDir.path());
+        settings.load();
         window();
         if (!c.palDatAfterStart) {
             QFile::remove(PaletteListPath(programDir.path()));
         }
         const QString paletteFile = settings.paletteFileName;
-        TfrmPreferences dialog(window());
+        PreferencesDialog dialog(settings, prompts, &window());
         dialog.show();
-        EXPECT_EQ(dialog.lstPalettes->count(), c.palDatAfterStart ? 2 : 0);
+        EXPECT_EQ(palettes(dialog)->count(), c.palDatAfterStart ? 2 : 0);
         EXPECT_EQ(settings.paletteList.has_value(), c.palDatAfterStart);
         EXPECT_EQ(selectedPalette(dialog), -1);
-        EXPECT_EQ(dialog.lblPaletteDescription->text(), kNoDescription);
-        EXPECT_EQ(dialog.cbGridlineColours->currentIndex(), -1);
-        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(description(dialog)->text(), kNoDescription);
+        EXPECT_EQ(colours(dialog)->currentIndex(), -1);
+        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
         EXPECT_EQ(settings.gridlineColour, 20);
         EXPECT_EQ(settings.paletteIndex, 5);
@@ -199,19 +207,20 @@ TEST_F(PreferencesTest, EachShowingReadsThePaletteListAgain) {
     window();
     programDir.writeText(QStringLiteral("Palettes/pal.dat"),
                          QStringLiteral("c.pal: Gamma\na.pal: b.pal: Two\n"));
-    TfrmPreferences dialog(window());
+    PreferencesDialog dialog(settings, prompts, &window());
     dialog.show();
     EXPECT_EQ(settings.paletteList, QStringList({"c.pal: Gamma", "a.pal: b.pal: Two"}));
-    ASSERT_EQ(dialog.lstPalettes->count(), 3);
-    EXPECT_EQ(dialog.lstPalettes->item(2)->text(), QStringLiteral("b.pal"));
+    ASSERT_EQ(palettes(dialog)->count(), 3);
+    EXPECT_EQ(palettes(dialog)->item(2)->text(), QStringLiteral("b.pal"));
     // Entries after a line with two colons no longer match their lines.
     clickPalette(dialog, 2);
-    EXPECT_EQ(dialog.lblPaletteDescription->text(), kNoDescription);
+    EXPECT_EQ(description(dialog)->text(), kNoDescription);
 }
 
 TEST_F(PreferencesTest, CommandRedrawsOnlyWhenThePaletteFileChanged) {
     openRom(writeRom(rom));
-    TfrmWreckingCrew& w = window();
+    const QImage level = levelView().picture();
+    const QImage picker = pickerView().picture();
     const struct {
         const char* name;
         int palette;
@@ -222,35 +231,95 @@ TEST_F(PreferencesTest, CommandRedrawsOnlyWhenThePaletteFileChanged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage level = w.imgLevel->picture();
-        const QImage picker = w.imgTiles->picture();
         // Stand-ins that only a redraw replaces.
         const QImage blank(1, 1, QImage::Format_RGB32);
-        w.imgLevel->setPicture(blank);
-        w.imgTiles->setPicture(blank);
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TfrmPreferences*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            seen = true;
-            clickPalette(*dialog, c.palette);
-            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
-        });
-        w.actCreatePreferencesExecute();
-        EXPECT_TRUE(seen);
+        levelView().setPicture(blank);
+        pickerView().setPicture(blank);
+        EXPECT_TRUE(triggerWithDialog<PreferencesDialog>("actCreatePreferences", [&](QDialog& d) {
+            clickPalette(d, c.palette);
+            QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
+        }));
         EXPECT_EQ(settings.paletteIndex, c.palette);
         if (c.redraws) {
-            EXPECT_EQ(w.imgLevel->picture(), w.document().levelPicture(settings.gridlineColour));
-            EXPECT_NE(w.imgLevel->picture(), level);
-            EXPECT_EQ(w.imgTiles->picture(), w.document().pickerPicture());
-            EXPECT_NE(w.imgTiles->picture(), picker);
+            EXPECT_EQ(levelView().picture(),
+                      document().levelPicture(true, settings.gridlineColour));
+            EXPECT_NE(levelView().picture(), level);
+            EXPECT_EQ(pickerView().picture(), document().pickerPicture(0));
+            EXPECT_NE(pickerView().picture(), picker);
         } else {
-            EXPECT_EQ(w.imgLevel->picture(), blank);
-            EXPECT_EQ(w.imgTiles->picture(), blank);
-            w.DrawLevel();
-            w.DrawBlockPicker();
+            EXPECT_EQ(levelView().picture(), blank);
+            EXPECT_EQ(pickerView().picture(), blank);
+        }
+    }
+}
+
+TEST_F(PreferencesTest, NewGridlineColourShowsAtOnce) {
+    openRom(writeRom(rom));
+    ASSERT_TRUE(window().gridlinesShown());
+    const QImage before = levelView().picture();
+    EXPECT_TRUE(triggerWithDialog<PreferencesDialog>("actCreatePreferences", [&](QDialog& d) {
+        colours(d)->setCurrentIndex(11);
+        QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
+    }));
+    EXPECT_EQ(settings.gridlineColour, 11);
+    EXPECT_NE(levelView().picture(), before);
+    EXPECT_EQ(levelView().picture(), document().levelPicture(true, 11));
+}
+
+// The palette in use was listed in pal.dat; with the list gone, OK leaves
+// only the built-in colours, and the views show them.
+TEST_F(PreferencesTest, OkAfterThePaletteListVanishedShowsTheBuiltInColours) {
+    writeOptions(QStringLiteral("[Options]\nPalette=1\n"));
+    const QString romPath = writeRom(rom);
+    openRom(romPath);
+    ASSERT_NE(settings.colours, LoadDefaultPalette());
+    ASSERT_TRUE(QFile::remove(PaletteListPath(programDir.path())));
+    EXPECT_TRUE(triggerWithDialog<PreferencesDialog>("actCreatePreferences", [&](QDialog& d) {
+        EXPECT_EQ(palettes(d)->count(), 0);
+        QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
+    }));
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    EXPECT_EQ(settings.colours, LoadDefaultPalette());
+
+    RomDocument builtIn;
+    builtIn.open(romPath, DescriptionFilePath(programDir.path()), LoadDefaultPalette());
+    EXPECT_EQ(levelView().picture(), builtIn.levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(pickerView().picture(), builtIn.pickerPicture(0));
+}
+
+// Enter presses the button that has the focus, and OK from anywhere else.
+TEST_F(PreferencesTest, EnterPressesTheFocusedButtonElseOk) {
+    const struct {
+        const char* name;
+        const char* focus;
+        bool saved;
+    } cases[] = {
+        {"OnThePaletteList", "lstPalettes", true},
+        {"OnTheColourList", "cbGridlineColours", true},
+        {"OnOk", "cmdOK", true},
+        {"OnCancel", "cmdCancel", false},
+    };
+    window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeOptions(QStringLiteral("[Options]\nGridlineColour=4\n"));
+        settings.load();
+        const QString fileBefore = optionsText();
+        PreferencesDialog dialog(settings, prompts, &window());
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        colours(dialog)->setCurrentIndex(13);
+        QWidget* focus = ChildOf<QWidget>(dialog, c.focus);
+        focus->setFocus();
+        ASSERT_EQ(dialog.focusWidget(), focus);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(settings.gridlineColour, c.saved ? 13 : 4);
+        if (c.saved) {
+            EXPECT_TRUE(optionsText().contains(u"GridlineColour=13\n"));
+        } else {
+            EXPECT_EQ(optionsText(), fileBefore);
         }
     }
 }

@@ -1,16 +1,14 @@
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "app/exchange/TfrmImportLevel.h"
-#include "app/exchange/TfrmSaveStateImport.h"
+#include "app/dialogs/ImportLevelDialog.h"
+#include "app/dialogs/SaveStateExportDialog.h"
 #include "core/exchange/LevelDataFile.h"
 
 namespace brickyard::fixtures {
@@ -37,8 +35,18 @@ protected:
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     }
 
-    static void clickLevel(TfrmSaveStateImport& dialog, int row) {
-        QListWidget& list = *dialog.lstLevels;
+    static QListWidget* levels(QDialog& dialog) {
+        return ChildOf<QListWidget>(dialog, "lstLevels");
+    }
+    static QLineEdit* edit(QDialog& dialog, const char* name) {
+        return ChildOf<QLineEdit>(dialog, name);
+    }
+    static QPushButton* button(QDialog& dialog, const char* name) {
+        return ChildOf<QPushButton>(dialog, name);
+    }
+
+    static void clickLevel(QDialog& dialog, int row) {
+        QListWidget& list = *levels(dialog);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualItemRect(list.item(row)).center());
     }
@@ -47,7 +55,7 @@ protected:
 };
 
 TEST_F(SaveStateExportTest, OpensEmptyWithNoLevelSelected) {
-    TfrmSaveStateImport dialog(window());
+    SaveStateExportDialog dialog(prompts, &window());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save State Export"));
     for (const char* name :
@@ -55,15 +63,15 @@ TEST_F(SaveStateExportTest, OpensEmptyWithNoLevelSelected) {
           "txtExport", "cmdBrowseExport", "cmdOK", "cmdCancel"}) {
         EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
-    ASSERT_EQ(dialog.lstLevels->count(), 4);
-    EXPECT_EQ(dialog.lstLevels->item(0)->text(), QStringLiteral("Designer Level 1"));
-    EXPECT_EQ(dialog.lstLevels->item(3)->text(), QStringLiteral("Designer Level 4"));
-    EXPECT_TRUE(dialog.lstLevels->selectedItems().isEmpty());
-    EXPECT_TRUE(dialog.txtFilename->isReadOnly());
-    EXPECT_TRUE(dialog.txtFilename->text().isEmpty());
-    EXPECT_TRUE(dialog.txtExport->text().isEmpty());
-    EXPECT_EQ(dialog.cmdOK->text(), QStringLiteral("Export"));
-    EXPECT_TRUE(dialog.cmdOK->isDefault());
+    ASSERT_EQ(levels(dialog)->count(), 4);
+    EXPECT_EQ(levels(dialog)->item(0)->text(), QStringLiteral("Designer Level 1"));
+    EXPECT_EQ(levels(dialog)->item(3)->text(), QStringLiteral("Designer Level 4"));
+    EXPECT_TRUE(levels(dialog)->selectedItems().isEmpty());
+    EXPECT_TRUE(edit(dialog, "txtFilename")->isReadOnly());
+    EXPECT_TRUE(edit(dialog, "txtFilename")->text().isEmpty());
+    EXPECT_TRUE(edit(dialog, "txtExport")->text().isEmpty());
+    EXPECT_EQ(button(dialog, "cmdOK")->text(), QStringLiteral("Export"));
+    EXPECT_TRUE(button(dialog, "cmdOK")->isDefault());
 }
 
 TEST_F(SaveStateExportTest, ExportedLevelImportsUnchangedIntoAPhase) {
@@ -71,18 +79,18 @@ TEST_F(SaveStateExportTest, ExportedLevelImportsUnchangedIntoAPhase) {
     const QString statePath = programDir.writeFile(QStringLiteral("game.fc0"), state);
     programDir.writeText(QStringLiteral("designer.wcd"), QStringLiteral("an older file"));
     {
-        TfrmSaveStateImport dialog(window());
+        SaveStateExportDialog dialog(prompts, &window());
         dialog.show();
         prompts.openFileNames.push_back(statePath);
-        QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
-        EXPECT_EQ(dialog.txtFilename->text(), statePath);
-        EXPECT_EQ(dialog.txtFilename->cursorPosition(), statePath.size());
+        QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
+        EXPECT_EQ(edit(dialog, "txtFilename")->text(), statePath);
+        EXPECT_EQ(edit(dialog, "txtFilename")->cursorPosition(), statePath.size());
         prompts.saveFileNames.push_back(out);
-        QTest::mouseClick(dialog.cmdBrowseExport, Qt::LeftButton);
-        EXPECT_EQ(dialog.txtExport->text(), out);
-        EXPECT_EQ(dialog.txtExport->cursorPosition(), out.size());
+        QTest::mouseClick(button(dialog, "cmdBrowseExport"), Qt::LeftButton);
+        EXPECT_EQ(edit(dialog, "txtExport")->text(), out);
+        EXPECT_EQ(edit(dialog, "txtExport")->cursorPosition(), out.size());
         clickLevel(dialog, 2);
-        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_EQ(prompts.messages, QStringList{kSuccess});
@@ -94,11 +102,11 @@ TEST_F(SaveStateExportTest, ExportedLevelImportsUnchangedIntoAPhase) {
         EXPECT_EQ(file[6 + k], state[kLevel3Offset + k] ^ kLevelDataMask) << "data byte " << k;
     }
 
-    TfrmImportLevel import(window());
+    ImportLevelDialog import(window().document(), prompts, &window());
     import.show();
-    import.txtFileName->setText(out);
-    import.cbPhase->setCurrentIndex(1);
-    QTest::mouseClick(import.cmdExport, Qt::LeftButton);
+    edit(import, "txtFileName")->setText(out);
+    ChildOf<QComboBox>(import, "cbPhase")->setCurrentIndex(1);
+    QTest::mouseClick(button(import, "cmdExport"), Qt::LeftButton);
     const LevelBytes phase = window().document().phaseBytes(1);
     EXPECT_TRUE(std::equal(phase.begin(), phase.end(),
                            state.begin() + static_cast<std::ptrdiff_t>(kLevel3Offset)));
@@ -120,22 +128,22 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prompts.errors.clear();
-        TfrmSaveStateImport dialog(window());
+        SaveStateExportDialog dialog(prompts, &window());
         dialog.show();
         if (c.stateSize > 0) {
             prompts.openFileNames.push_back(
                 programDir.writeFile(QStringLiteral("game.fc0"), SaveState(c.stateSize)));
-            QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
+            QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
         }
         // Focus alone makes a row current, as here; that is no choice.
-        dialog.lstLevels->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        levels(dialog)->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         if (c.level >= 0) {
             clickLevel(dialog, c.level);
         }
         if (c.exportName) {
-            dialog.txtExport->setText(out);
+            edit(dialog, "txtExport")->setText(out);
         }
-        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         ASSERT_EQ(prompts.errors.size(), 1);
         for (const QString& part : c.saying) {
@@ -149,17 +157,10 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
 }
 
 TEST_F(SaveStateExportTest, CommandShowsTheDialogModally) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmSaveStateImport*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        seen = true;
-        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
-    });
-    window().actCreateExportSaveStateExecute();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(
+        triggerWithDialog<SaveStateExportDialog>("actCreateExportSaveState", [](QDialog& dialog) {
+            QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
+        }));
     EXPECT_TRUE(prompts.errors.isEmpty());
     EXPECT_TRUE(prompts.messages.isEmpty());
 }

@@ -31,7 +31,7 @@ qsizetype themesOf(const QObject& owner) {
     return owner.findChildren<ThemeOwnerGuard*>(Qt::FindDirectChildrenOnly).size();
 }
 
-TEST(WinXPThemeTest, OneOnAWindow) {
+TEST(ThemeOwnerGuardTest, OneOnAWindow) {
     QMainWindow window;
     EXPECT_EQ(failureOf(&window), QString());
     EXPECT_EQ(themesOf(window), 1);
@@ -40,7 +40,7 @@ TEST(WinXPThemeTest, OneOnAWindow) {
     EXPECT_EQ(themesOf(window), 1);
 }
 
-TEST(WinXPThemeTest, TwoWindowsEachOwnOne) {
+TEST(ThemeOwnerGuardTest, TwoWindowsEachOwnOne) {
     QMainWindow main;
     QDialog dialog;
     EXPECT_EQ(failureOf(&main), QString());
@@ -49,7 +49,7 @@ TEST(WinXPThemeTest, TwoWindowsEachOwnOne) {
     EXPECT_EQ(themesOf(dialog), 1);
 }
 
-TEST(WinXPThemeTest, OwnerMustBeAWindow) {
+TEST(ThemeOwnerGuardTest, OwnerMustBeAWindow) {
     QMainWindow window;
     auto* panel = new QWidget(&window);
     QObject plain;

@@ -52,8 +52,11 @@ void ImageView::paintEvent(QPaintEvent* event) {
 }
 
 QPoint ImageView::picturePosition(const QMouseEvent& event) const {
-    const QPointF at = event.position() / scale_;
-    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
+    // Whole view pixels first, then divided toward zero: a position a little
+    // left of or above the view maps as it always did at every scale.
+    const QPointF at = event.position();
+    return {static_cast<int>(std::floor(at.x())) / scale_,
+            static_cast<int>(std::floor(at.y())) / scale_};
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {

@@ -32,7 +32,7 @@ public:
 signals:
     // button: the button pressed or released (NoButton for moves); buttons:
     // those held after the event; position: picture pixels from the
-    // top-left, rounded down (so a little left of or above the view is -1).
+    // top-left: whole view pixels divided by the scale toward zero.
     void mousePressed(Qt::MouseButton button, QPoint position);
     void mouseMoved(Qt::MouseButtons buttons, QPoint position);
     void mouseReleased(Qt::MouseButton button, QPoint position);

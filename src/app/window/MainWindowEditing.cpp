@@ -40,7 +40,9 @@ void MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers, bool repea
     }
     // An auto-repeated press (marked, or sharing its timestamp with the
     // release just before it) continues the hold; any other press starts one.
-    const bool continuesHold = key == heldKey_ && (repeated || timestamp == lastReleaseTime_);
+    // Events made up by programs may carry no time at all.
+    const bool sameTime = timestamp != 0 && timestamp == lastReleaseTime_;
+    const bool continuesHold = key == heldKey_ && (repeated || sameTime);
     if (!continuesHold) {
         heldKey_ = key;
         heldKeyPaged_ = false;

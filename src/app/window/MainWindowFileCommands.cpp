@@ -32,9 +32,6 @@ bool MainWindow::maySetImageAside() {
 }
 
 void MainWindow::openRom() {
-    if (!maySetImageAside()) {
-        return;
-    }
     run([this] {
         QString folder;
         const QFileInfo last(settings_.lastRomLoaded);
@@ -43,7 +40,9 @@ void MainWindow::openRom() {
         }
         const QString path =
             prompts_.openFileName(this, folder, tr("NES ROMs (*.nes)"), Prompts::OpenMode::AnyName);
-        if (!path.isEmpty()) {
+        // Asked once the user has chosen another image, before it replaces
+        // this one.
+        if (!path.isEmpty() && maySetImageAside()) {
             openImage(path);
         }
     });
