@@ -28,6 +28,7 @@ BRICKYARD_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    zlib1g-dev
 )
 
 brickyard_jobs() {
