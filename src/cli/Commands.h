@@ -23,4 +23,8 @@ int RunExport(const QStringList& arguments);
 int RunImport(const QStringList& arguments);
 int RunSaveState(const QStringList& arguments);
 
+// Patches: PatchCommands.cpp
+int RunPatch(const QStringList& arguments);
+int RunApply(const QStringList& arguments);
+
 } // namespace brickyard::cli

@@ -35,6 +35,8 @@ constexpr std::array kCommands = {
     Command{"import", "Read a level data file into a phase", RunImport},
     Command{"savestate", "Write a designer level of a save state to a level data file",
             RunSaveState},
+    Command{"patch", "Write an IPS or BPS patch that turns one file into another", RunPatch},
+    Command{"apply", "Apply an IPS or BPS patch to a file", RunApply},
 };
 
 QString ProgramHelp() {
