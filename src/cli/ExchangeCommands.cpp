@@ -56,8 +56,8 @@ int RunImport(const QStringList& arguments) {
 
 int RunSaveState(const QStringList& arguments) {
     CommandLine line(QStringLiteral("savestate"),
-                     QStringLiteral("Writes a designer level of an FCE Ultra save state to a level "
-                                    "data file (.wcd)."));
+                     QStringLiteral("Writes a designer level of an FCEUX or FCE Ultra save state "
+                                    "to a level data file (.wcd)."));
     line.addPositional(QStringLiteral("STATE"), QStringLiteral("The save state."));
     const QCommandLineOption levelOption(
         QStringLiteral("level"), QStringLiteral("Designer level, 1 to %1.").arg(kDesignerLevels),

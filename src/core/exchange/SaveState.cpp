@@ -4,11 +4,17 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/exchange/FceuxState.h"
 
 namespace brickyard {
 
 ByteArray LoadSaveState(const QString& fileName) {
-    return ReadWholeFile(fileName);
+    ByteArray state = ReadWholeFile(fileName);
+    // Read once here, so that a broken one is refused when it is opened.
+    if (IsFceuxState(state)) {
+        FceuxStateRam(state);
+    }
+    return state;
 }
 
 LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
@@ -17,8 +23,14 @@ LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
                                    "Designer Level 1 to Designer Level %1.")
                         .arg(kDesignerLevels));
     }
-    const auto offset =
-        static_cast<std::size_t>(DesignerLevelOffsets[static_cast<std::size_t>(level)]);
+    const auto index = static_cast<std::size_t>(level);
+    LevelBytes bytes{};
+    if (IsFceuxState(saveState)) {
+        const ByteArray ram = FceuxStateRam(saveState);
+        std::copy_n(ram.begin() + DesignerLevelRamAddresses[index], kLevelBytes, bytes.begin());
+        return bytes;
+    }
+    const auto offset = static_cast<std::size_t>(DesignerLevelOffsets[index]);
     const std::size_t needed = offset + kLevelBytes;
     if (saveState.size() < needed) {
         throw Error(QStringLiteral("Brickyard cannot export Designer Level %1: the level needs a "
@@ -27,7 +39,6 @@ LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
                         .arg(needed)
                         .arg(saveState.size()));
     }
-    LevelBytes bytes{};
     std::copy_n(saveState.begin() + static_cast<std::ptrdiff_t>(offset), kLevelBytes,
                 bytes.begin());
     return bytes;
