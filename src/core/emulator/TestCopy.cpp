@@ -1,0 +1,99 @@
+#include "core/emulator/TestCopy.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "core/Error.h"
+#include "core/FileIO.h"
+#include "core/emulator/EmulatorCommand.h"
+#include "core/rom/LevelCodec.h"
+
+namespace brickyard {
+namespace {
+
+const QString kCopyPrefix = QStringLiteral("brickyard-test-");
+const QString kCopySuffix = QStringLiteral(".nes");
+
+bool PhaseInImage(const ByteArray& image, std::int32_t offset) {
+    return offset >= 0 && static_cast<std::size_t>(offset) + kLevelBytes <= image.size();
+}
+
+} // namespace
+
+QString TestCopyFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+        .filePath(QStringLiteral("brickyard/test-copies"));
+}
+
+QString WriteTestCopy(const ByteArray& image, const RomLayout& layout, int phase,
+                      const QString& folder) {
+    const int phases = std::min(layout.NumberOfLevels, kMaxLevels);
+    if (phase < 0 || phase >= phases) {
+        throw Error(QStringLiteral("Brickyard cannot test phase %1: this image has phases 1 to %2.")
+                        .arg(phase + 1)
+                        .arg(phases));
+    }
+    const std::int32_t from = layout.LevelOffsets[static_cast<std::size_t>(phase)];
+    const std::int32_t to = layout.LevelOffsets[0];
+    if (!PhaseInImage(image, from) || !PhaseInImage(image, to)) {
+        throw Error(QStringLiteral("Brickyard cannot test phase %1: the phase lies outside the "
+                                   "image.")
+                        .arg(phase + 1));
+    }
+    ByteArray copy = image;
+    std::copy_n(image.begin() + from, kLevelBytes, copy.begin() + to);
+
+    if (!QDir().mkpath(folder)) {
+        throw Error(QStringLiteral("Cannot create folder %1").arg(DisplayPath(folder)));
+    }
+    // A new name each time: an emulator still running on an earlier copy
+    // keeps its file.
+    QTemporaryFile file(
+        QDir(folder).filePath(kCopyPrefix + QStringLiteral("XXXXXX") + kCopySuffix));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        throw Error(QStringLiteral("Cannot create file %1")
+                        .arg(DisplayPath(QDir(folder).filePath(kCopyPrefix + kCopySuffix))));
+    }
+    const auto size = static_cast<qint64>(copy.size());
+    if (file.write(reinterpret_cast<const char*>(copy.data()), size) != size || !file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        throw Error(
+            QStringLiteral("Cannot write file %1: %2").arg(DisplayPath(file.fileName()), reason));
+    }
+    file.close();
+    return file.fileName();
+}
+
+int RemoveOldTestCopies(const QString& folder, const QDateTime& now) {
+    const QDateTime limit = now.addDays(-1);
+    int removed = 0;
+    const QFileInfoList copies = QDir(folder).entryInfoList({kCopyPrefix + u'*' + kCopySuffix},
+                                                            QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo& copy : copies) {
+        if (copy.lastModified() < limit && QFile::remove(copy.filePath())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+QString TestPhaseInEmulator(const QString& command, const ByteArray& image, const RomLayout& layout,
+                            int phase, const QString& folder, const QDateTime& now) {
+    RemoveOldTestCopies(folder, now);
+    const QString copy = WriteTestCopy(image, layout, phase, folder);
+    try {
+        LaunchEmulator(command, copy);
+    } catch (const Error&) {
+        QFile::remove(copy);
+        throw;
+    }
+    return copy;
+}
+
+} // namespace brickyard
