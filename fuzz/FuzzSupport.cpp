@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -232,6 +233,25 @@ ByteArray JoinOpenInput(std::span<const std::uint8_t> description,
     joined.insert(joined.end(), description.begin(), description.end());
     joined.insert(joined.end(), rom.begin(), rom.end());
     return joined;
+}
+
+PatchInput SplitPatchInput(std::span<const std::uint8_t> input) {
+    if (input.size() < 2) {
+        return {{}, input};
+    }
+    const std::size_t length =
+        std::min<std::size_t>(static_cast<std::size_t>(input[0] | input[1] << 8), input.size() - 2);
+    return {input.subspan(2, length), input.subspan(2 + length)};
+}
+
+ByteArray JoinPatchInput(std::span<const std::uint8_t> source,
+                         std::span<const std::uint8_t> patch) {
+    Require(source.size() <= 0xFFFF, "a patch seed's file is too long for its framing");
+    ByteArray input{static_cast<std::uint8_t>(source.size()),
+                    static_cast<std::uint8_t>(source.size() >> 8)};
+    input.insert(input.end(), source.begin(), source.end());
+    input.insert(input.end(), patch.begin(), patch.end());
+    return input;
 }
 
 } // namespace brickyard::fuzz

@@ -2,7 +2,7 @@
 
 // Shared by the fuzz targets and the seed generator: a scratch folder, file
 // helpers, a small valid ROM image of our own, and the framing of inputs that
-// carry a description and an image together.
+// carry two files together (a description and an image, a file and a patch).
 
 #include <cstddef>
 #include <cstdint>
@@ -63,5 +63,15 @@ struct OpenInput {
 OpenInput SplitOpenInput(std::span<const std::uint8_t> input);
 ByteArray JoinOpenInput(std::span<const std::uint8_t> description,
                         std::span<const std::uint8_t> rom);
+
+// Inputs of the patch fuzzers: a 2-byte little-endian length n, then n bytes
+// of the file to patch, then the patch. A length past the end takes
+// everything that is left as the file.
+struct PatchInput {
+    std::span<const std::uint8_t> source;
+    std::span<const std::uint8_t> patch;
+};
+PatchInput SplitPatchInput(std::span<const std::uint8_t> input);
+ByteArray JoinPatchInput(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch);
 
 } // namespace brickyard::fuzz

@@ -4,7 +4,9 @@
 //
 // Usage: fuzz_make_seeds <folder>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,7 +15,10 @@
 #include "core/Error.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/SaveState.h"
+#include "core/patch/BpsPatch.h"
+#include "core/patch/IpsPatch.h"
 #include "core/settings/Settings.h"
+#include "support/FceuxStateBuilder.h"
 
 using namespace brickyard;
 
@@ -119,6 +124,52 @@ void SaveStateSeeds() {
     Seed("save_state", "too-short.fcs", std::span(state).first(1027));
 }
 
+void FceuxStateSeeds() {
+    // The CPU section as FCEUX 2.6 writes it, a PPU section and the mapper's
+    // RAM; each seed also serves as a body the fuzzer wraps itself.
+    ByteArray ram = fixtures::NumberedRam();
+    ByteArray cpu;
+    for (const char* name : {"PC", "A", "X", "Y", "S", "P", "DB"}) {
+        const ByteArray chunk = fixtures::FceuxChunk(name, {0x24});
+        cpu.insert(cpu.end(), chunk.begin(), chunk.end());
+    }
+    const ByteArray ramChunk = fixtures::FceuxChunk("RAM", ram);
+    cpu.insert(cpu.end(), ramChunk.begin(), ramChunk.end());
+    ByteArray body = fixtures::FceuxSection(1, cpu);
+    for (const ByteArray& section :
+         {fixtures::FceuxSection(3, fixtures::FceuxChunk("PPUR", {0, 0, 0, 0})),
+          fixtures::FceuxSection(16, fixtures::FceuxChunk("WRAM", ByteArray(64, 0x66)))}) {
+        body.insert(body.end(), section.begin(), section.end());
+    }
+    Seed("fceux_state", "stored.fc0", fixtures::FceuxStateFile(body, fixtures::FceuxBody::Stored));
+    Seed("fceux_state", "compressed.fc1",
+         fixtures::FceuxStateFile(body, fixtures::FceuxBody::Compressed));
+    Seed("fceux_state", "body.bin", body);
+    Seed("fceux_state", "ram-only-body.bin", fixtures::FceuxSection(1, ramChunk));
+}
+
+// A small image and a copy with a phase copied, a run and bytes added.
+std::pair<ByteArray, ByteArray> PatchPair() {
+    const ByteArray source = fuzz::MakeSmallImage(3).rom;
+    ByteArray target = source;
+    std::copy_n(source.begin() + 0x20, kLevelBytes, target.begin() + 0x80);
+    std::fill_n(target.begin() + 0x100, 40, 0xEA);
+    target.insert(target.end(), {1, 2, 3, 4, 5});
+    return {source, target};
+}
+
+void PatchSeeds() {
+    const auto [source, target] = PatchPair();
+    const auto shorter = std::span(target).first(target.size() / 2);
+    Seed("ips_patch", "edits.bin", fuzz::JoinPatchInput(source, CreateIpsPatch(source, target)));
+    Seed("ips_patch", "cut.bin", fuzz::JoinPatchInput(source, CreateIpsPatch(source, shorter)));
+    Seed("ips_patch", "two-files.bin", fuzz::JoinPatchInput(source, target));
+    Seed("bps_patch", "edits.bin", fuzz::JoinPatchInput(source, CreateBpsPatch(source, target)));
+    Seed("bps_patch", "cut.bin", fuzz::JoinPatchInput(source, CreateBpsPatch(source, shorter)));
+    Seed("bps_patch", "from-nothing.bin", fuzz::JoinPatchInput({}, CreateBpsPatch({}, target)));
+    Seed("bps_patch", "two-files.bin", fuzz::JoinPatchInput(source, target));
+}
+
 void OpenSeeds() {
     for (const int phases : {1, 3, 12}) {
         const fuzz::SmallImage image = fuzz::MakeSmallImage(phases);
@@ -147,6 +198,8 @@ int main(int argc, char** argv) {
         PaletteSeeds();
         LevelDataSeeds();
         SaveStateSeeds();
+        FceuxStateSeeds();
+        PatchSeeds();
         OpenSeeds();
     } catch (const Error& error) {
         std::fprintf(stderr, "%s\n", error.what());

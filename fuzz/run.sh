@@ -9,7 +9,7 @@
 #   --seconds N    time per target (default 20)
 #   --parallel N   targets run at the same time (default 1)
 #   TARGET         description settings palettes level_data save_state open
-#                  (default: all)
+#                  fceux_state ips_patch bps_patch (default: all)
 #
 # New inputs the fuzzer finds go to <build>/corpus/<target>, which later runs
 # start from; the committed seeds in fuzz/corpus are only read.
@@ -30,7 +30,8 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(description settings palettes level_data save_state open)
+    targets=(description settings palettes level_data save_state open fceux_state ips_patch
+        bps_patch)
 fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -51,6 +52,9 @@ dictionary_of() {
     description | open) echo "$root/fuzz/dict/description.dict" ;;
     settings) echo "$root/fuzz/dict/settings.dict" ;;
     palettes) echo "$root/fuzz/dict/palettes.dict" ;;
+    fceux_state) echo "$root/fuzz/dict/fceux_state.dict" ;;
+    ips_patch) echo "$root/fuzz/dict/ips_patch.dict" ;;
+    bps_patch) echo "$root/fuzz/dict/bps_patch.dict" ;;
     *) echo "" ;;
     esac
 }
@@ -58,6 +62,8 @@ dictionary_of() {
 max_len_of() {
     case "$1" in
     open) echo 16384 ;;
+    # Room for the 2 KiB RAM chunk and the chunks around it.
+    fceux_state) echo 8192 ;;
     *) echo 4096 ;;
     esac
 }

@@ -156,6 +156,8 @@ TEST(IpsPatchTest, ApplyWritesRecordsInOrderAndGrowsWithZeros) {
     EXPECT_EQ(ApplyIpsPatch(source, Ips({Record(1, {9, 9}), RunRecord(6, 3, 7), Record(2, {5})})),
               ByteArray({1, 9, 5, 4, 0, 0, 7, 7, 7}));
     EXPECT_EQ(ApplyIpsPatch(source, Ips({}, {0, 0, 2})), ByteArray({1, 2}));
+    // A run of no bytes, even past the end, changes nothing.
+    EXPECT_EQ(ApplyIpsPatch(source, Ips({RunRecord(0x454F00, 0, 7)})), source);
     // A record may end exactly at 16 MiB.
     EXPECT_EQ(ApplyIpsPatch(source, Ips({Record(0xFFFFFF, {6})})).size(), kIpsMaxFileBytes);
 }

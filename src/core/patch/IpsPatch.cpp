@@ -208,16 +208,20 @@ ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const st
                        .arg(record)
                        .arg(offset + count));
         }
-        if (count > 0 && result.size() < offset + count) {
+        const std::size_t data = at;
+        at += isRun ? 3 : count;
+        // A run of no bytes writes nothing, and does not grow the file.
+        if (count == 0) {
+            continue;
+        }
+        if (result.size() < offset + count) {
             result.resize(offset + count, 0);
         }
         const auto to = result.begin() + static_cast<std::ptrdiff_t>(offset);
         if (isRun) {
-            std::fill_n(to, count, patch[at + 2]);
-            at += 3;
+            std::fill_n(to, count, patch[data + 2]);
         } else {
-            std::copy_n(patch.begin() + static_cast<std::ptrdiff_t>(at), count, to);
-            at += count;
+            std::copy_n(patch.begin() + static_cast<std::ptrdiff_t>(data), count, to);
         }
     }
     const std::size_t rest = patch.size() - at;
