@@ -1,6 +1,7 @@
 // A save state of any bytes: each designer level either comes out as the 48
 // bytes at its offset, written as a level data file that imports them again,
-// or is refused with an Error when the save state is too short.
+// or is refused with an Error when the save state is too short. FCEUX's own
+// save states ("FCSX") are read through their chunks instead: fuzz_fceux_state.
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "core/Error.h"
+#include "core/exchange/FceuxState.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/SaveState.h"
 
@@ -32,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::Require(Throws(saveState, -1) && Throws(saveState, kDesignerLevels),
                   "a designer level outside 1..4 was exported");
+    if (IsFceuxState(saveState)) {
+        return 0;
+    }
     for (int level = 0; level < kDesignerLevels; ++level) {
         const auto offset =
             static_cast<std::size_t>(DesignerLevelOffsets[static_cast<std::size_t>(level)]);
