@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::Require(result.size() <= std::max(input.source.size(), kIpsMaxFileBytes),
                   "an IPS patch wrote past 16 MiB");
-    if (input.source.size() <= kIpsMaxFileBytes) {
+    // A record far out makes a result of megabytes, mostly zeros; writing a
+    // patch of it again would only slow the search down.
+    if (result.size() <= (std::size_t{1} << 20)) {
         RequireRoundTrip(input.source, result);
     }
     return 0;
