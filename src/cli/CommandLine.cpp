@@ -136,6 +136,14 @@ void AddRomArgument(CommandLine& line) {
     line.addPositional(QStringLiteral("ROM"), QStringLiteral("The ROM image (.nes)."));
 }
 
+void AddPictureOptions(CommandLine& line) {
+    AddRomArgument(line);
+    line.addOption(OutputOption());
+    line.addOption(ScaleOption());
+    line.addOption(DescriptionOption());
+    line.addOption(PaletteOption());
+}
+
 int PhaseNumber(const CommandLine& line) {
     return line.number(PhaseOption(), std::numeric_limits<int>::min(),
                        std::numeric_limits<int>::max());

@@ -74,6 +74,9 @@ inline constexpr int kMaxScale = 16;
 
 // The ROM argument of the commands that open an image.
 void AddRomArgument(CommandLine& line);
+// The ROM argument and the options every picture command has: output,
+// scale, description and palette.
+void AddPictureOptions(CommandLine& line);
 // The --phase as given, 1-based; whether the image has it is PhaseIndex's
 // matter, since only the image knows its phases.
 int PhaseNumber(const CommandLine& line);
