@@ -102,7 +102,7 @@ QCommandLineOption DescriptionOption() {
     return QCommandLineOption(
         QStringLiteral("description"),
         QStringLiteral("ROM description file (default: Data/WreckingCrewJUE.ini beside the "
-                       "program)."),
+                       "program, or in ../share/brickyard once installed)."),
         QStringLiteral("file"));
 }
 
@@ -151,8 +151,9 @@ int PhaseNumber(const CommandLine& line) {
 
 QString DescriptionPath(const CommandLine& line) {
     const QCommandLineOption option = DescriptionOption();
-    return line.isSet(option) ? line.value(option)
-                              : DescriptionFilePath(QCoreApplication::applicationDirPath());
+    return line.isSet(option)
+               ? line.value(option)
+               : DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath()));
 }
 
 NESColourTable Colours(const CommandLine& line) {

@@ -81,7 +81,7 @@ void AddPictureOptions(CommandLine& line);
 // matter, since only the image knows its phases.
 int PhaseNumber(const CommandLine& line);
 
-// The description file the command names, or the one beside the program.
+// The description file the command names, or the one in the data folder.
 QString DescriptionPath(const CommandLine& line);
 // The built-in colours, or those of the --palette file, which must exist.
 NESColourTable Colours(const CommandLine& line);
