@@ -1,0 +1,74 @@
+// The overview of every phase against BM_DrawLevel in the same run: 100
+// thumbnails should cost at most 1.2 times 100 level pictures. A level
+// picture stays in the cache while it is drawn; the overview (1920 x 2560,
+// 19 MiB) does not, so BM_MemcpyOverviewBitmap, one plain copy of as many
+// bytes, shows what the memory alone costs.
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchFixture.h"
+#include "core/graphics/Overview.h"
+#include "core/rom/RomLayout.h"
+
+namespace brickyard::bench {
+namespace {
+
+// Every phase of the demo image unpacked from its bytes, as the command-line
+// tool and the phases view begin.
+std::vector<LevelGrid> DemoPhases() {
+    const DemoScene& s = Scene();
+    std::vector<LevelGrid> grids;
+    for (int phase = 0; phase < s.layout.NumberOfLevels; ++phase) {
+        const auto offset =
+            static_cast<std::size_t>(s.layout.LevelOffsets[static_cast<std::size_t>(phase)]);
+        grids.push_back(LoadLevel(ConstPackedLevel(s.rom.data() + offset, kLevelBytes)));
+    }
+    return grids;
+}
+
+void BM_MemcpyOverviewBitmap(benchmark::State& state) {
+    const QSize size = OverviewSize(kMaxLevels, kDefaultOverviewColumns);
+    const auto bytes =
+        static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
+    std::vector<std::uint8_t> from(bytes, 0x5A);
+    std::vector<std::uint8_t> to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyOverviewBitmap);
+
+// A new overview picture: what `brickyard-cli overview` draws.
+void BM_DrawOverview(benchmark::State& state) {
+    const std::vector<LevelGrid> grids = DemoPhases();
+    for (auto _ : state) {
+        QImage overview = DrawOverview(grids, &Scene().sheet, kDefaultOverviewColumns);
+        benchmark::DoNotOptimize(overview.constBits());
+    }
+    state.counters["phases"] = static_cast<double>(grids.size());
+}
+BENCHMARK(BM_DrawOverview);
+
+// Every thumbnail redrawn into the picture a view keeps.
+void BM_RedrawOverviewThumbnails(benchmark::State& state) {
+    const std::vector<LevelGrid> grids = DemoPhases();
+    QImage overview = DrawOverview(grids, &Scene().sheet, kDefaultOverviewColumns);
+    const int count = static_cast<int>(grids.size());
+    for (auto _ : state) {
+        for (int phase = 0; phase < count; ++phase) {
+            DrawPhaseThumbnail(overview, phase, kDefaultOverviewColumns,
+                               grids[static_cast<std::size_t>(phase)], &Scene().sheet);
+        }
+        benchmark::DoNotOptimize(overview.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RedrawOverviewThumbnails);
+
+} // namespace
+} // namespace brickyard::bench
