@@ -30,6 +30,10 @@ BRICKYARD_BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# What the install test checks the installed files with: the desktop entry
+# (desktop-file-validate) and the AppStream metadata (appstreamcli).
+BRICKYARD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
+
 brickyard_jobs() {
     nproc 2>/dev/null || echo 2
 }
