@@ -17,10 +17,12 @@ set(CPACK_PACKAGE_NAME brickyard)
 set(CPACK_PACKAGE_VENDOR "Brickyard")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "level editor for the NES game Wrecking Crew")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Brickyard opens a Wrecking Crew ROM image, pages through its phases, paints blocks with the
-mouse and saves the image back. It exports and imports single phases as level data files,
-takes designer levels out of FCE Ultra save states and edits the starting lives. A demo image
-of original drawings comes with it, and brickyard-cli offers the same operations to scripts.")
+    "Brickyard opens a Wrecking Crew ROM image, pages through its phases,
+paints blocks with the mouse and saves the image back. It exports and
+imports single phases as level data files, takes designer levels out of
+FCE Ultra save states and edits the starting lives. A demo image of
+original drawings comes with it, and brickyard-cli offers the same
+operations to scripts.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY brickyard)
 set(CPACK_STRIP_FILES ON)
 
@@ -29,13 +31,12 @@ set(BRICKYARD_PACKAGE_MAINTAINER "Brickyard developers <brickyard@example.org>"
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRICKYARD_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # The libraries the executables link (Qt, the C++ runtime, zlib) come from
 # dpkg-shlibdeps. Qt loads its platform plugin (xcb, wayland) only at run
 # time, so that package is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils")
 
 include(CPack)

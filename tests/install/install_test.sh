@@ -49,6 +49,7 @@ if [ -e "$build/bin/brickyard" ]; then
         "share/applications/$app_id.desktop"
         "share/metainfo/$app_id.metainfo.xml"
         share/icons/hicolor/scalable/apps/brickyard.svg
+        share/man/man1/brickyard.1.gz
     )
 fi
 for file in "${expected[@]}"; do
