@@ -43,16 +43,22 @@ void BM_MemcpyOverviewBitmap(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOverviewBitmap);
 
-// A new overview picture: what `brickyard-cli overview` draws.
+// A new overview picture: what `brickyard-cli overview` draws. The demo
+// image's 100 phases, and its first 10 (one row, 1.9 MiB), which stays in
+// the cache as a level picture does.
 void BM_DrawOverview(benchmark::State& state) {
-    const std::vector<LevelGrid> grids = DemoPhases();
+    std::vector<LevelGrid> grids = DemoPhases();
+    grids.resize(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         QImage overview = DrawOverview(grids, &Scene().sheet, kDefaultOverviewColumns);
         benchmark::DoNotOptimize(overview.constBits());
     }
-    state.counters["phases"] = static_cast<double>(grids.size());
+    // Seconds per phase, to set beside BM_DrawLevel.
+    state.counters["per_phase"] = benchmark::Counter(static_cast<double>(grids.size()),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DrawOverview);
+BENCHMARK(BM_DrawOverview)->Arg(kMaxLevels)->Arg(kDefaultOverviewColumns);
 
 // Every thumbnail redrawn into the picture a view keeps.
 void BM_RedrawOverviewThumbnails(benchmark::State& state) {

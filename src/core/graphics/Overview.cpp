@@ -1,7 +1,9 @@
 #include "core/graphics/Overview.h"
 
+#include <cstring>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "core/graphics/LevelRenderer.h"
 
@@ -33,15 +35,48 @@ QImage DrawOverview(std::span<const LevelGrid> phases, const QImage* blockSheet,
     if (overview.isNull()) {
         throw std::bad_alloc();
     }
-    // The places after the last phase: a level drawn without a sheet is
-    // black. The phases cover the rest.
-    const int places = overview.height() / kLevelHeight * columns;
-    for (int phase = count; phase < places; ++phase) {
-        DrawLevelCells(LevelGrid{}, nullptr, overview, OverviewPlace(phase, columns));
+    if (blockSheet == nullptr || blockSheet->isNull()) {
+        overview.fill(0); // black, as DrawLevel draws without a sheet
+        return overview;
     }
-    for (int phase = 0; phase < count; ++phase) {
-        DrawPhaseThumbnail(overview, phase, columns, phases[static_cast<std::size_t>(phase)],
-                           blockSheet);
+    // The picture is larger than the caches (1920 x 2560 for 100 phases),
+    // so it is written line by line across each row of places, straight
+    // through memory, rather than a place at a time: that would write 256
+    // short runs far apart for each place, which costs about twice as much.
+    const uchar* sheetBits = blockSheet->constBits();
+    const qsizetype sheetStride = blockSheet->bytesPerLine();
+    constexpr auto kCellBytes = static_cast<std::size_t>(kCellWidth) * sizeof(Colour);
+    // The first line of the sheet cell of each cell along one grid row of
+    // the places in a row; null where a place is past the last phase.
+    std::vector<const uchar*> cells(static_cast<std::size_t>(columns * kGridColumns));
+    for (int top = 0; top < overview.height(); top += kLevelHeight) {
+        const int first = top / kLevelHeight * columns;
+        for (int r = 0; r < kGridRows; ++r) {
+            auto cell = cells.begin();
+            for (int phase = first; phase < first + columns; ++phase) {
+                for (int c = 0; c < kGridColumns; ++c, ++cell) {
+                    if (phase >= count) {
+                        *cell = nullptr;
+                        continue;
+                    }
+                    const SheetCell at =
+                        SheetCellFor(phases[static_cast<std::size_t>(phase)], r, c);
+                    *cell = sheetBits + at.row * kCellHeight * sheetStride +
+                            at.column * kCellWidth * qsizetype{sizeof(Colour)};
+                }
+            }
+            for (int y = 0; y < kCellHeight; ++y) {
+                uchar* to = overview.scanLine(top + r * kCellHeight + y);
+                for (const uchar* from : cells) {
+                    if (from != nullptr) {
+                        std::memcpy(to, from + y * sheetStride, kCellBytes);
+                    } else {
+                        std::memset(to, 0, kCellBytes);
+                    }
+                    to += kCellBytes;
+                }
+            }
+        }
     }
     return overview;
 }
