@@ -1,15 +1,16 @@
 // The overview of every phase against BM_DrawLevel in the same run: 100
 // thumbnails should cost at most 1.2 times 100 level pictures. A level
 // picture stays in the cache while it is drawn; the overview (1920 x 2560,
-// 19 MiB) does not, so BM_MemcpyOverviewBitmap, one plain copy of as many
-// bytes, shows what the memory alone costs.
+// 19 MiB) does not, so BM_FillOverviewBitmap, writing as many bytes once,
+// shows what the memory alone costs.
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchFixture.h"
+#include "core/graphics/NesColours.h"
 #include "core/graphics/Overview.h"
 #include "core/rom/RomLayout.h"
 
@@ -29,19 +30,19 @@ std::vector<LevelGrid> DemoPhases() {
     return grids;
 }
 
-void BM_MemcpyOverviewBitmap(benchmark::State& state) {
+// Every pixel of a kept overview-sized picture written once: the least that
+// drawing the overview can cost.
+void BM_FillOverviewBitmap(benchmark::State& state) {
     const QSize size = OverviewSize(kMaxLevels, kDefaultOverviewColumns);
-    const auto bytes =
-        static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
-    std::vector<std::uint8_t> from(bytes, 0x5A);
-    std::vector<std::uint8_t> to(bytes);
+    std::vector<Colour> pixels(static_cast<std::size_t>(size.width() * size.height()));
+    Colour value = 0;
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
+        std::fill(pixels.begin(), pixels.end(), ++value);
+        benchmark::DoNotOptimize(pixels.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_MemcpyOverviewBitmap);
+BENCHMARK(BM_FillOverviewBitmap);
 
 // A new overview picture: what `brickyard-cli overview` draws. The demo
 // image's 100 phases, and its first 10 (one row, 1.9 MiB), which stays in
