@@ -26,17 +26,19 @@ operations to scripts.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY brickyard)
 set(CPACK_STRIP_FILES ON)
 
-set(BRICKYARD_PACKAGE_MAINTAINER "Brickyard developers <brickyard@example.org>"
-    CACHE STRING "Maintainer named in the .deb package")
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRICKYARD_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION editors)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-# The libraries the executables link (Qt, the C++ runtime, zlib) come from
-# dpkg-shlibdeps. Qt loads its platform plugin (xcb, wayland) only at run
-# time, so that package is named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+if(UNIX AND NOT APPLE)
+    set(BRICKYARD_PACKAGE_MAINTAINER "Brickyard developers <brickyard@example.org>"
+        CACHE STRING "Maintainer named in the .deb package")
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRICKYARD_PACKAGE_MAINTAINER}")
+    set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+    set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+    # The packages of the libraries the executables link (Qt, the C++
+    # runtime, zlib) come from dpkg-shlibdeps. Qt loads its platform plugins
+    # (xcb, wayland) only at run time, so that package is named here.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+endif()
 
 include(CPack)
