@@ -35,9 +35,8 @@ int RunOverview(const QStringList& arguments) {
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
     const int columns = line.number(columnsOption, 1, kMaxLevels);
 
-    const RomDocument document =
-        OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
-    const int phases = document.Layout.NumberOfLevels;
+    const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
+    const int phases = document->phaseCount();
     const QSize size = OverviewSize(phases, columns) * scale;
     if (qint64{size.width()} * size.height() * 4 > kMaxPictureBytes) {
         throw UsageError(QStringLiteral("The overview of %1 phases, %2 to a row at scale %3, would "
@@ -54,11 +53,9 @@ int RunOverview(const QStringList& arguments) {
     std::vector<LevelGrid> grids;
     grids.reserve(static_cast<std::size_t>(phases));
     for (int phase = 0; phase < phases; ++phase) {
-        const LevelBytes bytes = document.phaseBytes(phase);
-        grids.push_back(LoadLevel(bytes));
+        grids.push_back(LoadLevel(document->phaseBytes(phase)));
     }
-    const QImage* sheet = document.BlockSheet ? &*document.BlockSheet : nullptr;
-    WritePng(DrawOverview(grids, sheet, columns), scale, output);
+    WritePng(DrawOverview(grids, document->blockSheet(), columns), scale, output);
     return kExitDone;
 }
 

@@ -5,11 +5,12 @@
 # share/brickyard, the desktop entry and AppStream metadata valid, the manual
 # naming every command, and the editor starting.
 #
-#   install_test.sh CMAKE BUILD_DIR
+#   install_test.sh CMAKE BUILD_DIR VERSION
 set -euo pipefail
 
 cmake_command="$1"
 build="$(cd "$2" && pwd)"
+version="$3"
 
 work="$(mktemp -d)"
 editor_pid=""
@@ -126,9 +127,14 @@ start_editor() {
 }
 start_editor
 
-# The editor's own command line: it is given the installed demo image, as
-# the desktop entry's "brickyard %f" does. Checks of what it then shows
-# (the image opened, --version) belong here.
+version_line="$("$prefix/bin/brickyard" --version 2>/dev/null)" ||
+    fail "brickyard --version failed"
+[ "$version_line" = "Brickyard $version" ] ||
+    fail "brickyard --version says '$version_line', not 'Brickyard $version'"
+
+# The editor given the installed demo image, as the desktop entry's
+# "brickyard %f" does. Where it shows that the image opened (the recent list
+# of the settings file in $XDG_CONFIG_HOME/brickyard), the check goes here.
 check_editor_opens_demo_image() {
     start_editor "$data/demo.nes"
 }
