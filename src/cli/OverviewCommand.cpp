@@ -2,7 +2,6 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "core/graphics/LevelRenderer.h"
 #include "core/graphics/Overview.h"
 #include "core/rom/RomLayout.h"
 
