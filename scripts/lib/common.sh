@@ -31,6 +31,15 @@ BRICKYARD_BUILD_PACKAGES=(
     zlib1g-dev
 )
 
+# What the install test checks the installed files with: the desktop entry
+# (desktop-file-validate) and the AppStream metadata (appstreamcli).
+BRICKYARD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
+
+# What scripts/package needs besides the build packages: dpkg-shlibdeps
+# (dpkg-dev), which finds the libraries' packages, and `file`, which cpack
+# uses to find the executables to ask it about.
+BRICKYARD_PACKAGE_PACKAGES=(dpkg-dev file)
+
 brickyard_jobs() {
     nproc 2>/dev/null || echo 2
 }

@@ -102,7 +102,7 @@ QCommandLineOption DescriptionOption() {
     return QCommandLineOption(
         QStringLiteral("description"),
         QStringLiteral("ROM description file (default: Data/WreckingCrewJUE.ini beside the "
-                       "program)."),
+                       "program, or in ../share/brickyard once installed)."),
         QStringLiteral("file"));
 }
 
@@ -136,6 +136,14 @@ void AddRomArgument(CommandLine& line) {
     line.addPositional(QStringLiteral("ROM"), QStringLiteral("The ROM image (.nes)."));
 }
 
+void AddPictureOptions(CommandLine& line) {
+    AddRomArgument(line);
+    line.addOption(OutputOption());
+    line.addOption(ScaleOption());
+    line.addOption(DescriptionOption());
+    line.addOption(PaletteOption());
+}
+
 int PhaseNumber(const CommandLine& line) {
     return line.number(PhaseOption(), std::numeric_limits<int>::min(),
                        std::numeric_limits<int>::max());
@@ -143,8 +151,9 @@ int PhaseNumber(const CommandLine& line) {
 
 QString DescriptionPath(const CommandLine& line) {
     const QCommandLineOption option = DescriptionOption();
-    return line.isSet(option) ? line.value(option)
-                              : DescriptionFilePath(QCoreApplication::applicationDirPath());
+    return line.isSet(option)
+               ? line.value(option)
+               : DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath()));
 }
 
 NESColourTable Colours(const CommandLine& line) {

@@ -74,11 +74,14 @@ inline constexpr int kMaxScale = 16;
 
 // The ROM argument of the commands that open an image.
 void AddRomArgument(CommandLine& line);
+// The ROM argument and the options every picture command has: output,
+// scale, description and palette.
+void AddPictureOptions(CommandLine& line);
 // The --phase as given, 1-based; whether the image has it is PhaseIndex's
 // matter, since only the image knows its phases.
 int PhaseNumber(const CommandLine& line);
 
-// The description file the command names, or the one beside the program.
+// The description file the command names, or the one in the data folder.
 QString DescriptionPath(const CommandLine& line);
 // The built-in colours, or those of the --palette file, which must exist.
 NESColourTable Colours(const CommandLine& line);

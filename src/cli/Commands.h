@@ -11,6 +11,8 @@ namespace brickyard::cli {
 int RunRender(const QStringList& arguments);
 int RunSheet(const QStringList& arguments);
 int RunPicker(const QStringList& arguments);
+// OverviewCommand.cpp
+int RunOverview(const QStringList& arguments);
 
 // The image and its description: RomCommands.cpp
 int RunCheck(const QStringList& arguments);

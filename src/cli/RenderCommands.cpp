@@ -5,18 +5,6 @@
 #include "core/graphics/LevelRenderer.h"
 
 namespace brickyard::cli {
-namespace {
-
-// The options every picture command has.
-void AddPictureOptions(CommandLine& line) {
-    AddRomArgument(line);
-    line.addOption(OutputOption());
-    line.addOption(ScaleOption());
-    line.addOption(DescriptionOption());
-    line.addOption(PaletteOption());
-}
-
-} // namespace
 
 int RunRender(const QStringList& arguments) {
     CommandLine line(QStringLiteral("render"),

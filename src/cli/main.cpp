@@ -27,6 +27,7 @@ constexpr std::array kCommands = {
     Command{"render", "Write the level view of a phase as a PNG file", RunRender},
     Command{"sheet", "Write the block sheet as a PNG file", RunSheet},
     Command{"picker", "Write the block picker as a PNG file", RunPicker},
+    Command{"overview", "Write every phase side by side as one PNG file", RunOverview},
     Command{"check", "Check that the description file fits a ROM image", RunCheck},
     Command{"layout", "Print the layout the description file gives, as JSON", RunLayout},
     Command{"lives", "Print or set the number of lives the game starts with", RunLives},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace brickyard {
 namespace {
@@ -61,25 +62,39 @@ SheetCell SheetCellFor(const LevelGrid& grid, int row, int column) {
     return {type, joinBelow ? kJoinedBelow : 0};
 }
 
+void DrawLevelCells(const LevelGrid& grid, const QImage* blockSheet, QImage& target,
+                    QPoint topLeft) {
+    const bool is32Bit = target.depth() == 32;
+    if (!is32Bit || !target.rect().contains(QRect(topLeft, QSize(kLevelWidth, kLevelHeight)))) {
+        throw std::invalid_argument("DrawLevelCells: the target cannot hold the level there");
+    }
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    if (blockSheet == nullptr || blockSheet->isNull()) {
+        for (int y = 0; y < kLevelHeight; ++y) {
+            auto* line = reinterpret_cast<Colour*>(bits + (topLeft.y() + y) * stride) + topLeft.x();
+            std::fill(line, line + kLevelWidth, Colour{0});
+        }
+        return;
+    }
+    // Each cell's final picture is copied once; the plain pass that the
+    // joins would overwrite is skipped, the result is the same.
+    const uchar* sheetBits = blockSheet->constBits();
+    const qsizetype sheetStride = blockSheet->bytesPerLine();
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            copyCell(sheetBits, sheetStride, bits, stride, SheetCellFor(grid, r, c),
+                     topLeft.x() + c * kCellWidth, topLeft.y() + r * kCellHeight);
+        }
+    }
+}
+
 QImage DrawLevel(const LevelGrid& grid, const QImage* blockSheet, bool showGridlines,
                  std::uint8_t gridlineColour) {
     QImage level(kLevelWidth, kLevelHeight, QImage::Format_ARGB32);
+    DrawLevelCells(grid, blockSheet, level, {0, 0});
     uchar* bits = level.bits();
     const qsizetype stride = level.bytesPerLine();
-    if (blockSheet != nullptr && !blockSheet->isNull()) {
-        // Each cell's final picture is copied once; the plain pass that the
-        // joins would overwrite is skipped, the result is the same.
-        const uchar* sheetBits = blockSheet->constBits();
-        const qsizetype sheetStride = blockSheet->bytesPerLine();
-        for (int r = 0; r < kGridRows; ++r) {
-            for (int c = 0; c < kGridColumns; ++c) {
-                copyCell(sheetBits, sheetStride, bits, stride, SheetCellFor(grid, r, c),
-                         c * kCellWidth, r * kCellHeight);
-            }
-        }
-    } else {
-        level.fill(0);
-    }
     if (showGridlines) {
         const Colour colour = GridlineColourValue(gridlineColour);
         for (int y = 0; y < kLevelHeight; ++y) {

@@ -41,6 +41,13 @@ struct SheetCell {
 // 1 and 5 to the blocks above and below them as the game does.
 SheetCell SheetCellFor(const LevelGrid& grid, int row, int column);
 
+// The level's cells, without grid lines, with their top-left corner at
+// `topLeft` in a 32-bit target that holds all of them (overviews draw many
+// levels into one picture). Without a sheet the cells are black. Throws
+// std::invalid_argument for any other target, before drawing anything.
+void DrawLevelCells(const LevelGrid& grid, const QImage* blockSheet, QImage& target,
+                    QPoint topLeft);
+
 // The level picture (192 x 256, ARGB32). Without a sheet the cells are black;
 // grid lines are drawn all the same.
 QImage DrawLevel(const LevelGrid& grid, const QImage* blockSheet, bool showGridlines,

@@ -4,19 +4,41 @@
 
 namespace brickyard {
 
-// The files the program finds by itself, under the program folder (the
-// folder of the running executable; tests pass a temporary folder).
-inline QString DescriptionFilePath(const QString& programDir) {
-    return programDir + QStringLiteral("/Data/WreckingCrewJUE.ini");
+// Where the program's files lie. The data (Data/, Palettes/, demo.nes,
+// README.md) comes with the program: beside the executable in a portable
+// folder such as the build folder, or in share/brickyard of the prefix it
+// was installed to.
+
+// The folder that holds the data, for the folder of the running executable:
+// the program folder itself when Data/ is there, else ../share/brickyard from
+// it when that folder exists (an installed program), else the program folder.
+QString DataFolder(const QString& programDir);
+
+// The files found under the data folder (tests pass a temporary folder).
+inline QString DescriptionFilePath(const QString& dataDir) {
+    return dataDir + QStringLiteral("/Data/WreckingCrewJUE.ini");
 }
-inline QString PalettesFolder(const QString& programDir) {
-    return programDir + QStringLiteral("/Palettes/");
+inline QString PalettesFolder(const QString& dataDir) {
+    return dataDir + QStringLiteral("/Palettes/");
 }
-inline QString PaletteListPath(const QString& programDir) {
-    return PalettesFolder(programDir) + QStringLiteral("pal.dat");
+inline QString PaletteListPath(const QString& dataDir) {
+    return PalettesFolder(dataDir) + QStringLiteral("pal.dat");
 }
+
+// options.ini beside the program.
 inline QString SettingsFilePath(const QString& programDir) {
     return programDir + QStringLiteral("/options.ini");
 }
+
+// The user's own settings folder: brickyard in the platform's config folder
+// (~/.config/brickyard on Linux, or $XDG_CONFIG_HOME/brickyard).
+QString UserSettingsFolder();
+
+// The settings file the program uses: options.ini beside the program when
+// that is a portable folder (its data beside it, not installed) the user
+// can write to, as it always was; otherwise options.ini in
+// UserSettingsFolder(), which is created here so that the first save can
+// write into it.
+QString SettingsFileLocation(const QString& programDir);
 
 } // namespace brickyard

@@ -1,0 +1,37 @@
+#include "core/settings/ProgramFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace brickyard {
+
+QString DataFolder(const QString& programDir) {
+    const QDir program(programDir);
+    if (program.exists(QStringLiteral("Data"))) {
+        return programDir;
+    }
+    const QString installed = QDir::cleanPath(programDir + QStringLiteral("/../share/brickyard"));
+    return QFileInfo(installed).isDir() ? installed : programDir;
+}
+
+QString UserSettingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/brickyard");
+}
+
+QString SettingsFileLocation(const QString& programDir) {
+    // QFileInfo asks access(2), which also says no to root in a folder
+    // marked immutable or on a read-only mount.
+    const bool portable = DataFolder(programDir) == programDir;
+    if (portable && QFileInfo(programDir).isWritable()) {
+        return SettingsFilePath(programDir);
+    }
+    const QString folder = UserSettingsFolder();
+    // A folder that cannot be made shows up as the settings file's own
+    // "Cannot create file" when it is saved.
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/options.ini");
+}
+
+} // namespace brickyard
