@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
     parser.process(app);
 
     const QString programDir = QApplication::applicationDirPath();
-    brickyard::Settings settings(brickyard::SettingsFilePath(programDir), programDir);
+    brickyard::Settings settings(brickyard::SettingsFileLocation(programDir),
+                                 brickyard::DataFolder(programDir));
     brickyard::QtPrompts prompts;
     brickyard::MainWindow window(settings, prompts);
     window.show();

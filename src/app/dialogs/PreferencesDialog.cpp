@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 
 #include "app/common/Prompts.h"
 #include "app/common/WidgetMakers.h"
+#include "core/emulator/EmulatorCommand.h"
 #include "core/settings/PaletteNames.h"
 #include "core/settings/Settings.h"
 
@@ -67,6 +69,14 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
         cbGridlineColours_->addItem(tr(name));
     }
 
+    auto* lblEmulator = MakeLabel(*this, QStringLiteral("lblEmulator"), tr("Emulator:"));
+    txtEmulator_ = new QLineEdit(this);
+    txtEmulator_->setObjectName(QStringLiteral("txtEmulator"));
+    txtEmulator_->setToolTip(tr("The command that starts the emulator; %f stands for the image."));
+    auto* cmdBrowseEmulator =
+        MakeButton(*this, QStringLiteral("cmdBrowseEmulator"), tr("Browse"));
+    connect(cmdBrowseEmulator, &QPushButton::clicked, this, &PreferencesDialog::browseEmulator);
+
     auto* cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), tr("OK"), true);
     auto* cmdCancel = MakeButton(*this, QStringLiteral("cmdCancel"), tr("Cancel"));
 
@@ -82,10 +92,15 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    auto* emulator = new QHBoxLayout;
+    emulator->addWidget(lblEmulator);
+    emulator->addWidget(txtEmulator_, 1);
+    emulator->addWidget(cmdBrowseEmulator);
     auto* form = new QVBoxLayout(this);
     form->addLayout(palettes);
     form->addWidget(chkEnableGridlinesByDefault_);
     form->addLayout(colour);
+    form->addLayout(emulator);
     form->addLayout(buttons);
 
     connect(lstPalettes_, &QListWidget::itemSelectionChanged, this,
@@ -130,6 +145,8 @@ void PreferencesDialog::showSettings() {
         lstPalettes_->clearSelection();
     }
     showPaletteDescription();
+    txtEmulator_->setText(settings_.emulatorCommand.isEmpty() ? kDefaultEmulatorCommand
+                                                             : settings_.emulatorCommand);
 }
 
 void PreferencesDialog::showPaletteDescription() {
@@ -140,6 +157,15 @@ void PreferencesDialog::showPaletteDescription() {
         k >= 0 && k < paletteDescriptions_.size() ? paletteDescriptions_.at(k) : QString()));
 }
 
+void PreferencesDialog::browseEmulator() {
+    const QString program = prompts().openFileName(this, QString(), tr("Programs (*)"),
+                                                   Prompts::OpenMode::ExistingFile);
+    if (!program.isEmpty()) {
+        // The image goes last, as most emulators take it.
+        ShowChosenPath(*txtEmulator_, QuoteForCommand(program) + QStringLiteral(" %f"));
+    }
+}
+
 void PreferencesDialog::apply() {
     // Without a selected entry (a value the lists do not offer) the setting
     // stays as it was.
@@ -148,6 +174,8 @@ void PreferencesDialog::apply() {
         settings_.gridlineColour = static_cast<std::uint8_t>(colour);
     }
     settings_.enableGridlinesByDefault = chkEnableGridlinesByDefault_->isChecked();
+    const QString command = txtEmulator_->text().trimmed();
+    settings_.emulatorCommand = command == kDefaultEmulatorCommand ? QString() : command;
     const int palette = SelectedRow(*lstPalettes_);
     if (palette >= 0) {
         settings_.choosePalette(palette, lstPalettes_->item(palette)->text());

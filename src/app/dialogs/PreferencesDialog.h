@@ -7,13 +7,15 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace brickyard {
 
 class Settings;
 
-// The palette, the grid line colour and whether grid lines start on. OK stores the choices, loads the palette and writes the
+// The palette, the grid line colour, whether grid lines start on, and the
+// emulator command. OK stores the choices, loads the palette and writes the
 // settings file at once; the main window then redraws what changed.
 class PreferencesDialog : public BrickyardDialog {
     Q_OBJECT
@@ -30,6 +32,7 @@ private:
     // Puts the settings into the controls.
     void showSettings();
     void showPaletteDescription();
+    void browseEmulator();
     void apply();
 
     Settings& settings_;
@@ -37,6 +40,7 @@ private:
     QLabel* lblPaletteDescription_ = nullptr;
     QCheckBox* chkEnableGridlinesByDefault_ = nullptr;
     QComboBox* cbGridlineColours_ = nullptr;
+    QLineEdit* txtEmulator_ = nullptr;
     // One per line of pal.dat; element k describes list entry k only when
     // every line holds exactly one ":".
     QStringList paletteDescriptions_;

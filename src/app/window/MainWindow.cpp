@@ -114,6 +114,12 @@ void MainWindow::buildActions() {
     actPastePhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     actExportPicture_ =
         makeAction("actExportPicture", tr("Export Picture..."), &MainWindow::exportPicture);
+    actTestInEmulator_ = makeAction("actTestInEmulator", tr("Test Phase in Emulator"),
+                                    &MainWindow::testInEmulator);
+    actTestInEmulator_->setIcon(CommandIcon(IconKind::TestInEmulator));
+    actTestInEmulator_->setShortcut(QKeySequence(Qt::Key_F5));
+    actCreatePatch_ = makeAction("actCreatePatch", tr("Create Patch..."), &MainWindow::createPatch);
+    actApplyPatch_ = makeAction("actApplyPatch", tr("Apply Patch..."), &MainWindow::applyPatch);
     actShowPhases_ = new QAction(tr("Phases"), this);
     actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
     actShowPhases_->setCheckable(true);
@@ -146,6 +152,8 @@ void MainWindow::buildMenus() {
     file->addAction(actCloseROM_);
     file->addSeparator();
     file->addAction(actExportPicture_);
+    file->addAction(actCreatePatch_);
+    file->addAction(actApplyPatch_);
     file->addSeparator();
     file->addAction(actCreatePreferences_);
     file->addSeparator();
@@ -166,6 +174,8 @@ void MainWindow::buildMenus() {
     tools->addAction(actCreateImport_);
     tools->addAction(actCreateExport_);
     tools->addAction(actCreateExportSaveState_);
+    tools->addSeparator();
+    tools->addAction(actTestInEmulator_);
     QMenu* help = menuBar()->addMenu(tr("Help"));
     help->addAction(actCreateAbout_);
 }
@@ -186,6 +196,8 @@ void MainWindow::buildToolbar() {
     toolbar->addAction(actCreateJumpTo_);
     toolbar->addAction(tlbGridlines_);
     toolbar->addAction(actCreateStartingLives_);
+    toolbar->addSeparator();
+    toolbar->addAction(actTestInEmulator_);
 }
 
 void MainWindow::buildViews() {
@@ -257,7 +269,7 @@ void MainWindow::showRomState() {
     for (QAction* action :
          {actSaveROM_, actCloseROM_, actCreateImport_, actCreateExport_, actCreateExportSaveState_,
           tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_, actCopyPhase_, actPastePhase_,
-          actExportPicture_}) {
+          actExportPicture_, actTestInEmulator_, actCreatePatch_, actApplyPatch_}) {
         action->setEnabled(open);
     }
     if (!open) {

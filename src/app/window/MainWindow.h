@@ -103,6 +103,11 @@ private:
     void pastePhase();
     void exportPicture();
 
+    // Playing the phase in an emulator, sharing the image as a patch.
+    void testInEmulator();
+    void createPatch();
+    void applyPatch();
+
     // Dialog commands.
     void showJumpTo();
     void showStartingLives();
@@ -165,6 +170,9 @@ private:
     QAction* actPastePhase_ = nullptr;
     QAction* actShowPhases_ = nullptr;
     QAction* actExportPicture_ = nullptr;
+    QAction* actTestInEmulator_ = nullptr;
+    QAction* actCreatePatch_ = nullptr;
+    QAction* actApplyPatch_ = nullptr;
     QMenu* mnuRecent_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
     ImageView* imgLevel_ = nullptr;

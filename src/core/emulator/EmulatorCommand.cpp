@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "core/Error.h"
@@ -139,6 +140,16 @@ qint64 LaunchEmulator(const QString& command, const QString& imagePath) {
         throw refuse(process.errorString());
     }
     return pid;
+}
+
+QString QuoteForCommand(const QString& word) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:@+=,-]+$"));
+    if (plain.match(word).hasMatch()) {
+        return word;
+    }
+    QString quoted = word;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
 }
 
 } // namespace brickyard

@@ -17,6 +17,10 @@ inline const QString kDefaultEmulatorCommand = QStringLiteral("fceux %f");
 // Throws Error for a quote that is not closed or a backslash at the end.
 QStringList SplitCommand(const QString& command);
 
+// The word as the command should spell it so that SplitCommand gives it back
+// whole: as it is when it holds nothing special, else in single quotes.
+QString QuoteForCommand(const QString& word);
+
 // The program and its arguments: the command split, then %f in each word
 // replaced by the image path, which thus stays one argument whatever it
 // holds. Throws Error for an empty command or what SplitCommand throws.

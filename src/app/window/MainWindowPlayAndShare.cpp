@@ -1,0 +1,71 @@
+// Trying the phase on screen in an emulator, and sharing the edits as a
+// patch (never the game image itself).
+#include <QFileInfo>
+#include <QStatusBar>
+
+#include "app/common/Prompts.h"
+#include "app/window/MainWindow.h"
+#include "core/Error.h"
+#include "core/FileIO.h"
+#include "core/emulator/EmulatorCommand.h"
+#include "core/emulator/TestCopy.h"
+#include "core/patch/Patch.h"
+#include "core/settings/Settings.h"
+
+namespace brickyard {
+namespace {
+
+constexpr int kStatusMessageMilliseconds = 5000;
+
+} // namespace
+
+void MainWindow::testInEmulator() {
+    run([this] {
+        // The copy holds the edits, the user's file stays as it is.
+        document_.storePhase();
+        const QString command = settings_.emulatorCommand.isEmpty() ? kDefaultEmulatorCommand
+                                                                    : settings_.emulatorCommand;
+        TestPhaseInEmulator(command, document_.bytes(), document_.layout(),
+                            document_.currentPhase());
+        statusBar()->showMessage(
+            tr("Phase %1 started in the emulator.").arg(document_.currentPhase() + 1),
+            kStatusMessageMilliseconds);
+    });
+}
+
+void MainWindow::createPatch() {
+    run([this] {
+        const QString path = prompts_.saveFileName(this, kPatchFileFilter, QStringLiteral("bps"));
+        if (path.isEmpty()) {
+            return;
+        }
+        // From the image as last opened or saved to the image as it is now.
+        document_.storePhase();
+        WriteWholeFile(path, CreatePatch(path, document_.savedBytes(), document_.bytes()));
+        statusBar()->showMessage(tr("Patch written to %1.").arg(QFileInfo(path).fileName()),
+                                 kStatusMessageMilliseconds);
+    });
+}
+
+void MainWindow::applyPatch() {
+    run([this] {
+        const QString path = prompts_.openFileName(this, QString(), kPatchFileFilter,
+                                                   Prompts::OpenMode::ExistingFile);
+        if (path.isEmpty()) {
+            return;
+        }
+        document_.storePhase();
+        const ByteArray patched = ApplyPatch(document_.bytes(), ReadWholeFile(path));
+        if (patched.size() != document_.bytes().size()) {
+            throw Error(tr("Brickyard cannot apply %1: it changes the size of the image (%2 "
+                           "bytes, then %3).")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(document_.bytes().size())
+                            .arg(patched.size()));
+        }
+        // One step to undo; the phase on screen reloads.
+        document_.replaceBytes(patched, tr("Apply Patch %1").arg(QFileInfo(path).fileName()));
+    });
+}
+
+} // namespace brickyard
