@@ -1,5 +1,6 @@
 // The editor's own start-up, as main.cpp does it, ended at the first paint
-// of the main window.
+// of the main window or, with an image named on the command line, at the
+// first paint of the level view showing its opened phase.
 #include <QApplication>
 
 #include "FirstPaintQuit.h"
@@ -12,11 +13,20 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brickyard"));
     const QString programDir = QApplication::applicationDirPath();
-    brickyard::Settings settings(brickyard::SettingsFilePath(programDir), programDir);
+    brickyard::Settings settings(brickyard::SettingsFileLocation(programDir),
+                                 brickyard::DataFolder(programDir));
     brickyard::QtPrompts prompts;
     brickyard::MainWindow window(settings, prompts);
     brickyard::bench::FirstPaintQuit quit;
-    window.installEventFilter(&quit);
+    const QStringList arguments = QApplication::arguments();
+    QWidget* watched = &window;
+    if (arguments.size() > 1) {
+        watched = window.findChild<QWidget*>(QStringLiteral("imgLevel"));
+    }
+    watched->installEventFilter(&quit);
     window.show();
+    if (arguments.size() > 1) {
+        window.openRomFile(arguments.at(1));
+    }
     return QApplication::exec();
 }

@@ -13,8 +13,11 @@ cmake --build "$build" --target brickyard_startup bare_window brickyard_data bri
 bin="$build/bin"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-hyperfine -N --warmup 5 --runs 40 "$bin/bare_window" "$bin/brickyard_startup"
-for program in bare_window brickyard_startup; do
-    rss=$(/usr/bin/time -v "$bin/$program" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}')
+# The third run opens the demo image named on its command line and ends when
+# the level view has painted the opened phase.
+hyperfine -N --warmup 5 --runs 40 "$bin/bare_window" "$bin/brickyard_startup" \
+    "$bin/brickyard_startup $bin/demo.nes"
+for program in bare_window brickyard_startup "brickyard_startup $bin/demo.nes"; do
+    rss=$(/usr/bin/time -v $bin/$program 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}')
     echo "$program: peak resident memory ${rss} KiB"
 done
