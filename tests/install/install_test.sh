@@ -133,10 +133,14 @@ version_line="$("$prefix/bin/brickyard" --version 2>/dev/null)" ||
     fail "brickyard --version says '$version_line', not 'Brickyard $version'"
 
 # The editor given the installed demo image, as the desktop entry's
-# "brickyard %f" does. Where it shows that the image opened (the recent list
-# of the settings file in $XDG_CONFIG_HOME/brickyard), the check goes here.
+# "brickyard %f" does: it opens it from share/ (the recent list of its
+# settings file, in the user's config folder, says so) and writes nothing
+# beside the installed program.
 check_editor_opens_demo_image() {
     start_editor "$data/demo.nes"
+    grep -qx "RecentFile1=$data/demo.nes" "$XDG_CONFIG_HOME/brickyard/options.ini" ||
+        fail "the installed editor did not open $data/demo.nes"
+    [ ! -e "$prefix/bin/options.ini" ] || fail "the installed editor wrote beside itself"
 }
 check_editor_opens_demo_image
 
