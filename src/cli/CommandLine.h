@@ -89,7 +89,7 @@ NESColourTable Colours(const CommandLine& line);
 // Opens the image through the document, so the layout check guards every
 // read the command makes.
 std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString& descriptionPath,
-                         const NESColourTable& colours);
+                                          const NESColourTable& colours);
 // The 0-based phase of a 1-based --phase; Error when the image has no such
 // phase.
 int PhaseIndex(const RomDocument& document, int phase);

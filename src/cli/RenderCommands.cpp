@@ -48,8 +48,7 @@ int RunSheet(const QStringList& arguments) {
     const QString output = line.required(OutputOption());
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
 
-    const auto document =
-        OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
+    const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
     if (document->blockSheet() == nullptr) {
         throw Error(QStringLiteral("Brickyard could not draw the block pictures of this ROM "
                                    "image."));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,11 +19,6 @@ namespace {
 // Sizes of the original form; with wider fonts the layout grows past them.
 constexpr int kFileNameWidth = 273;
 constexpr int kLevelListHeight = 73;
-
-// Old FCE Ultra states and FCEUX's own.
-const QString kSaveStateFilter = QCoreApplication::translate(
-    "brickyard", "FCE Ultra (*.fc*);;FCEUX (*.fc0 *.fc1 *.fc2 *.fc3 *.fc4 *.fc5 *.fc6 *.fc7 "
-                 "*.fc8 *.fc9 *.fcs)");
 
 } // namespace
 
@@ -73,8 +67,7 @@ SaveStateExportDialog::SaveStateExportDialog(Prompts& prompts, QWidget* owner)
     grid->addWidget(cmdCancel, 3, 2);
 
     connect(cmdBrowse, &QPushButton::clicked, this, &SaveStateExportDialog::browseSaveState);
-    connect(cmdBrowseExport, &QPushButton::clicked, this,
-            &SaveStateExportDialog::browseExportFile);
+    connect(cmdBrowseExport, &QPushButton::clicked, this, &SaveStateExportDialog::browseExportFile);
     closeAfter(cmdOK, [this] { exportLevel(); });
     closeAfter(cmdCancel);
     fixSize();
@@ -82,7 +75,10 @@ SaveStateExportDialog::SaveStateExportDialog(Prompts& prompts, QWidget* owner)
 
 void SaveStateExportDialog::browseSaveState() {
     ShowChosenPath(*txtFilename_,
-                   prompts().openFileName(this, QString(), kSaveStateFilter,
+                   // Old FCE Ultra states and FCEUX's own.
+                   prompts().openFileName(this, QString(),
+                                          tr("FCE Ultra (*.fc*)") + QStringLiteral(";;") +
+                                              kSaveStateFileFilter,
                                           Prompts::OpenMode::AnyName));
 }
 
