@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
+#include "core/FileLimits.h"
 #include "support/TempDir.h"
 
 namespace brickyard {
@@ -79,14 +80,15 @@ TEST(IniFileTest, SaveAndLoadRoundTrip) {
     ini.setValue(u"General", u"LastROMLoaded", QStringLiteral("/tmp/ä b.nes"));
     ini.save(path);
 
-    const IniFile loaded = IniFile::Load(path);
+    const IniFile loaded = IniFile::Load(path, kMaxSettingsBytes);
     EXPECT_EQ(loaded.value(u"General", u"LastROMLoaded"), QStringLiteral("/tmp/ä b.nes"));
     EXPECT_EQ(loaded.toText(u"\n"), ini.toText(u"\n"));
 }
 
 TEST(IniFileTest, MissingFileLoadsEmpty) {
     const fixtures::TempDir dir;
-    const IniFile ini = IniFile::Load(dir.filePath(QStringLiteral("absent.ini")));
+    const IniFile ini =
+        IniFile::Load(dir.filePath(QStringLiteral("absent.ini")), kMaxSettingsBytes);
     EXPECT_EQ(ini.toText(u"\n"), QString());
 }
 

@@ -8,8 +8,26 @@
 namespace brickyard {
 namespace {
 
-bool sameName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+// The name as the tables hold it: each character case-folded on its own,
+// as QStringView::compare with Qt::CaseInsensitive matches names.
+QString Folded(QStringView name) {
+    QString folded;
+    folded.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            folded += QChar(QChar::highSurrogate(f));
+            folded += QChar(QChar::lowSurrogate(f));
+        } else {
+            folded += QChar(static_cast<char16_t>(f));
+        }
+    }
+    return folded;
 }
 
 } // namespace
@@ -32,6 +50,9 @@ IniFile IniFile::FromText(QStringView text) {
         }
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             current = &ini.sectionFor(TrimBlanks(line.mid(1, line.size() - 2)));
+            // A repeated section holds what its last occurrence holds.
+            current->entries.clear();
+            current->keys.clear();
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
@@ -43,19 +64,18 @@ IniFile IniFile::FromText(QStringView text) {
     return ini;
 }
 
-IniFile IniFile::Load(const QString& path) {
+IniFile IniFile::Load(const QString& path, qint64 maxBytes) {
     if (!QFile::exists(path)) {
         return {};
     }
-    return FromText(ReadWholeTextFile(path));
+    return FromText(ReadWholeTextFile(path, maxBytes));
 }
 
 std::optional<QString> IniFile::value(QStringView section, QStringView key) const {
     if (const Section* s = findSection(section)) {
-        for (const Entry& entry : s->entries) {
-            if (sameName(entry.key, key)) {
-                return entry.value;
-            }
+        const auto found = s->keys.constFind(Folded(key));
+        if (found != s->keys.cend()) {
+            return s->entries[*found].value;
         }
     }
     return std::nullopt;
@@ -68,25 +88,41 @@ void IniFile::setValue(QStringView section, QStringView key, const QString& valu
 }
 
 void IniFile::removeValue(QStringView section, QStringView key) {
-    Section* s = findSection(section);
-    if (s == nullptr) {
+    const auto found = sectionIndex_.constFind(Folded(section));
+    if (found == sectionIndex_.cend()) {
         return;
     }
-    std::erase_if(s->entries, [key](const Entry& entry) {
+    Section& s = sections_[*found];
+    std::erase_if(s.entries, [key](const Entry& entry) {
         return QStringView(entry.key).compare(key, Qt::CaseInsensitive) == 0;
     });
-    if (s->entries.empty()) {
-        std::erase_if(sections_, [s](const Section& other) { return &other == s; });
+    if (s.entries.empty()) {
+        sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(*found));
+    }
+    // Rare (a settings key back at its default): the places are counted anew.
+    reindex();
+}
+
+void IniFile::reindex() {
+    sectionIndex_.clear();
+    for (std::size_t n = 0; n < sections_.size(); ++n) {
+        Section& s = sections_[n];
+        sectionIndex_.insert(Folded(s.name), n);
+        s.keys.clear();
+        for (std::size_t k = 0; k < s.entries.size(); ++k) {
+            s.keys.insert(Folded(s.entries[k].key), k);
+        }
     }
 }
 
 void IniFile::put(Section& section, QStringView key, const QString& value) {
-    for (Entry& entry : section.entries) {
-        if (sameName(entry.key, key)) {
-            entry.value = value;
-            return;
-        }
+    QString folded = Folded(key);
+    const auto found = section.keys.constFind(folded);
+    if (found != section.keys.cend()) {
+        section.entries[*found].value = value;
+        return;
     }
+    section.keys.insert(std::move(folded), section.entries.size());
     section.entries.push_back({key.toString(), value});
 }
 
@@ -110,24 +146,19 @@ void IniFile::save(const QString& path) const {
                           static_cast<std::size_t>(utf8.size())});
 }
 
-IniFile::Section* IniFile::findSection(QStringView name) {
-    for (Section& s : sections_) {
-        if (sameName(s.name, name)) {
-            return &s;
-        }
-    }
-    return nullptr;
-}
-
 const IniFile::Section* IniFile::findSection(QStringView name) const {
-    return const_cast<IniFile*>(this)->findSection(name);
+    const auto found = sectionIndex_.constFind(Folded(name));
+    return found == sectionIndex_.cend() ? nullptr : &sections_[*found];
 }
 
 IniFile::Section& IniFile::sectionFor(QStringView name) {
-    if (Section* s = findSection(name)) {
-        return *s;
+    QString folded = Folded(name);
+    const auto found = sectionIndex_.constFind(folded);
+    if (found != sectionIndex_.cend()) {
+        return sections_[*found];
     }
-    sections_.push_back({name.toString(), {}});
+    sectionIndex_.insert(std::move(folded), sections_.size());
+    sections_.push_back({name.toString(), {}, {}});
     return sections_.back();
 }
 

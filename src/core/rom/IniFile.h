@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -15,8 +16,13 @@ namespace brickyard {
 // - "[name]" starts a section; "key = value" lines belong to the section
 //   above them; lines before the first section are ignored;
 // - section and key names match without regard to case;
-// - a section or key that occurs more than once keeps its first place and
-//   the value of its last occurrence.
+// - a key that occurs more than once in a section keeps its first place and
+//   the value of its last occurrence;
+// - a section that occurs more than once keeps its first place and name, and
+//   holds what its last occurrence holds: keys found only in an earlier one
+//   are not read.
+// Sections and keys are found by hash, so reading takes time in proportion
+// to the size of the file.
 // Writing keeps every section and key in its place, drops comments and blank
 // lines, ends each section with one empty line and adds new sections and
 // keys at the end of the file or of their section.
@@ -26,8 +32,9 @@ public:
 
     static IniFile FromText(QStringView text);
     // A missing file reads as an empty one; one that exists but cannot be
-    // read throws Error("Cannot open file <path>").
-    static IniFile Load(const QString& path);
+    // read throws Error("Cannot open file <path>"), one larger than maxBytes
+    // the error of ReadWholeFile.
+    static IniFile Load(const QString& path, qint64 maxBytes);
 
     std::optional<QString> value(QStringView section, QStringView key) const;
     // Sets the value, cut at its first line break: nothing after one could be
@@ -49,15 +56,21 @@ private:
     struct Section {
         QString name;
         std::vector<Entry> entries;
+        // Folded key name -> index into entries.
+        QHash<QString, std::size_t> keys;
     };
 
-    Section* findSection(QStringView name);
     const Section* findSection(QStringView name) const;
+    // The section, added at the end of the file when it is new.
     Section& sectionFor(QStringView name);
     // Sets the key's value, or adds the key at the end of the section.
     static void put(Section& section, QStringView key, const QString& value);
+    // Finds every section and key again after some were removed.
+    void reindex();
 
     std::vector<Section> sections_;
+    // Folded section name -> index into sections_.
+    QHash<QString, std::size_t> sectionIndex_;
 };
 
 // The platform's line break: CR LF on Windows, LF elsewhere.
