@@ -25,7 +25,7 @@ int RunRender(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
+    const QString output = PictureOutput(line);
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
     const int phase = PhaseNumber(line);
     const int colour = line.number(gridColour, 0, kGridlineColourCount - 1);
@@ -45,11 +45,10 @@ int RunSheet(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
+    const QString output = PictureOutput(line);
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
 
-    const auto document =
-        OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
+    const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
     if (document->blockSheet() == nullptr) {
         throw Error(QStringLiteral("Brickyard could not draw the block pictures of this ROM "
                                    "image."));
@@ -71,7 +70,7 @@ int RunPicker(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
+    const QString output = PictureOutput(line);
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
     const int block = line.number(selected, 0, kBlockTypes - 1);
 
