@@ -36,6 +36,12 @@ TEST(IniFileTest, ReadsByTheFileRules) {
         {"line without '=' ignored", u"[S]\nk\nk2=v\n", u"S", u"k", nullptr},
         {"last of a repeated key wins", u"[S]\nk=1\nK=2\n", u"S", u"k", u"2"},
         {"repeated section: last value wins", u"[S]\nk=1\n[T]\nk=x\n[s]\nk=3\n", u"S", u"k", u"3"},
+        {"repeated section: a key only in an earlier copy is not read",
+         u"[S]\nk=1\nm=2\n[T]\n[s]\nk=3\n", u"S", u"m", nullptr},
+        {"repeated empty section: nothing of the earlier copy is read", u"[S]\nk=1\n[S]\n", u"S",
+         u"k", nullptr},
+        {"names that differ only in case: fold of each character",
+         u"[\u00C4rger]\n\u00C9T\u00C9=1\n", u"\u00E4RGER", u"\u00E9t\u00E9", u"1"},
         {"CR LF lines", u"[S]\r\nk=1\r\nm=2\r\n", u"S", u"k", u"1"},
         {"CR LF last line", u"[S]\r\nk=1\r\nm=2\r\n", u"S", u"m", u"2"},
         {"LF lines", u"[S]\nk=1\nm=2", u"S", u"m", u"2"},
@@ -70,6 +76,29 @@ TEST(IniFileTest, WritesSectionsInOrderWithoutComments) {
 TEST(IniFileTest, RepeatedSectionKeepsItsFirstPlace) {
     const IniFile ini = IniFile::FromText(u"[A]\nk=1\n[B]\nm=2\n[a]\nk=3\nn=4\n");
     EXPECT_EQ(ini.toText(u"\n"), QStringLiteral("[A]\nk=3\nn=4\n\n[B]\nm=2\n\n"));
+}
+
+TEST(IniFileTest, RepeatedSectionWritesOnlyItsLastCopy) {
+    IniFile ini = IniFile::FromText(u"[A]\nold=1\nk=1\n[B]\nm=2\n[a]\nk=3\n");
+    ini.setValue(u"A", u"new", QStringLiteral("5"));
+    EXPECT_EQ(ini.toText(u"\n"), QStringLiteral("[A]\nk=3\nnew=5\n\n[B]\nm=2\n\n"));
+}
+
+TEST(IniFileTest, ManySectionsKeepTheirOrderAndValues) {
+    QString text;
+    constexpr int kSections = 5000;
+    for (int n = 0; n < kSections; ++n) {
+        text += QStringLiteral("[Section%1]\nKey=%1\nkey%1=x\n").arg(n);
+    }
+    const IniFile ini = IniFile::FromText(text);
+    for (const int n : {0, 1, kSections / 2, kSections - 1}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ini.value(QStringLiteral("section%1").arg(n), u"KEY"), QString::number(n));
+        EXPECT_EQ(ini.value(QStringLiteral("Section%1").arg(n), QStringLiteral("KEY%1").arg(n)),
+                  QStringLiteral("x"));
+    }
+    EXPECT_EQ(ini.value(QStringLiteral("Section%1").arg(kSections), u"Key"), std::nullopt);
+    EXPECT_EQ(ini.toText(u"\n"), text.replace(QStringLiteral("=x\n"), QStringLiteral("=x\n\n")));
 }
 
 TEST(IniFileTest, SaveAndLoadRoundTrip) {
