@@ -101,6 +101,52 @@ TEST(IniFileTest, ManySectionsKeepTheirOrderAndValues) {
     EXPECT_EQ(ini.toText(u"\n"), text.replace(QStringLiteral("=x\n"), QStringLiteral("=x\n\n")));
 }
 
+// Sections of many keys are searched another way than small ones; the
+// rules are the same for both, and for a section that grows from one to the
+// other or is repeated.
+TEST(IniFileTest, SectionsOfManyKeysReadByTheSameRules) {
+    for (const int keys : {1, 15, 16, 17, 40}) {
+        SCOPED_TRACE(keys);
+        QString text = QStringLiteral("[Big]\n");
+        for (int k = 0; k < keys; ++k) {
+            text += QStringLiteral("Key%1=%1\n").arg(k);
+        }
+        // Every key again in another case, after all were read once.
+        for (int k = 0; k < keys; ++k) {
+            text += QStringLiteral("KEY%1=again%1\n").arg(k);
+        }
+        IniFile ini = IniFile::FromText(text);
+        for (int k = 0; k < keys; ++k) {
+            EXPECT_EQ(ini.value(u"big", QStringLiteral("key%1").arg(k)),
+                      QStringLiteral("again%1").arg(k));
+        }
+        EXPECT_EQ(ini.value(u"Big", QStringLiteral("Key%1").arg(keys)), std::nullopt);
+
+        // Grown by setValue past the size where the search changes.
+        for (int k = keys; k < keys + 20; ++k) {
+            ini.setValue(u"BIG", QStringLiteral("Key%1").arg(k), QStringLiteral("set%1").arg(k));
+        }
+        ini.setValue(u"big", u"KEY0", QStringLiteral("first"));
+        EXPECT_EQ(ini.value(u"Big", u"key0"), QStringLiteral("first"));
+        EXPECT_EQ(ini.value(u"Big", QStringLiteral("key%1").arg(keys + 19)),
+                  QStringLiteral("set%1").arg(keys + 19));
+        QString expected = QStringLiteral("[Big]\nKey0=first\n");
+        for (int k = 1; k < keys; ++k) {
+            expected += QStringLiteral("Key%1=again%1\n").arg(k);
+        }
+        for (int k = keys; k < keys + 20; ++k) {
+            expected += QStringLiteral("Key%1=set%1\n").arg(k);
+        }
+        EXPECT_EQ(ini.toText(u"\n"), expected + u'\n');
+
+        // Repeated: only the last copy's keys remain.
+        const IniFile repeated = IniFile::FromText(text + QStringLiteral("[BIG]\nOnly=1\n"));
+        EXPECT_EQ(repeated.value(u"Big", u"Only"), QStringLiteral("1"));
+        EXPECT_EQ(repeated.value(u"Big", u"Key0"), std::nullopt);
+        EXPECT_EQ(repeated.toText(u"\n"), QStringLiteral("[Big]\nOnly=1\n\n"));
+    }
+}
+
 TEST(IniFileTest, SaveAndLoadRoundTrip) {
     const fixtures::TempDir dir;
     const QString path = dir.filePath(QStringLiteral("options.ini"));
