@@ -54,6 +54,7 @@ CliResult RunCliWithBytes(const QByteArrayList& arguments) {
         ::_exit(127);
     });
 #else
+    Q_UNUSED(arguments)
     ADD_FAILURE() << "arguments as bytes need Unix";
 #endif
     process.start(kCli, {});
