@@ -22,10 +22,10 @@ int RunExport(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
+    const int phase = PhaseNumber(line);
     const QString rom = line.positional(0);
     const QString description = DescriptionPath(line);
     const QString output = OutputPath(line, {rom, description});
-    const int phase = PhaseNumber(line);
 
     const auto document = OpenDocument(rom, description, LoadDefaultPalette());
     const LevelBytes bytes = document->phaseBytes(PhaseIndex(*document, phase));

@@ -38,10 +38,9 @@ Error NotARegularFile(const QString& path) {
 }
 
 Error TooLarge(const QString& path, qint64 size, qint64 maxBytes) {
+    // In one step: a path may hold "%2".
     return Error(QStringLiteral("File %1 is too large (%2 bytes, at most %3)")
-                     .arg(DisplayPath(path))
-                     .arg(size)
-                     .arg(maxBytes));
+                     .arg(DisplayPath(path), QString::number(size), QString::number(maxBytes)));
 }
 
 // The file a path leads to: symbolic links followed as far as they go, also
