@@ -96,10 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const QString& line = list->at(index);
             name = line.left(line.indexOf(u':') < 0 ? line.size() : line.indexOf(u':'));
         }
-        // A line may name any path below the Palettes folder; one that climbs
-        // out of it could reach a device file, which is not ours to read.
-        if (name.contains(QStringLiteral(".."))) {
-            continue;
+        // A name is a plain file name in the Palettes folder; one that would
+        // lead elsewhere names no file, as an empty one does.
+        const QStringView trimmed = TrimBlanks(name);
+        if (trimmed.contains(u'/') || trimmed.contains(u'\\') || trimmed == u"." ||
+            trimmed == u"..") {
+            name.clear();
         }
         Settings settings;
         settings.paletteIndex = index;
@@ -111,6 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const QString expected = TrimBlanks(PalettesFolder(ProgramDir()) + name).toString();
         fuzz::Require(settings.paletteFileName == expected, "the palette file name is wrong");
+        fuzz::Require(QFileInfo(expected).isDir() ||
+                          QFileInfo(expected).absolutePath() ==
+                              QFileInfo(PalettesFolder(ProgramDir())).absolutePath(),
+                      "the palette file lies outside the Palettes folder");
         const NESColourTable colours = QFileInfo(expected).isFile()
                                            ? ColoursOf(fuzz::ReadFileBytes(expected))
                                            : LoadDefaultPalette();

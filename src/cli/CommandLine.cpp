@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextStream>
@@ -14,6 +15,49 @@
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard::cli {
+
+namespace {
+
+// The bytes as C would write them: printable ASCII as it is, the rest as
+// \xHH escapes.
+QString Escaped(const QByteArray& bytes) {
+    QString text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+            text += QLatin1Char(c);
+        } else {
+            text +=
+                QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QStringList ProgramArguments(int argc, char* argv[]) {
+#ifdef Q_OS_UNIX
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        QString text = QFile::decodeName(bytes);
+        if (QFile::encodeName(text) != bytes) {
+            throw UsageError(QStringLiteral("The argument '%1' is not UTF-8 text; a file name "
+                                            "must be, so that it reaches the file system as "
+                                            "typed.")
+                                 .arg(Escaped(bytes)));
+        }
+        arguments.append(std::move(text));
+    }
+    return arguments;
+#else
+    // Windows hands Qt the command line as UTF-16 text.
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return QCoreApplication::arguments();
+#endif
+}
 
 CommandLine::CommandLine(const QString& command, const QString& description)
     : command_(command), help_(parser_.addHelpOption()) {
@@ -144,6 +188,11 @@ void AddPictureOptions(CommandLine& line) {
     line.addOption(PaletteOption());
 }
 
+QString PictureOutput(const CommandLine& line) {
+    return OutputPath(line,
+                      {line.positional(0), DescriptionPath(line), line.value(PaletteOption())});
+}
+
 int PhaseNumber(const CommandLine& line) {
     return line.number(PhaseOption(), std::numeric_limits<int>::min(),
                        std::numeric_limits<int>::max());
@@ -154,6 +203,17 @@ QString DescriptionPath(const CommandLine& line) {
     return line.isSet(option)
                ? line.value(option)
                : DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath()));
+}
+
+QString OutputPath(const CommandLine& line, const QStringList& inputs) {
+    const QString output = line.required(OutputOption());
+    for (const QString& input : inputs) {
+        if (SameFile(output, input)) {
+            throw Error(QStringLiteral("Cannot write file %1: it is the input file %2")
+                            .arg(DisplayPath(output), DisplayPath(input)));
+        }
+    }
+    return output;
 }
 
 NESColourTable Colours(const CommandLine& line) {

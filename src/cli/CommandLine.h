@@ -33,6 +33,12 @@ private:
     QString command_;
 };
 
+// The program's arguments, the program's name first. On Unix an argument is
+// bytes, and a file name must reach the file system as the very bytes typed:
+// a name that is not UTF-8 text would be read as another name, so it is
+// refused (UsageError) instead.
+QStringList ProgramArguments(int argc, char* argv[]);
+
 // The parser of one command. Everything it rejects is a UsageError naming the
 // command, so the hint can point at that command's --help.
 class CommandLine {
@@ -77,12 +83,21 @@ void AddRomArgument(CommandLine& line);
 // The ROM argument and the options every picture command has: output,
 // scale, description and palette.
 void AddPictureOptions(CommandLine& line);
+// The --output of a picture command, which is none of the files it reads
+// (OutputPath with the image, the description and the palette).
+QString PictureOutput(const CommandLine& line);
 // The --phase as given, 1-based; whether the image has it is PhaseIndex's
 // matter, since only the image knows its phases.
 int PhaseNumber(const CommandLine& line);
 
 // The description file the command names, or the one in the data folder.
 QString DescriptionPath(const CommandLine& line);
+// The --output, which must be given. Error when it is the same file as one
+// of the inputs the command reads (however either is spelled): writing it
+// would destroy what the command reads. Inputs that are empty or missing are
+// no matter.
+QString OutputPath(const CommandLine& line, const QStringList& inputs);
+
 // The built-in colours, or those of the --palette file, which must exist.
 NESColourTable Colours(const CommandLine& line);
 

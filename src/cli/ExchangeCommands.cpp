@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLock.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/SaveState.h"
 
@@ -21,11 +22,12 @@ int RunExport(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
     const int phase = PhaseNumber(line);
+    const QString rom = line.positional(0);
+    const QString description = DescriptionPath(line);
+    const QString output = OutputPath(line, {rom, description});
 
-    const auto document =
-        OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
+    const auto document = OpenDocument(rom, description, LoadDefaultPalette());
     const LevelBytes bytes = document->phaseBytes(PhaseIndex(*document, phase));
     WriteLevelFile(output, bytes);
     return kExitDone;
@@ -44,8 +46,11 @@ int RunImport(const QStringList& arguments) {
     }
     const int phase = PhaseNumber(line);
 
-    const auto document =
-        OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
+    // Writing over the image is this command's work: another writer must
+    // wait until this one's change is in the file, and then read it.
+    const QString rom = line.positional(0);
+    const FileLock lock(rom);
+    const auto document = OpenDocument(rom, DescriptionPath(line), LoadDefaultPalette());
     const int index = PhaseIndex(*document, phase);
     if (!document->importLevelFile(index, line.positional(1))) {
         throw Error(kInvalidLevelDataHeaderMessage);
@@ -69,9 +74,10 @@ int RunSaveState(const QStringList& arguments) {
     }
     line.required(levelOption); // no default: the level must be named
     const int level = line.number(levelOption, 1, kDesignerLevels);
-    const QString output = line.required(OutputOption());
+    const QString state = line.positional(0);
+    const QString output = OutputPath(line, {state});
 
-    WriteDesignerLevel(output, LoadSaveState(line.positional(0)), level - 1);
+    WriteDesignerLevel(output, LoadSaveState(state), level - 1);
     return kExitDone;
 }
 

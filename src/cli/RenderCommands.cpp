@@ -25,10 +25,10 @@ int RunRender(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
     const int phase = PhaseNumber(line);
     const int colour = line.number(gridColour, 0, kGridlineColourCount - 1);
+    const QString output = PictureOutput(line);
 
     const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
     document->jumpTo(PhaseIndex(*document, phase));
@@ -45,8 +45,8 @@ int RunSheet(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
+    const QString output = PictureOutput(line);
 
     const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
     if (document->blockSheet() == nullptr) {
@@ -70,9 +70,9 @@ int RunPicker(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
     const int block = line.number(selected, 0, kBlockTypes - 1);
+    const QString output = PictureOutput(line);
 
     const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
     WritePng(document->pickerPicture(block), scale, output);

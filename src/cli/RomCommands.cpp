@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QDir>
 #include <QJsonArray>
@@ -11,6 +12,8 @@
 #include "cli/CommandLine.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
+#include "core/FileLock.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/RomDescription.h"
 #include "demo/DemoImage.h"
@@ -68,7 +71,7 @@ int RunCheck(const QStringList& arguments) {
     }
     // The image is read as bytes only: the check itself reads nothing at the
     // offsets it tests.
-    const ByteArray rom = ReadWholeFile(line.positional(0));
+    const ByteArray rom = ReadWholeFile(line.positional(0), kMaxImageBytes);
     RomLayout layout;
     ReadROMDescription(DescriptionPath(line), layout);
     const QStringList problems = CheckLayout(layout, rom);
@@ -111,8 +114,14 @@ int RunLives(const QStringList& arguments) {
     const bool setting = line.isSet(set);
     const int lives = setting ? line.number(set, 0, 255) : 0;
 
-    const auto document =
-        OpenDocument(line.positional(0), DescriptionPath(line), LoadDefaultPalette());
+    // Setting writes over the image: another writer must wait until this
+    // one's change is in the file, and then read it.
+    const QString rom = line.positional(0);
+    std::optional<FileLock> lock;
+    if (setting) {
+        lock.emplace(rom);
+    }
+    const auto document = OpenDocument(rom, DescriptionPath(line), LoadDefaultPalette());
     if (!setting) {
         PrintLine(QString::number(document->startingLives()));
         return kExitDone;

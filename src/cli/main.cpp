@@ -81,7 +81,7 @@ int Run(const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     try {
-        return Run(QCoreApplication::arguments());
+        return Run(ProgramArguments(argc, argv));
     } catch (const UsageError& error) {
         const QString help = error.command().isEmpty() ? kProgramName + QStringLiteral(" --help")
                                                        : kProgramName + u' ' + error.command() +

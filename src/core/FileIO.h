@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include <QString>
@@ -8,20 +10,66 @@
 
 namespace brickyard {
 
-// Reads every byte of the file. Throws Error("Cannot open file <path>") when
-// the file cannot be opened or read, or the path names anything but a plain
-// file (a folder, a named pipe, a device), which is never opened.
+// Reads every byte of the file, which may hold at most maxBytes (a limit of
+// core/FileLimits.h), checked before anything is read. Throws
+// Error("Cannot open file <path>") when the file cannot be opened or read, or
+// the path names anything but a plain file (a folder, a named pipe, a device),
+// which is never opened; Error("File <path> is too large (<n> bytes, at most
+// <maxBytes>)") when it is larger.
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
+// ReadWholeFile with the largest limit of any kind, the image's.
 ByteArray ReadWholeFile(const QString& path);
 // ReadWholeFile, as UTF-8 text.
-QString ReadWholeTextFile(const QString& path);
+QString ReadWholeTextFile(const QString& path, qint64 maxBytes);
 
-// Replaces the file with exactly these bytes, atomically: the bytes go to a
-// temporary file in the same folder, which is renamed over the target only
-// when everything was written. On any failure the old file is left as it was,
-// no temporary file remains, and Error is thrown ("Cannot create file <path>"
-// when the file cannot be created, "Cannot write file <path>: <reason>" when
-// writing or replacing fails part-way).
-void WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes);
+// What identifies one version of a file: which file it is and what was last
+// written to it. A file replaced by another, or written since, has another
+// stamp (to the precision of the file system's times).
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    qint64 size = 0;
+    // Nanoseconds since the epoch.
+    qint64 modified = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of the file the path leads to (symbolic links followed); nothing
+// when there is no file there.
+std::optional<FileStamp> StampOf(const QString& path);
+
+// Whether both paths lead to one and the same existing file, however they are
+// spelled: through "./", "..", symbolic or hard links.
+bool SameFile(const QString& a, const QString& b);
+
+// Replaces the file with exactly these bytes and returns the stamp of the
+// file written.
+//
+// Normally atomically: the bytes go to a temporary file with a short name in
+// the same folder, which takes the old file's mode bits (the set-user-ID,
+// set-group-ID and sticky bits included), owner and group, and is renamed
+// over the target only when everything was written. On any failure the old
+// file is left as it was and no temporary file remains.
+//
+// In place, keeping the file itself, where a new file could not be the same:
+// when the old file has more than one name (hard links), when its owner,
+// group or mode cannot be given to a new file, or when the folder cannot
+// hold a temporary file but the file itself may be written. The bytes are
+// complete in memory before the file is touched; a failure part-way can leave
+// it part written.
+//
+// A symbolic link stays, and the file it leads to is written.
+//
+// Throws Error:
+// - "Cannot create file <path>" when there is no file yet and none can be
+//   created (a missing folder, one that may not be written), or a folder
+//   stands at the path;
+// - "Cannot write file <path>: it is not a regular file" for a named pipe, a
+//   device or a socket, which is left alone;
+// - "Cannot write file <path>: <reason>" when the file may not be written or
+//   writing or replacing fails part-way, with the system's reason.
+FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes);
 
 // The path as the user's platform spells it, for messages.
 QString DisplayPath(const QString& path);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rom/RomDescription.h"
 #include "support/RomBuilder.h"
 
 namespace brickyard {
@@ -173,6 +174,33 @@ TEST(LayoutCheckTest, AcceptsWhatFitsExactlyOrIsNeverRead) {
         RomBuilder rom = RomBuilder::Standard();
         c.change(rom);
         EXPECT_EQ(Check(rom), QStringList{});
+    }
+}
+
+TEST(LayoutCheckTest, QuotesNumberOfLevelsAsWritten) {
+    const struct {
+        const char* name;
+        const char16_t* written;
+    } cases[] = {
+        {"too large for a number", u"99999999999"},
+        {"a word", u"many"},
+        {"101 in hexadecimal", u"0x65"},
+        {"text that looks like a placeholder", u"%1"},
+    };
+    const RomBuilder rom = RomBuilder::Standard();
+    const QString plain = QStringLiteral("NumberOfLevels=%1").arg(rom.layout().NumberOfLevels);
+    ASSERT_TRUE(rom.descriptionText().contains(plain));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString written = QString::fromUtf16(c.written);
+        RomLayout layout;
+        ReadROMDescription(IniFile::FromText(rom.descriptionText().replace(
+                               plain, QStringLiteral("NumberOfLevels=") + written)),
+                           layout);
+        EXPECT_TRUE(CheckLayout(layout, rom.bytes())
+                        .contains(QStringLiteral("[General] NumberOfLevels = ") + written +
+                                  QStringLiteral(": the editor needs 1 to 100 phases")))
+            << CheckLayout(layout, rom.bytes()).join(u'\n').toStdString();
     }
 }
 

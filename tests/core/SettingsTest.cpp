@@ -60,6 +60,10 @@ TEST(SettingsTest, ReadsEachKeyOrItsDefault) {
         {"CommentedOut", "[Options]\n;GridlineColour=9\n", 4, true, 0, ""},
         {"BeforeAnySection", "GridlineColour=9\n[Options]\n", 4, true, 0, ""},
         {"KeyOfAnotherSection", "[General]\nGridlineColour=9\n", 4, true, 0, ""},
+        {"RepeatedSectionLastCopyCounts",
+         "[Options]\nGridlineColour=9\nPalette=2\n[General]\nLastROMLoaded=a.nes\n"
+         "[options]\nPalette=3\n",
+         4, true, 3, "a.nes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +160,12 @@ TEST(SettingsTest, PaletteSettingResolvesThroughTheList) {
         {"LineStartsWithColon", ": nameless\n", 0, "", 0},
         {"NoPalDat", nullptr, 0, "", 0},
         {"NamedFileMissing", "none.pal: gone\n", 0, "none.pal", 0},
+        // A name is a file in the Palettes folder, never a path elsewhere.
+        {"NameLeavesTheFolder", "../outside/secret.pal: Secret\n", 0, "", 0},
+        {"NameInASubfolder", "sub/a.pal: Below\n", 0, "", 0},
+        {"NameWithBackslashes", "..\\outside\\secret.pal: Secret\n", 0, "", 0},
+        {"NameIsTheParentFolder", "..: Up\n", 0, "", 0},
+        {"NameIsTheFolder", " . : Here\n", 0, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +173,12 @@ TEST(SettingsTest, PaletteSettingResolvesThroughTheList) {
         dir.writeFile(QStringLiteral("Palettes/a.pal"), PaletteFile(0xA0));
         dir.writeFile(QStringLiteral("Palettes/b.pal"), PaletteFile(0xB0));
         dir.writeFile(QStringLiteral("Palettes/ b.pal"), PaletteFile(0xB1));
+        dir.writeFile(QStringLiteral("outside/secret.pal"), PaletteFile(0x5E));
+        dir.writeFile(QStringLiteral("Palettes/sub/a.pal"), PaletteFile(0x5A));
+#ifndef Q_OS_WIN
+        // Not a separator here, so a file of that very name can exist.
+        dir.writeFile(QStringLiteral("Palettes/..\\outside\\secret.pal"), PaletteFile(0x5B));
+#endif
         if (c.palDat != nullptr) {
             dir.writeText(QStringLiteral("Palettes/pal.dat"), QString::fromUtf8(c.palDat));
         }

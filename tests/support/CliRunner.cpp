@@ -1,14 +1,22 @@
 #include "CliRunner.h"
 
-#include <QProcess>
+#include <vector>
+
+#include <QFile>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
-namespace brickyard::fixtures {
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
-CliResult RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(BRICKYARD_RUNTIME_DIR "/brickyard-cli"), arguments);
+namespace brickyard::fixtures {
+namespace {
+
+const QString kCli = QStringLiteral(BRICKYARD_RUNTIME_DIR "/brickyard-cli");
+
+CliResult Finish(QProcess& process) {
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
         const QString reason =
             QStringLiteral("brickyard-cli did not run to its end: ") + process.errorString();
@@ -17,6 +25,65 @@ CliResult RunCli(const QStringList& arguments) {
     }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Setpriv() {
+    return QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+}
+
+} // namespace
+
+CliResult RunCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(kCli, arguments);
+    return Finish(process);
+}
+
+CliResult RunCliWithBytes(const QByteArrayList& arguments) {
+    QProcess process;
+#ifdef Q_OS_UNIX
+    // Built before the fork: the child only calls execv.
+    QByteArrayList all = QByteArrayList{QFile::encodeName(kCli)} + arguments;
+    std::vector<char*> argv;
+    for (QByteArray& argument : all) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    process.setChildProcessModifier([&argv] {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    });
+#else
+    Q_UNUSED(arguments)
+    ADD_FAILURE() << "arguments as bytes need Unix";
+#endif
+    process.start(kCli, {});
+    return Finish(process);
+}
+
+bool CanRunCliAs() {
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0 && !Setpriv().isEmpty();
+#else
+    return false;
+#endif
+}
+
+CliResult RunCliAs(const QString& user, const QString& group, const QStringList& arguments) {
+    QProcess process;
+    process.start(Setpriv(),
+                  QStringList{QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + group,
+                              QStringLiteral("--clear-groups"), kCli} +
+                      arguments);
+    return Finish(process);
+}
+
+CliProcess::CliProcess(const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
+    process_->start(kCli, arguments);
+}
+
+CliResult CliProcess::finish() {
+    return Finish(*process_);
 }
 
 } // namespace brickyard::fixtures

@@ -16,8 +16,9 @@
 namespace brickyard::fixtures {
 namespace {
 
-// Sets or clears the immutable attribute; false when that is not possible.
-bool SetImmutable([[maybe_unused]] const QString& path, [[maybe_unused]] bool on) {
+// Sets or clears the attribute; false when that is not possible.
+bool SetAttribute([[maybe_unused]] const QString& path,
+                  [[maybe_unused]] AttributeFlag::Attribute attribute, [[maybe_unused]] bool on) {
 #ifdef Q_OS_LINUX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
@@ -26,7 +27,9 @@ bool SetImmutable([[maybe_unused]] const QString& path, [[maybe_unused]] bool on
     int flags = 0;
     bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
     if (done) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        const int flag =
+            attribute == AttributeFlag::Attribute::Immutable ? FS_IMMUTABLE_FL : FS_APPEND_FL;
+        flags = on ? flags | flag : flags & ~flag;
         done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     }
     ::close(fd);
@@ -53,11 +56,12 @@ FileSizeCap::~FileSizeCap() {
 }
 #endif
 
-ImmutableFlag::ImmutableFlag(const QString& path) : path_(path), set_(SetImmutable(path, true)) {}
+AttributeFlag::AttributeFlag(const QString& path, Attribute attribute)
+    : path_(path), attribute_(attribute), set_(SetAttribute(path, attribute, true)) {}
 
-ImmutableFlag::~ImmutableFlag() {
+AttributeFlag::~AttributeFlag() {
     if (set_) {
-        SetImmutable(path_, false);
+        SetAttribute(path_, attribute_, false);
     }
 }
 
@@ -87,10 +91,11 @@ bool CanMakeDiskFault(DiskFault fault, const QString& scratchFolder) {
 DiskFaultGuard::DiskFaultGuard(DiskFault fault, const QString& file) {
     switch (fault) {
     case DiskFault::FolderImmutable:
-        flag_.emplace(QFileInfo(file).absolutePath());
+        folderFlag_.emplace(QFileInfo(file).absolutePath(), AttributeFlag::Attribute::Immutable);
+        fileFlag_.emplace(file, AttributeFlag::Attribute::AppendOnly);
         break;
     case DiskFault::FileImmutable:
-        flag_.emplace(file);
+        fileFlag_.emplace(file, AttributeFlag::Attribute::Immutable);
         break;
     case DiskFault::DiskFull:
 #ifdef Q_OS_UNIX

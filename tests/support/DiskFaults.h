@@ -1,10 +1,9 @@
 #pragma once
 
 // Disks that refuse a write, made honestly even for root, who passes every
-// permission check: the immutable attribute (as `chattr +i` sets it) on a file
-// or on its folder, and a cap on the size of the files this process and the
-// children it starts may write, which fails a write part-way as a full disk
-// does.
+// permission check: the immutable and append-only attributes (as `chattr +i`
+// and `chattr +a` set them) on a file or on its folder, and a cap on the size of the files this
+// process and the children it starts may write, which fails a write part-way as a full disk does.
 
 #include <optional>
 #include <ostream>
@@ -36,25 +35,39 @@ private:
 };
 #endif
 
-// While alive, the file or folder carries the immutable attribute: an
-// immutable file cannot be changed, removed or replaced, and nothing in an
-// immutable folder can be created, removed or renamed. isSet() is false where
+// While alive, the file or folder carries the attribute. An immutable file
+// cannot be changed, removed or replaced, and nothing in an immutable folder
+// can be created, removed or renamed; an append-only file can only grow at
+// its end, so it cannot be opened to be written over. isSet() is false where
 // the attribute cannot be set (not root, or a file system without it).
-class ImmutableFlag {
+class AttributeFlag {
 public:
-    explicit ImmutableFlag(const QString& path);
-    ~ImmutableFlag();
-    ImmutableFlag(const ImmutableFlag&) = delete;
-    ImmutableFlag& operator=(const ImmutableFlag&) = delete;
+    enum class Attribute { Immutable, AppendOnly };
+
+    AttributeFlag(const QString& path, Attribute attribute);
+    ~AttributeFlag();
+    AttributeFlag(const AttributeFlag&) = delete;
+    AttributeFlag& operator=(const AttributeFlag&) = delete;
 
     bool isSet() const { return set_; }
 
 private:
     QString path_;
+    Attribute attribute_;
     bool set_ = false;
 };
 
-// The ways a file that already exists cannot be replaced.
+class ImmutableFlag : public AttributeFlag {
+public:
+    explicit ImmutableFlag(const QString& path) : AttributeFlag(path, Attribute::Immutable) {}
+};
+
+// The ways a file that already exists cannot be replaced:
+// - FolderImmutable: nothing can be created in the folder, and the file is
+//   append-only, since a file that may be written is written in place when
+//   its folder cannot hold a temporary file;
+// - FileImmutable: the file may not be written;
+// - DiskFull: writing stops part-way.
 enum class DiskFault { FolderImmutable, FileImmutable, DiskFull };
 
 // Test name of a fault, e.g. "FolderImmutable".
@@ -76,7 +89,8 @@ public:
     DiskFaultGuard(DiskFault fault, const QString& file);
 
 private:
-    std::optional<ImmutableFlag> flag_;
+    std::optional<AttributeFlag> folderFlag_;
+    std::optional<AttributeFlag> fileFlag_;
 #ifdef Q_OS_UNIX
     std::optional<FileSizeCap> cap_;
 #endif

@@ -4,12 +4,13 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
 #include "core/exchange/FceuxState.h"
 
 namespace brickyard {
 
 ByteArray LoadSaveState(const QString& fileName) {
-    ByteArray state = ReadWholeFile(fileName);
+    ByteArray state = ReadWholeFile(fileName, kMaxSaveStateBytes);
     // Read once here, so that a broken one is refused when it is opened.
     if (IsFceuxState(state)) {
         FceuxStateRam(state);

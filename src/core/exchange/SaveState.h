@@ -26,8 +26,9 @@ inline constexpr std::array<std::int32_t, kDesignerLevels> DesignerLevelOffsets 
 inline const QString kSaveStateFileFilter =
     QStringLiteral("FCEUX (*.fc0 *.fc1 *.fc2 *.fc3 *.fc4 *.fc5 *.fc6 *.fc7 *.fc8 *.fc9 *.fcs)");
 
-// The whole save-state file; throws Error("Cannot open file <path>"), or
-// what FceuxStateRam throws for an FCEUX save state that cannot be read.
+// The whole save-state file, at most kMaxSaveStateBytes; throws the errors of
+// ReadWholeFile, or what FceuxStateRam throws for an FCEUX save state that
+// cannot be read.
 ByteArray LoadSaveState(const QString& fileName);
 
 // The 48 bytes of designer level 0..3: from the RAM chunk of an FCEUX save

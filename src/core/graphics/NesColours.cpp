@@ -5,6 +5,7 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
 #include "core/Text.h"
 
 namespace brickyard {
@@ -93,7 +94,7 @@ NESColourTable LoadPaletteFile(const PaletteList& paletteList, const QString& pa
     if (!paletteList || !QFileInfo(paletteFileName).isFile()) {
         return LoadDefaultPalette();
     }
-    const ByteArray bytes = ReadWholeFile(paletteFileName);
+    const ByteArray bytes = ReadWholeFile(paletteFileName, kMaxPaletteFileBytes);
     const auto byteAt = [&bytes](std::size_t i) -> Colour {
         return i < bytes.size() ? bytes[i] : 0;
     };
@@ -110,7 +111,7 @@ PaletteList LoadPaletteList(const QString& path) {
     }
     QString text;
     try {
-        text = ReadWholeTextFile(path);
+        text = ReadWholeTextFile(path, kMaxPaletteListBytes);
     } catch (const Error&) {
         return std::nullopt;
     }

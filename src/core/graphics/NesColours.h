@@ -34,11 +34,13 @@ NESColourTable LoadDefaultPalette();
 // The colours of the palette file at the path. Without a palette list, or
 // with no file at the path, the built-in colours. A short file leaves the
 // missing bytes 0. Throws Error("Cannot open file <path>") when the file
-// exists but cannot be read.
+// exists but cannot be read, and the error of ReadWholeFile when it is larger
+// than kMaxPaletteFileBytes.
 NESColourTable LoadPaletteFile(const PaletteList& paletteList, const QString& paletteFileName);
 
 // The lines of the text file (split at CR, LF or CR LF; no entry after a
-// final line break), or nothing when the file is missing or unreadable.
+// final line break), or nothing when the file is missing, unreadable or
+// larger than kMaxPaletteListBytes: the program then goes on without a list.
 PaletteList LoadPaletteList(const QString& path);
 
 // The 32 level palette bytes at the offset, as they stand. Bytes that would

@@ -1,18 +1,27 @@
 #include "core/rom/IniFile.h"
 
+#include <algorithm>
+
 #include <QFile>
 
 #include "core/FileIO.h"
 #include "core/Text.h"
 
 namespace brickyard {
-namespace {
-
-bool sameName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+std::size_t IniFile::Name::hash(std::size_t seed) const {
+    // Each character case-folded on its own, as QString::compare with
+    // Qt::CaseInsensitive folds it, so names equal in that sense hash alike.
+    std::size_t hash = seed ^ 0xcbf29ce484222325u;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        hash = (hash ^ QChar::toCaseFolded(c)) * 0x100000001b3u;
+    }
+    return hash;
 }
-
-} // namespace
 
 QStringView PlatformLineBreak() {
 #ifdef Q_OS_WIN
@@ -24,38 +33,46 @@ QStringView PlatformLineBreak() {
 
 IniFile IniFile::FromText(QStringView text) {
     IniFile ini;
-    Section* current = nullptr;
-    for (const QStringView raw : SplitLines(text)) {
+    const QList<QStringView> lines = SplitLines(text);
+    // Room for every section at once, so the table never grows.
+    const auto sections = std::count_if(lines.begin(), lines.end(), [](QStringView line) {
+        return TrimBlanks(line).startsWith(u'[');
+    });
+    ini.sectionIndex_.reserve(sections);
+    ini.sections_.reserve(static_cast<std::size_t>(sections));
+    std::optional<std::size_t> current;
+    for (const QStringView raw : lines) {
         const QStringView line = TrimBlanks(raw);
         if (line.isEmpty() || line.startsWith(u';')) {
             continue;
         }
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            current = &ini.sectionFor(TrimBlanks(line.mid(1, line.size() - 2)));
+            current = ini.sectionFor(TrimBlanks(line.mid(1, line.size() - 2)));
+            // A repeated section holds what its last occurrence holds.
+            ini.clear(*current);
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (current == nullptr || equals < 0) {
+        if (!current || equals < 0) {
             continue;
         }
-        put(*current, TrimBlanks(line.left(equals)), TrimBlanks(line.mid(equals + 1)).toString());
+        ini.put(*current, TrimBlanks(line.left(equals)),
+                TrimBlanks(line.mid(equals + 1)).toString());
     }
     return ini;
 }
 
-IniFile IniFile::Load(const QString& path) {
+IniFile IniFile::Load(const QString& path, qint64 maxBytes) {
     if (!QFile::exists(path)) {
         return {};
     }
-    return FromText(ReadWholeTextFile(path));
+    return FromText(ReadWholeTextFile(path, maxBytes));
 }
 
 std::optional<QString> IniFile::value(QStringView section, QStringView key) const {
-    if (const Section* s = findSection(section)) {
-        for (const Entry& entry : s->entries) {
-            if (sameName(entry.key, key)) {
-                return entry.value;
-            }
+    if (const std::optional<std::size_t> s = findSection(section)) {
+        if (const std::optional<std::size_t> k = findKey(*s, key)) {
+            return sections_[*s].entries[*k].value;
         }
     }
     return std::nullopt;
@@ -68,26 +85,86 @@ void IniFile::setValue(QStringView section, QStringView key, const QString& valu
 }
 
 void IniFile::removeValue(QStringView section, QStringView key) {
-    Section* s = findSection(section);
-    if (s == nullptr) {
+    const std::optional<std::size_t> s = findSection(section);
+    if (!s) {
         return;
     }
-    std::erase_if(s->entries, [key](const Entry& entry) {
-        return QStringView(entry.key).compare(key, Qt::CaseInsensitive) == 0;
+    std::vector<Entry>& entries = sections_[*s].entries;
+    std::erase_if(entries, [key](const Entry& entry) {
+        return entry.key.compare(key, Qt::CaseInsensitive) == 0;
     });
-    if (s->entries.empty()) {
-        std::erase_if(sections_, [s](const Section& other) { return &other == s; });
+    if (entries.empty()) {
+        sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(*s));
+    }
+    // Rare (a settings key back at its default): the places are counted anew.
+    reindex();
+}
+
+void IniFile::reindex() {
+    sectionIndex_.clear();
+    keyIndex_.clear();
+    for (std::size_t n = 0; n < sections_.size(); ++n) {
+        sectionIndex_.insert(Name{sections_[n].name}, n + 1);
+        const std::vector<Entry>& entries = sections_[n].entries;
+        if (entries.size() >= kIndexedKeys) {
+            for (std::size_t k = 0; k < entries.size(); ++k) {
+                keyIndex_.insert(KeyName{n, {entries[k].key}}, k + 1);
+            }
+        }
     }
 }
 
-void IniFile::put(Section& section, QStringView key, const QString& value) {
-    for (Entry& entry : section.entries) {
-        if (sameName(entry.key, key)) {
-            entry.value = value;
+std::optional<std::size_t> IniFile::findKey(std::size_t section, QStringView key) const {
+    const std::vector<Entry>& entries = sections_[section].entries;
+    if (entries.size() < kIndexedKeys) {
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            if (entries[k].key.compare(key, Qt::CaseInsensitive) == 0) {
+                return k;
+            }
+        }
+        return std::nullopt;
+    }
+    const auto found = keyIndex_.constFind(KeyName{section, {key.toString()}});
+    if (found == keyIndex_.cend()) {
+        return std::nullopt;
+    }
+    return *found - 1;
+}
+
+void IniFile::put(std::size_t section, QStringView key, const QString& value) {
+    std::vector<Entry>& entries = sections_[section].entries;
+    if (entries.size() < kIndexedKeys) {
+        if (const std::optional<std::size_t> k = findKey(section, key)) {
+            entries[*k].value = value;
             return;
         }
+        entries.push_back({key.toString(), value});
+        if (entries.size() == kIndexedKeys) {
+            for (std::size_t k = 0; k < entries.size(); ++k) {
+                keyIndex_.insert(KeyName{section, {entries[k].key}}, k + 1);
+            }
+        }
+        return;
     }
-    section.entries.push_back({key.toString(), value});
+    QString text = key.toString();
+    // One look-up: a new key's place starts as 0.
+    std::size_t& place = keyIndex_[KeyName{section, {text}}];
+    if (place != 0) {
+        entries[place - 1].value = value;
+        return;
+    }
+    entries.push_back({std::move(text), value});
+    place = entries.size();
+}
+
+void IniFile::clear(std::size_t section) {
+    std::vector<Entry>& entries = sections_[section].entries;
+    if (entries.size() >= kIndexedKeys) {
+        for (const Entry& entry : entries) {
+            keyIndex_.remove(KeyName{section, {entry.key}});
+        }
+    }
+    entries.clear();
 }
 
 QString IniFile::toText(QStringView lineBreak) const {
@@ -110,25 +187,23 @@ void IniFile::save(const QString& path) const {
                           static_cast<std::size_t>(utf8.size())});
 }
 
-IniFile::Section* IniFile::findSection(QStringView name) {
-    for (Section& s : sections_) {
-        if (sameName(s.name, name)) {
-            return &s;
-        }
+std::optional<std::size_t> IniFile::findSection(QStringView name) const {
+    const auto found = sectionIndex_.constFind(Name{name.toString()});
+    if (found == sectionIndex_.cend()) {
+        return std::nullopt;
     }
-    return nullptr;
+    return *found - 1;
 }
 
-const IniFile::Section* IniFile::findSection(QStringView name) const {
-    return const_cast<IniFile*>(this)->findSection(name);
-}
-
-IniFile::Section& IniFile::sectionFor(QStringView name) {
-    if (Section* s = findSection(name)) {
-        return *s;
+std::size_t IniFile::sectionFor(QStringView name) {
+    QString text = name.toString();
+    // One look-up: a new section's place starts as 0.
+    std::size_t& place = sectionIndex_[Name{text}];
+    if (place == 0) {
+        sections_.push_back({std::move(text), {}});
+        place = sections_.size();
     }
-    sections_.push_back({name.toString(), {}});
-    return sections_.back();
+    return place - 1;
 }
 
 } // namespace brickyard

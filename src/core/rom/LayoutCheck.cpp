@@ -62,9 +62,12 @@ private:
 QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> rom) {
     Checker check(rom);
     if (layout.NumberOfLevels < 1 || layout.NumberOfLevels > kMaxLevels) {
+        // Quoted as written: a value too large for a number reads as 0.
+        const QString written = layout.NumberOfLevelsText.isEmpty()
+                                    ? QString::number(layout.NumberOfLevels)
+                                    : layout.NumberOfLevelsText;
         check.add(QStringLiteral("[General] NumberOfLevels = %1: the editor needs 1 to %2 phases")
-                      .arg(layout.NumberOfLevels)
-                      .arg(kMaxLevels));
+                      .arg(written, QString::number(kMaxLevels)));
     }
     const int levels = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
     for (int n = 0; n < levels; ++n) {

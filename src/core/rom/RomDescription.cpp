@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Error.h"
+#include "core/FileLimits.h"
 #include "core/IntegerText.h"
 
 namespace brickyard {
@@ -30,6 +31,12 @@ public:
         return static_cast<std::uint8_t>(hex(section, key, u"0") & 0xFF);
     }
 
+    // The value as written, unless it is the number's decimal spelling.
+    QString textUnlessPlain(const QString& section, QStringView key, std::int32_t number) const {
+        const QString text = ini_.value(section, key).value_or(QString());
+        return text == QString::number(number) ? QString() : text;
+    }
+
     std::int32_t integer(const QString& section, QStringView key, std::int32_t fallback) const {
         const auto text = ini_.value(section, key);
         return text ? IntegerOr(*text, fallback) : fallback;
@@ -46,7 +53,7 @@ private:
 } // namespace
 
 void ReadROMDescription(const QString& fileName, RomLayout& layout) {
-    ReadROMDescription(IniFile::Load(fileName), layout);
+    ReadROMDescription(IniFile::Load(fileName, kMaxDescriptionBytes), layout);
 }
 
 void ReadROMDescription(const IniFile& description, RomLayout& layout) {
@@ -54,6 +61,8 @@ void ReadROMDescription(const IniFile& description, RomLayout& layout) {
     const QString general = QStringLiteral("General");
 
     layout.NumberOfLevels = read.integer(general, u"NumberOfLevels", 0);
+    layout.NumberOfLevelsText =
+        read.textUnlessPlain(general, u"NumberOfLevels", layout.NumberOfLevels);
     const int levelsToRead = std::min(layout.NumberOfLevels, kMaxLevels);
     for (int n = 0; n < levelsToRead; ++n) {
         layout.LevelOffsets[static_cast<std::size_t>(n)] =

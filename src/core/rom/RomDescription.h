@@ -13,7 +13,8 @@ namespace brickyard {
 // Error("'$<text>' is not a valid integer value") and stops the reading there:
 // values read before it are new, the rest keep what they held. Entries of
 // LevelOffsets at and beyond NumberOfLevels keep what they held, and at most
-// kMaxLevels level sections are read whatever NumberOfLevels says.
+// kMaxLevels level sections are read whatever NumberOfLevels says. A file
+// larger than kMaxDescriptionBytes is refused with the error of ReadWholeFile.
 void ReadROMDescription(const QString& fileName, RomLayout& layout);
 void ReadROMDescription(const IniFile& description, RomLayout& layout);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include <QString>
+
 namespace brickyard {
 
 // The game has room for this many phases; the description may name fewer.
@@ -38,6 +40,11 @@ struct BlockDefinition {
 // offsets are file offsets into ROMData (the iNES header included).
 struct RomLayout {
     std::int32_t NumberOfLevels = 0;
+    // NumberOfLevels as the description wrote it, for messages, where that is
+    // not its plain decimal spelling: a word or a value too large for a number
+    // reads as 0. Otherwise empty, so that layouts the same numbers make
+    // compare equal.
+    QString NumberOfLevelsText;
     std::array<std::int32_t, kMaxLevels> LevelOffsets{};
     std::int32_t LevelPaletteOffset = 0;
     std::int32_t PatternTableStart = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include "core/Text.h"
 
 namespace brickyard {
 
@@ -23,6 +26,20 @@ inline QString PalettesFolder(const QString& dataDir) {
 }
 inline QString PaletteListPath(const QString& dataDir) {
     return PalettesFolder(dataDir) + QStringLiteral("pal.dat");
+}
+// The palette file a name of the palette list stands for: the name is a plain
+// file name in the Palettes folder, trimmed at its end. A name that would
+// lead elsewhere (one holding "/" or "\\", or "." or "..") names no file, as
+// an empty one does: both give the folder itself, which holds no colours.
+inline QString PaletteFilePath(const QString& dataDir, QStringView name) {
+    const QStringView trimmed = TrimBlanks(name);
+    const bool plain =
+        !trimmed.contains(u'/') && !trimmed.contains(u'\\') && trimmed != u"." && trimmed != u"..";
+    QString path = PalettesFolder(dataDir);
+    if (plain) {
+        path += name;
+    }
+    return TrimBlanks(path).toString();
 }
 
 // options.ini beside the program.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "core/FileLimits.h"
 #include "core/IntegerText.h"
 #include "core/Text.h"
 #include "core/graphics/LevelRenderer.h"
@@ -50,7 +51,7 @@ void Settings::setDefaults() {
 }
 
 void Settings::load() {
-    const IniFile ini = IniFile::Load(fileName_);
+    const IniFile ini = IniFile::Load(fileName_, kMaxSettingsBytes);
     gridlineColour = static_cast<std::uint8_t>(
         readInteger(ini, kOptions, u"GridlineColour", kDefaultGridlineColour) & 0xFF);
     enableGridlinesByDefault = readInteger(ini, kOptions, u"EnableGridlinesDef", 1) != 0;
@@ -78,7 +79,7 @@ void Settings::loadOrCreate() {
 }
 
 void Settings::save() const {
-    IniFile ini = IniFile::Load(fileName_);
+    IniFile ini = IniFile::Load(fileName_, kMaxSettingsBytes);
     ini.setValue(kOptions, u"GridlineColour", QString::number(gridlineColour));
     ini.setValue(kOptions, u"EnableGridlinesDef", enableGridlinesByDefault ? u"1"_qs : u"0"_qs);
     ini.setValue(kGeneral, u"LastROMLoaded", lastRomLoaded);
@@ -100,17 +101,17 @@ void Settings::applyPaletteSetting() {
     if (!paletteList) {
         reloadPaletteList();
     }
-    QString path = PalettesFolder(dataDir_);
+    QString name;
     if (paletteList && paletteIndex >= 0 && paletteIndex < paletteList->size()) {
         // The name runs to the first colon, or is the whole line.
-        path += paletteList->at(paletteIndex).section(u':', 0, 0);
+        name = paletteList->at(paletteIndex).section(u':', 0, 0);
     }
-    paletteFileName = TrimBlanks(path).toString();
+    paletteFileName = PaletteFilePath(dataDir_, name);
     loadPaletteFile();
 }
 
 void Settings::choosePalette(int index, const QString& name) {
-    paletteFileName = PalettesFolder(dataDir_) + name;
+    paletteFileName = PaletteFilePath(dataDir_, name);
     paletteIndex = index;
     loadPaletteFile();
 }

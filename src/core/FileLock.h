@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#ifndef Q_OS_UNIX
+#include <memory>
+
+#include <QLockFile>
+#endif
+
+namespace brickyard {
+
+// An advisory lock on a file for one read-change-write at a time: while one
+// holds it, another FileLock on the same file waits. Programs that take no
+// lock are not stopped. Held from construction until the object goes.
+//
+// Replacing a file puts a new file at its path, so a writer that waited on
+// the old one would read what is no longer there; the lock is therefore
+// taken again until it holds the file the path leads to.
+class FileLock {
+public:
+    // Waits for the lock on the file the path leads to. Where there is no
+    // regular file to lock, nothing is locked (reading it will fail).
+    explicit FileLock(const QString& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool isLocked() const;
+
+private:
+#ifdef Q_OS_UNIX
+    int fd_ = -1;
+#else
+    // A lock file beside the file, "<name>.lock", removed when released.
+    std::unique_ptr<QLockFile> lock_;
+#endif
+};
+
+} // namespace brickyard
