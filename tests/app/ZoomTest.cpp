@@ -9,6 +9,7 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "core/FileLimits.h"
 #include "core/rom/IniFile.h"
 
 namespace brickyard::fixtures {
@@ -63,7 +64,7 @@ TEST_F(ZoomTest, StepsWithinOneToSix) {
         expectZoom(step.zoom);
         EXPECT_EQ(settings.zoom, step.zoom);
         // Kept only while it differs from the default.
-        const auto saved = IniFile::Load(optionsPath()).value(u"Editor", u"Zoom");
+        const auto saved = IniFile::Load(optionsPath(), kMaxSettingsBytes).value(u"Editor", u"Zoom");
         EXPECT_EQ(saved, step.zoom == 2 ? std::nullopt
                                         : std::optional<QString>(QString::number(step.zoom)));
     }

@@ -61,7 +61,7 @@ TEST(FileLimitTest, EachKindRefusesAFileAboveItsLimit) {
          [&](const QString& path) {
              return Outcome([&] {
                  RomDocument document;
-                 document.openRom(path, description, LoadDefaultPalette());
+                 document.open(path, description, LoadDefaultPalette());
              });
          },
          true},
@@ -75,7 +75,7 @@ TEST(FileLimitTest, EachKindRefusesAFileAboveItsLimit) {
          true},
         {"settings", kMaxSettingsBytes,
          [&](const QString& path) {
-             return Outcome([&] { Settings().LoadOptions(path, dir.path()); });
+             return Outcome([&] { Settings(path, dir.path()).load(); });
          },
          true},
         {"palette file", kMaxPaletteFileBytes,

@@ -7,6 +7,7 @@
 #include "app/window/MainWindow.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
 #include "core/emulator/EmulatorCommand.h"
 #include "core/emulator/TestCopy.h"
 #include "core/patch/Patch.h"
@@ -55,7 +56,7 @@ void MainWindow::applyPatch() {
             return;
         }
         document_.storePhase();
-        const ByteArray patched = ApplyPatch(document_.bytes(), ReadWholeFile(path));
+        const ByteArray patched = ApplyPatch(document_.bytes(), ReadWholeFile(path, kMaxImageBytes));
         if (patched.size() != document_.bytes().size()) {
             throw Error(tr("Brickyard cannot apply %1: it changes the size of the image (%2 "
                            "bytes, then %3).")

@@ -7,6 +7,7 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
 #include "core/document/PaintCellsCommand.h"
 #include "core/document/PhaseBytesCommand.h"
 #include "core/document/ReplaceBytesCommand.h"
@@ -41,7 +42,7 @@ bool RomDocument::isModified() const {
 
 void RomDocument::open(const QString& romPath, const QString& descriptionPath,
                        const NESColourTable& colours) {
-    ByteArray rom = ReadWholeFile(romPath);
+    ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes);
     // Offsets of phases the description does not name keep their values.
     RomLayout layout = layout_;
     ReadROMDescription(descriptionPath, layout);

@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
 
 namespace brickyard {
 
@@ -48,7 +49,7 @@ LevelData ReadLevelFile(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         throw Error(QStringLiteral("The file specified does not exist"));
     }
-    return DecodeLevelData(ReadWholeFile(path));
+    return DecodeLevelData(ReadWholeFile(path, kMaxLevelDataFileBytes));
 }
 
 } // namespace brickyard
