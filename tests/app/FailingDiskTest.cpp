@@ -168,39 +168,66 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailingDiskTest,
 using ImageOnDiskTest = OpenImageFixture;
 
 // Save writes the editor's bytes whatever became of the file since it was
-// opened; where it cannot, the edits stay in memory for another try.
+// opened, asking first when another file now stands at its path; where it
+// cannot write, or the user keeps the other file, the edits stay in memory.
 TEST_F(ImageOnDiskTest, SaveAfterTheFileChangedOrWentAway) {
+    const ByteArray otherBytes(0x800, 0xEE);
     const struct {
         const char* name;
         std::function<void()> change;
+        bool asks;
+        bool overwrite; // the answer to the question
         bool saved;
     } cases[] = {
         {"ChangedAndLonger",
-         [&] { programDir.writeFile(QStringLiteral("roms/level.nes"), ByteArray(0x800, 0xEE)); },
+         [&] { programDir.writeFile(QStringLiteral("roms/level.nes"), otherBytes); }, true, true,
          true},
-        {"Removed", [&] { QFile::remove(romPath); }, true},
-        {"FolderRemoved", [&] { QDir(romFolder).removeRecursively(); }, false},
+        {"ChangedAndKept",
+         [&] { programDir.writeFile(QStringLiteral("roms/level.nes"), otherBytes); }, true, false,
+         false},
+        {"RedirectedByALink",
+         [&] {
+             QFile::remove(romPath);
+             const QString elsewhere =
+                 programDir.writeFile(QStringLiteral("elsewhere/level.nes"), otherBytes);
+             QFile::link(elsewhere, romPath);
+         },
+         true, false, false},
+        {"Removed", [&] { QFile::remove(romPath); }, false, false, true},
+        {"FolderRemoved", [&] { QDir(romFolder).removeRecursively(); }, false, false, false},
         {"ReplacedByAFolder",
          [&] {
              QFile::remove(romPath);
              QDir().mkdir(romPath);
          },
-         false},
+         false, false, false},
     };
+    const QString question = DisplayPath(romPath) +
+                             QStringLiteral(" has changed on disk since it was opened. Overwrite it?");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(romFolder).removeRecursively();
         writeRom(rom, QStringLiteral("roms/level.nes"));
+        // Saved over the new file: the file the editor knows again.
+        prompts.confirmations = {true};
+        trigger("actSaveROM");
         prompts.errors.clear();
         prompts.messages.clear();
+        prompts.confirmQuestions.clear();
+        prompts.confirmations = {c.overwrite};
         c.change();
         const QStringList entries = EntriesOf(programDir.path());
         trigger("actSaveROM");
+        EXPECT_EQ(prompts.confirmQuestions, c.asks ? QStringList{question} : QStringList());
         EXPECT_TRUE(editStored());
         EXPECT_EQ(cell(0, 0), kEdit);
         if (c.saved) {
             EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
             EXPECT_EQ(fileBytes(romPath), document().bytes());
+        } else if (c.asks) {
+            EXPECT_TRUE(prompts.errors.isEmpty());
+            EXPECT_TRUE(prompts.messages.isEmpty());
+            EXPECT_EQ(fileBytes(romPath), otherBytes);
         } else {
             EXPECT_EQ(prompts.errors,
                       QStringList{QStringLiteral("Cannot create file ") + DisplayPath(romPath)});

@@ -75,6 +75,9 @@ private:
     // Opens the image, remembering it; throws Error.
     void openImage(const QString& path);
     void updateRecentFiles();
+    // Saves the image; when the file on disk changed since it was opened or
+    // saved, asks first. False when the user kept the file as it is.
+    bool saveImage();
     // Asks whether to save unsaved changes (only when there are any);
     // false when the user cancelled or the save failed.
     bool maySetImageAside();

@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include "app/common/Prompts.h"
+#include "core/FileIO.h"
 #include "app/window/MainWindow.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
@@ -28,7 +29,19 @@ bool MainWindow::maySetImageAside() {
         return true;
     }
     // A failed save shows its error and keeps everything as it was.
-    return run([this] { document_.save(); });
+    bool saved = false;
+    run([this, &saved] { saved = saveImage(); });
+    return saved;
+}
+
+bool MainWindow::saveImage() {
+    if (document_.fileChangedOnDisk() &&
+        !prompts_.confirm(this, tr("%1 has changed on disk since it was opened. Overwrite it?")
+                                    .arg(DisplayPath(document_.fileName())))) {
+        return false;
+    }
+    document_.save();
+    return true;
 }
 
 void MainWindow::openRom() {
@@ -66,8 +79,9 @@ void MainWindow::openImage(const QString& path) {
 
 void MainWindow::saveRom() {
     run([this] {
-        document_.save();
-        prompts_.showMessage(this, tr("Changes Saved."));
+        if (saveImage()) {
+            prompts_.showMessage(this, tr("Changes Saved."));
+        }
     });
 }
 
@@ -79,8 +93,10 @@ void MainWindow::closeRom() {
             return;
         }
         if (answer == Prompts::Answer::Yes) {
-            // A failed save ends the command here: the ROM stays open.
-            document_.save();
+            // A failed or refused save ends the command here: the ROM stays open.
+            if (!saveImage()) {
+                return;
+            }
             prompts_.showMessage(this, tr("Changes Saved."));
         }
         document_.close();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include "core/Error.h"
@@ -43,6 +44,7 @@ bool RomDocument::isModified() const {
 void RomDocument::open(const QString& romPath, const QString& descriptionPath,
                        const NESColourTable& colours) {
     ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes);
+    const std::optional<FileStamp> stamp = StampOf(romPath);
     // Offsets of phases the description does not name keep their values.
     RomLayout layout = layout_;
     ReadROMDescription(descriptionPath, layout);
@@ -58,6 +60,7 @@ void RomDocument::open(const QString& romPath, const QString& descriptionPath,
     savedBytes_ = rom;
     bytes_ = std::move(rom);
     fileName_ = romPath;
+    stamp_ = stamp;
     layout_ = layout;
     levelPalettes_ = palettes;
     blockSheet_ = std::move(sheet);
@@ -87,10 +90,20 @@ void RomDocument::close() {
 void RomDocument::save() {
     requireOpen();
     storePhase();
-    WriteWholeFile(fileName_, bytes_);
+    stamp_ = WriteWholeFile(fileName_, bytes_);
     savedBytes_ = bytes_;
     undoStack_->setClean();
     emit saved();
+}
+
+bool RomDocument::fileChangedOnDisk() const {
+    // A file that went away is simply written again: nothing is overwritten.
+    // Anything but a file at the path is refused by the save itself.
+    if (!open_ || !QFileInfo(fileName_).isFile()) {
+        return false;
+    }
+    const std::optional<FileStamp> now = StampOf(fileName_);
+    return now && now != stamp_;
 }
 
 std::size_t RomDocument::phaseOffset(int phase) const {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/Bytes.h"
+#include "core/FileIO.h"
 #include "core/graphics/NesColours.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
@@ -81,6 +82,10 @@ public:
     // Stores the phase on screen, then writes the bytes over the file
     // atomically. On failure Error is thrown and the edits stay in memory.
     void save();
+    // Whether a file stands at the path that is no longer the one opened or
+    // last saved: another program wrote it, or the path now leads to another
+    // file. A file that went away is not one.
+    bool fileChangedOnDisk() const;
 
     // Packs the phase on screen into the bytes.
     void storePhase();
@@ -154,6 +159,8 @@ private:
     ByteArray bytes_;
     ByteArray savedBytes_;
     QString fileName_;
+    // The file as opened or last saved.
+    std::optional<FileStamp> stamp_;
     RomLayout layout_;
     LevelGrid grid_{};
     int currentPhase_ = 0;
