@@ -103,10 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             trimmed == u"..") {
             name.clear();
         }
-        Settings settings;
+        Settings settings(QString(), ProgramDir());
         settings.paletteIndex = index;
         try {
-            settings.applyPaletteSetting(ProgramDir());
+            settings.applyPaletteSetting();
         } catch (const Error& error) {
             std::fprintf(stderr, "%s\n", error.what());
             fuzz::Fail("resolving the palette setting failed");

@@ -47,9 +47,9 @@ const QString& ProgramDir() {
 }
 
 Settings Load(const QString& file) {
-    Settings settings;
+    Settings settings(file, ProgramDir());
     try {
-        settings.LoadOptions(file, ProgramDir());
+        settings.load();
     } catch (const Error& error) {
         // Our files are always readable, so nothing here may fail.
         std::fprintf(stderr, "%s\n", error.what());
@@ -58,9 +58,18 @@ Settings Load(const QString& file) {
     return settings;
 }
 
+// The settings' values, written to the file.
 void Save(const Settings& settings, const QString& file) {
+    Settings copy(file, ProgramDir());
+    copy.gridlineColour = settings.gridlineColour;
+    copy.enableGridlinesByDefault = settings.enableGridlinesByDefault;
+    copy.paletteIndex = settings.paletteIndex;
+    copy.lastRomLoaded = settings.lastRomLoaded;
+    copy.zoom = settings.zoom;
+    copy.emulatorCommand = settings.emulatorCommand;
+    copy.recentFiles = settings.recentFiles;
     try {
-        settings.SaveOptions(file);
+        copy.save();
     } catch (const Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         fuzz::Fail("writing the settings file failed");
@@ -68,7 +77,8 @@ void Save(const Settings& settings, const QString& file) {
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {
-    return a.gridlineColour == b.gridlineColour && a.enableGridlinesByDefault == b.enableGridlinesByDefault &&
+    return a.gridlineColour == b.gridlineColour &&
+           a.enableGridlinesByDefault == b.enableGridlinesByDefault &&
            a.paletteIndex == b.paletteIndex && a.lastRomLoaded == b.lastRomLoaded &&
            a.paletteFileName == b.paletteFileName && a.colours == b.colours;
 }
@@ -83,7 +93,9 @@ QString FileText(const QString& path) {
     return fuzz::Utf8Text(fuzz::ReadFileBytes(path));
 }
 
-// The INI file with the four settings set the way SaveOptions sets them.
+// The INI file with the settings set the way save sets them: the four
+// original keys always, the editor's own only while they differ from their
+// defaults.
 QString ExpectedText(const IniFile& original, const Settings& s) {
     IniFile ini = original;
     ini.setValue(u"Options", u"GridlineColour", QString::number(s.gridlineColour));
@@ -91,6 +103,19 @@ QString ExpectedText(const IniFile& original, const Settings& s) {
                  s.enableGridlinesByDefault ? QStringLiteral("1") : QStringLiteral("0"));
     ini.setValue(u"General", u"LastROMLoaded", s.lastRomLoaded);
     ini.setValue(u"Options", u"Palette", QString::number(s.paletteIndex));
+    const auto editorKey = [&ini](const QString& key, const QString& value, bool isDefault) {
+        if (isDefault) {
+            ini.removeValue(u"Editor", key);
+        } else {
+            ini.setValue(u"Editor", key, value);
+        }
+    };
+    editorKey(QStringLiteral("Zoom"), QString::number(s.zoom), s.zoom == Settings::kDefaultZoom);
+    editorKey(QStringLiteral("EmulatorCommand"), s.emulatorCommand, s.emulatorCommand.isEmpty());
+    for (int i = 1; i <= Settings::kMaxRecentFiles; ++i) {
+        const QString path = s.recentFiles.value(i - 1);
+        editorKey(QStringLiteral("RecentFile%1").arg(i), path, path.isEmpty());
+    }
     return ini.toText(PlatformLineBreak());
 }
 

@@ -62,10 +62,10 @@ void DescriptionSeeds() {
 void SettingsSeeds() {
     QTemporaryDir program;
     fuzz::Require(program.isValid(), "cannot make a temporary folder");
-    Settings settings;
-    settings.SetDefaultOptions(program.path());
     const QString file = program.filePath(QStringLiteral("options.ini"));
-    settings.SaveOptions(file);
+    Settings settings(file, program.path());
+    settings.setDefaults();
+    settings.save();
     Seed("settings", "created-from-nothing.ini", fuzz::ReadFileBytes(file));
 
     SeedText("settings", "kept-sections.ini",

@@ -30,9 +30,9 @@ int RunOverview(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
     const int scale = line.number(ScaleOption(), kMinScale, kMaxScale);
     const int columns = line.number(columnsOption, 1, kMaxLevels);
+    const QString output = PictureOutput(line);
 
     const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
     const int phases = document->phaseCount();

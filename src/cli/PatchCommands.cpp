@@ -1,27 +1,15 @@
 #include "cli/Commands.h"
 
-#include <QFileInfo>
+#include <optional>
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
+#include "core/FileLock.h"
 #include "core/patch/Patch.h"
 
 namespace brickyard::cli {
-namespace {
-
-// The output may replace a file the command only reads when that is the
-// point (apply over the image); over the others it would lose the input.
-void RefuseOutputOver(const QString& output, const QString& input, const QString& role) {
-    const QString existing = QFileInfo(output).canonicalFilePath();
-    if (!existing.isEmpty() && existing == QFileInfo(input).canonicalFilePath()) {
-        throw Error(QStringLiteral("Brickyard will not write over %1, the %2: choose another "
-                                   "output file.")
-                        .arg(DisplayPath(output), role));
-    }
-}
-
-} // namespace
 
 int RunPatch(const QStringList& arguments) {
     CommandLine line(QStringLiteral("patch"),
@@ -34,17 +22,17 @@ int RunPatch(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
+    const QString originalFile = line.positional(0);
+    const QString modifiedFile = line.positional(1);
+    const QString output = OutputPath(line, {originalFile, modifiedFile});
     if (!PatchFormatOfName(output)) {
         throw UsageError(
             QStringLiteral("The patch file must end in .ips or .bps: %1.").arg(DisplayPath(output)),
             QStringLiteral("patch"));
     }
-    RefuseOutputOver(output, line.positional(0), QStringLiteral("original file"));
-    RefuseOutputOver(output, line.positional(1), QStringLiteral("modified file"));
 
-    const ByteArray original = ReadWholeFile(line.positional(0));
-    const ByteArray modified = ReadWholeFile(line.positional(1));
+    const ByteArray original = ReadWholeFile(originalFile, kMaxPatchBytes);
+    const ByteArray modified = ReadWholeFile(modifiedFile, kMaxPatchBytes);
     WriteWholeFile(output, CreatePatch(output, original, modified));
     return kExitDone;
 }
@@ -60,11 +48,18 @@ int RunApply(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const QString output = line.required(OutputOption());
-    RefuseOutputOver(output, line.positional(0), QStringLiteral("patch"));
+    const QString patchFile = line.positional(0);
+    const QString imageFile = line.positional(1);
+    const QString output = OutputPath(line, {patchFile});
 
-    const ByteArray patch = ReadWholeFile(line.positional(0));
-    const ByteArray image = ReadWholeFile(line.positional(1));
+    // Over the image, the command changes it: another writer must wait until
+    // this one's change is in the file, and then read it.
+    std::optional<FileLock> lock;
+    if (SameFile(output, imageFile)) {
+        lock.emplace(imageFile);
+    }
+    const ByteArray patch = ReadWholeFile(patchFile, kMaxPatchBytes);
+    const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes);
     WriteWholeFile(output, ApplyPatch(image, patch));
     return kExitDone;
 }

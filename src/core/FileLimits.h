@@ -21,5 +21,8 @@ inline constexpr qint64 kMaxPaletteFileBytes = 16 * kMebibyte;
 inline constexpr qint64 kMaxLevelDataFileBytes = 16 * kMebibyte;
 // A save state, as a file and as the bytes a compressed one inflates to.
 inline constexpr qint64 kMaxSaveStateBytes = 16 * kMebibyte;
+// A patch, and a file a patch is made from or applied to: the images
+// patches are for, and a patch need not be larger than what it makes.
+inline constexpr qint64 kMaxPatchBytes = kMaxImageBytes;
 
 } // namespace brickyard

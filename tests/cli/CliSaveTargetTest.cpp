@@ -244,6 +244,8 @@ TEST_F(CliOutputTest, AnOutputThatIsAnInputIsRefused) {
     ByteArray palette(kPaletteFileBytes, 0x40);
     const QString paletteFile = dir_.writeFile(QStringLiteral("colours.pal"), palette);
     const QString state = dir_.writeFile(QStringLiteral("game.fc0"), ByteArray(1860, 0x21));
+    const ByteArray patch(40, 0x50);
+    const QString patchFile = dir_.writeFile(QStringLiteral("old.bps"), patch);
     const QString hardLink = dir_.filePath(QStringLiteral("hard.nes"));
     ASSERT_EQ(::link(QFile::encodeName(rom).constData(), QFile::encodeName(hardLink).constData()),
               0);
@@ -281,6 +283,14 @@ TEST_F(CliOutputTest, AnOutputThatIsAnInputIsRefused) {
          {"savestate", state, "--level", "1", "-o", state},
          state,
          state},
+        {"overview over its description",
+         QStringList{"overview"} + image + QStringList{"-o", description_}, description_,
+         description_},
+        {"patch over the file it is made from",
+         {"patch", patchFile, rom, "-o", patchFile},
+         patchFile,
+         patchFile},
+        {"apply over its patch", {"apply", patchFile, rom, "-o", patchFile}, patchFile, patchFile},
     };
     const QStringList entries = dir_.entries();
     for (const auto& c : cases) {
@@ -293,6 +303,7 @@ TEST_F(CliOutputTest, AnOutputThatIsAnInputIsRefused) {
         EXPECT_EQ(ReadWholeTextFile(description_, kMaxDescriptionBytes), rom_.descriptionText());
         EXPECT_EQ(ReadWholeFile(paletteFile), palette);
         EXPECT_EQ(ReadWholeFile(state), ByteArray(1860, 0x21));
+        EXPECT_EQ(ReadWholeFile(patchFile), patch);
         EXPECT_EQ(dir_.entries(), entries);
     }
 }

@@ -100,10 +100,7 @@ TEST_F(PatchCliTest, FailuresExitWithTheirStatusAndWriteNothing) {
          {"apply", notPatch, originalPath_, "-o", out},
          1,
          "neither an IPS patch"},
-        {"apply over the patch",
-         {"apply", bps, originalPath_, "-o", bps},
-         1,
-         "will not write over"},
+        {"apply over the patch", {"apply", bps, originalPath_, "-o", bps}, 1, "is the input file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +121,9 @@ TEST_F(PatchCliTest, ThePatchIsNeverWrittenOverAnInput) {
                                          QStringList{"patch", originalPath_, input, "-o", input}}) {
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_TRUE(result.err.contains("will not write over")) << result.err.toStdString();
+        EXPECT_EQ(result.err,
+                  QStringLiteral("Cannot write file %1: it is the input file %1\n").arg(input))
+            << result.err.toStdString();
     }
     EXPECT_EQ(ReadWholeFile(input), ipsBytes);
 }

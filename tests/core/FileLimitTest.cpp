@@ -74,9 +74,7 @@ TEST(FileLimitTest, EachKindRefusesAFileAboveItsLimit) {
          },
          true},
         {"settings", kMaxSettingsBytes,
-         [&](const QString& path) {
-             return Outcome([&] { Settings(path, dir.path()).load(); });
-         },
+         [&](const QString& path) { return Outcome([&] { Settings(path, dir.path()).load(); }); },
          true},
         {"palette file", kMaxPaletteFileBytes,
          [](const QString& path) {

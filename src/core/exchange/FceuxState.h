@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/Bytes.h"
+#include "core/FileLimits.h"
 
 namespace brickyard {
 
@@ -19,8 +20,8 @@ namespace brickyard {
 inline constexpr std::size_t kFceuxStateHeaderBytes = 16;
 inline constexpr std::size_t kNesRamBytes = 0x800;
 // More than FCEUX writes for any game; a header that asks for more is refused
-// before anything is inflated.
-inline constexpr std::size_t kFceuxStateMaxBodyBytes = std::size_t{16} << 20;
+// before anything is inflated. The same limit as the save-state file's own.
+inline constexpr auto kFceuxStateMaxBodyBytes = static_cast<std::size_t>(kMaxSaveStateBytes);
 
 // Whether the file begins with FCEUX's "FCSX".
 bool IsFceuxState(std::span<const std::uint8_t> file);

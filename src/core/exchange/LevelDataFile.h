@@ -40,7 +40,8 @@ LevelData DecodeLevelData(std::span<const std::uint8_t> file);
 
 // Reads a level data file: what DecodeLevelData makes of it. Throws Error
 // "The file specified does not exist" for an empty name or anything but a
-// file, and Error when it cannot be read.
+// file, and the errors of ReadWholeFile when it cannot be read or is larger
+// than kMaxLevelDataFileBytes.
 LevelData ReadLevelFile(const QString& path);
 
 } // namespace brickyard

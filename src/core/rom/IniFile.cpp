@@ -8,6 +8,7 @@
 #include "core/Text.h"
 
 namespace brickyard {
+
 std::size_t IniFile::Name::hash(std::size_t seed) const {
     // Each character case-folded on its own, as QString::compare with
     // Qt::CaseInsensitive folds it, so names equal in that sense hash alike.
