@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QUndoStack>
+
 #include "FuzzSupport.h"
 #include "core/Error.h"
 #include "core/document/RomDocument.h"
@@ -16,10 +18,10 @@ namespace {
 
 constexpr int kPhases = 4;
 
-// Opened once; each input works on a copy, so that inputs do not depend on
-// the ones before.
-const RomDocument& Opened() {
-    static const RomDocument document = [] {
+// Opened once; each input undoes all it did, so that inputs do not depend
+// on the ones before.
+RomDocument& Opened() {
+    static RomDocument* const document = [] {
         const fuzz::SmallImage image = fuzz::MakeSmallImage(kPhases);
         const QString rom = fuzz::ScratchPath(QStringLiteral("small.nes"));
         const QString description = fuzz::ScratchPath(QStringLiteral("small.ini"));
@@ -27,16 +29,16 @@ const RomDocument& Opened() {
         const QByteArray text = image.description.toUtf8();
         fuzz::WriteFileBytes(description, {reinterpret_cast<const std::uint8_t*>(text.data()),
                                            static_cast<std::size_t>(text.size())});
-        RomDocument opened;
+        auto* opened = new RomDocument;
         try {
-            opened.open(rom, description, LoadDefaultPalette());
+            opened->open(rom, description, LoadDefaultPalette());
         } catch (const Error& error) {
             std::fprintf(stderr, "%s\n", error.what());
             fuzz::Fail("the small image does not open");
         }
         return opened;
     }();
-    return document;
+    return *document;
 }
 
 // The verdict and bytes as the file format defines them, written out plainly.
@@ -64,9 +66,11 @@ LevelData Expected(std::span<const std::uint8_t> file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file = fuzz::AsBytes(data, size);
-    RomDocument document = Opened();
+    RomDocument& document = Opened();
+    const ByteArray original = document.savedBytes();
     // The phase on screen and the phase imported into, chosen by the file.
     document.jumpTo(static_cast<int>(file.size() / kPhases % kPhases));
+    const LevelGrid shown = document.grid();
 
     const LevelData decoded = DecodeLevelData(file);
     const LevelData expected = Expected(file);
@@ -82,9 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // An edit not yet stored: importing into the phase on screen drops it,
     // importing elsewhere keeps it.
-    document.SelectedBlock = 15;
-    document.placeBlock(0, 0);
-    const LevelGrid edited = document.LevelGrid;
+    document.beginStroke();
+    document.paintCell(0, 0, static_cast<std::uint8_t>(shown[0] ^ 15));
+    const LevelGrid edited = document.grid();
     const int phase = static_cast<int>(file.size() % kPhases);
     const ByteArray before = document.bytes();
     const bool onScreen = document.importLevel(phase, decoded.bytes);
@@ -98,10 +102,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Require(document.bytes()[i] == before[i], "the import wrote outside its phase");
         }
     }
-    fuzz::Require(document.LevelGrid == (onScreen ? LoadLevel(decoded.bytes) : edited),
+    fuzz::Require(document.grid() == (onScreen ? LoadLevel(decoded.bytes) : edited),
                   "the import left the phase on screen wrong");
-    const QImage level = document.levelPicture(kDefaultGridlineColour);
+    const QImage level = document.levelPicture(true, kDefaultGridlineColour);
     fuzz::Require(level.width() == kLevelWidth && level.height() == kLevelHeight,
                   "the level picture has the wrong size");
+
+    // Undo takes back both steps, whatever phase each was in.
+    while (document.undoStack()->canUndo()) {
+        document.undoStack()->undo();
+    }
+    document.storePhase();
+    fuzz::Require(document.bytes() == original && !document.isModified(),
+                  "undo did not bring the image back");
+    document.undoStack()->clear();
     return 0;
 }

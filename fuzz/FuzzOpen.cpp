@@ -1,7 +1,7 @@
 // The whole way from a description and an image to the pictures on screen:
 // read the description, check it against the image, and only when it fits
 // take the level palettes, build the block sheet and draw every phase and the
-// picker. Then the same files through RomDocument::openRom, on a document
+// picker. Then the same files through RomDocument::open, on a document
 // that has the small image open: it must take the new image exactly when the
 // check passed, and otherwise stay as it was.
 //
@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <random>
+
+#include <QUndoStack>
 
 #include "FuzzSupport.h"
 #include "core/Error.h"
@@ -100,17 +102,17 @@ int RowOf(std::uint8_t argument) {
     return (argument >> 4) - 4;
 }
 
-// The commands of the main window in any order, with any argument. While
-// an image is open the phase on screen stays one of its phases and the
-// selected block one of the 16; after Close ROM only the phase, import and
-// lives operations may fail, with Error.
+// The commands of the main window in any order, with any argument, undo
+// and redo included. While an image is open the phase on screen stays one
+// of its phases; after Close ROM only the phase, import and lives operations
+// may fail, with Error.
 void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
     const std::int32_t phases = document.phaseCount();
     for (std::size_t i = 0; i + 1 < script.size(); i += 2) {
         const std::uint8_t argument = script[i + 1];
         const auto signedArgument = static_cast<std::int8_t>(argument);
         try {
-            switch (script[i] % 11) {
+            switch (script[i] % 13) {
             case 0:
                 document.pageForward();
                 break;
@@ -121,13 +123,14 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
                 document.jumpTo(signedArgument);
                 break;
             case 3:
-                document.choosePickerBlock(ColumnOf(argument), RowOf(argument));
+                document.beginStroke();
                 break;
             case 4:
-                document.placeBlock(ColumnOf(argument), RowOf(argument));
+                document.paintCell(ColumnOf(argument), RowOf(argument),
+                                   static_cast<std::uint8_t>(argument));
                 break;
             case 5:
-                document.pickBlock(ColumnOf(argument), RowOf(argument));
+                document.undoStack()->undo();
                 break;
             case 6:
                 document.importLevel(signedArgument, document.phaseBytes(argument % 7 - 3));
@@ -136,15 +139,20 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
                 document.setStartingLives(argument);
                 break;
             case 8:
-                document.ShowGridlines = argument % 2 == 0;
-                document.levelPicture(argument);
-                document.pickerPicture();
+                document.levelPicture(argument % 2 == 0, argument);
+                document.pickerPicture(argument % kBlockTypes);
                 break;
             case 9:
                 document.storePhase();
                 break;
             case 10:
                 document.close();
+                break;
+            case 11:
+                document.undoStack()->redo();
+                break;
+            case 12:
+                document.replaceBytes(document.savedBytes(), QStringLiteral("Revert"));
                 break;
             }
         } catch (const Error&) {
@@ -153,8 +161,6 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
         if (document.isOpen()) {
             fuzz::Require(document.currentPhase() >= 0 && document.currentPhase() < phases,
                           "the phase on screen left the image's phases");
-            fuzz::Require(document.SelectedBlock >= 0 && document.SelectedBlock < kBlockTypes,
-                          "the selected block is no block type");
         }
     }
 }
@@ -186,9 +192,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RomDocument document;
     OpenOrFail(document, files.smallRom, files.smallDescription);
     document.jumpTo(1);
-    document.SelectedBlock = 5;
-    document.placeBlock(3, 4);
-    const RomDocument before = document;
+    document.paintCell(3, 4, 5);
+    const ByteArray bytesBefore = document.bytes();
+    const QString fileNameBefore = document.fileName();
+    const RomLayout layoutBefore = document.layout();
+    const int phaseBefore = document.currentPhase();
+    const LevelGrid gridBefore = document.grid();
+    const QImage sheetBefore = *document.blockSheet();
+    const int stepsBefore = document.undoStack()->count();
     bool opened = true;
     try {
         document.open(files.rom, files.description, LoadDefaultPalette());
@@ -201,30 +212,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(opened == usable, "the document and the check disagree on the image");
     if (!opened) {
         fuzz::Require(
-            document.isOpen() && document.bytes() == before.bytes() &&
-                document.fileName() == before.fileName() && document.layout() == before.layout() &&
-                document.currentPhase() == before.currentPhase() &&
-                document.LevelGrid == before.LevelGrid && document.BlockSheet == before.BlockSheet,
+            document.isOpen() && document.bytes() == bytesBefore &&
+                document.fileName() == fileNameBefore && document.layout() == layoutBefore &&
+                document.currentPhase() == phaseBefore && document.grid() == gridBefore &&
+                *document.blockSheet() == sheetBefore &&
+                document.undoStack()->count() == stepsBefore,
             "a refused image changed the document");
         return 0;
     }
     fuzz::Require(std::equal(document.bytes().begin(), document.bytes().end(), input.rom.begin(),
                              input.rom.end()) &&
                       document.layout() == layout && document.currentPhase() == 0 &&
-                      document.BlockSheet == shown->sheet,
+                      document.blockSheet() != nullptr && *document.blockSheet() == shown->sheet,
                   "the document does not hold the image it opened");
 
     // Every phase as the document shows it, paging forward all the way round.
-    document.ShowGridlines = false;
     for (int p = 0; p < layout.NumberOfLevels; ++p) {
         fuzz::Require(document.currentPhase() == p, "paging skipped a phase");
-        fuzz::Require(document.levelPicture(0) == shown->levels[static_cast<std::size_t>(p)],
+        fuzz::Require(document.levelPicture(false, 0) == shown->levels[static_cast<std::size_t>(p)],
                       "the document draws a phase differently");
         document.pageForward();
     }
     fuzz::Require(document.currentPhase() == 0, "paging did not wrap around");
     document.pageBack();
-    document.pickerPicture();
+    document.pickerPicture(0);
     document.setStartingLives(static_cast<std::uint8_t>(document.startingLives() + 1));
 
     // Saving without an edit of the grid gives the bytes back, with the one
