@@ -211,13 +211,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::Require(opened == usable, "the document and the check disagree on the image");
     if (!opened) {
-        fuzz::Require(
-            document.isOpen() && document.bytes() == bytesBefore &&
-                document.fileName() == fileNameBefore && document.layout() == layoutBefore &&
-                document.currentPhase() == phaseBefore && document.grid() == gridBefore &&
-                *document.blockSheet() == sheetBefore &&
-                document.undoStack()->count() == stepsBefore,
-            "a refused image changed the document");
+        fuzz::Require(document.isOpen() && document.bytes() == bytesBefore &&
+                          document.fileName() == fileNameBefore &&
+                          document.layout() == layoutBefore &&
+                          document.currentPhase() == phaseBefore && document.grid() == gridBefore &&
+                          *document.blockSheet() == sheetBefore &&
+                          document.undoStack()->count() == stepsBefore,
+                      "a refused image changed the document");
         return 0;
     }
     fuzz::Require(std::equal(document.bytes().begin(), document.bytes().end(), input.rom.begin(),

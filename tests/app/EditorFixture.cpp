@@ -107,6 +107,12 @@ void EditorFixture::tapKey(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+void EditorFixture::pressShortcut(int key, Qt::KeyboardModifiers modifiers) {
+    window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(keyTarget(), static_cast<Qt::Key>(key), modifiers);
+}
+
 ByteArray EditorFixture::fileBytes(const QString& path) const {
     return ReadWholeFile(path);
 }

@@ -77,6 +77,8 @@ protected:
     QString writeRom(const RomBuilder& rom, const QString& name = QStringLiteral("level.nes"));
     // A window, shown, with start-up done.
     MainWindow& window();
+    // Destroys the window as it is, as the program's end does.
+    void destroyWindow() { window_.reset(); }
     RomDocument& document() { return window().document(); }
     // A child of the window by object name; null (and a failure) when missing.
     template <typename T> T* child(const char* name) { return ChildOf<T>(window(), name); }
@@ -97,6 +99,9 @@ protected:
     // A press and a release of the key where the window takes keys, as
     // separate key strokes do (each with its own time).
     void tapKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key stroke as the desktop delivers it to the active window, where
+    // shortcuts come first.
+    void pressShortcut(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Where the window takes key events: its focus widget, or itself.
     QWidget* keyTarget();
     ByteArray fileBytes(const QString& path) const;

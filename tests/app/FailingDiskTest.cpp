@@ -202,8 +202,9 @@ TEST_F(ImageOnDiskTest, SaveAfterTheFileChangedOrWentAway) {
          },
          false, false, false},
     };
-    const QString question = DisplayPath(romPath) +
-                             QStringLiteral(" has changed on disk since it was opened. Overwrite it?");
+    const QString question =
+        DisplayPath(romPath) +
+        QStringLiteral(" has changed on disk since it was opened. Overwrite it?");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(romFolder).removeRecursively();

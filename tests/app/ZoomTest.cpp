@@ -64,7 +64,8 @@ TEST_F(ZoomTest, StepsWithinOneToSix) {
         expectZoom(step.zoom);
         EXPECT_EQ(settings.zoom, step.zoom);
         // Kept only while it differs from the default.
-        const auto saved = IniFile::Load(optionsPath(), kMaxSettingsBytes).value(u"Editor", u"Zoom");
+        const auto saved =
+            IniFile::Load(optionsPath(), kMaxSettingsBytes).value(u"Editor", u"Zoom");
         EXPECT_EQ(saved, step.zoom == 2 ? std::nullopt
                                         : std::optional<QString>(QString::number(step.zoom)));
     }

@@ -114,8 +114,8 @@ void MainWindow::buildActions() {
     actPastePhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     actExportPicture_ =
         makeAction("actExportPicture", tr("Export Picture..."), &MainWindow::exportPicture);
-    actTestInEmulator_ = makeAction("actTestInEmulator", tr("Test Phase in Emulator"),
-                                    &MainWindow::testInEmulator);
+    actTestInEmulator_ =
+        makeAction("actTestInEmulator", tr("Test Phase in Emulator"), &MainWindow::testInEmulator);
     actTestInEmulator_->setIcon(CommandIcon(IconKind::TestInEmulator));
     actTestInEmulator_->setShortcut(QKeySequence(Qt::Key_F5));
     actCreatePatch_ = makeAction("actCreatePatch", tr("Create Patch..."), &MainWindow::createPatch);
@@ -302,7 +302,11 @@ void MainWindow::fitToViews() {
     // the menu, the toolbar and the status bar need.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The dock may be hiding at this moment: what the layouts knew of it is
+    // dropped first.
+    centralWidget()->layout()->invalidate();
     centralWidget()->layout()->activate();
+    layout()->invalidate();
     layout()->activate();
     setFixedSize(sizeHint());
 }

@@ -8,8 +8,8 @@
 #include <QMimeData>
 
 #include "app/common/Prompts.h"
-#include "core/FileIO.h"
 #include "app/window/MainWindow.h"
+#include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
 

@@ -56,7 +56,8 @@ void MainWindow::applyPatch() {
             return;
         }
         document_.storePhase();
-        const ByteArray patched = ApplyPatch(document_.bytes(), ReadWholeFile(path, kMaxImageBytes));
+        const ByteArray patched =
+            ApplyPatch(document_.bytes(), ReadWholeFile(path, kMaxImageBytes));
         if (patched.size() != document_.bytes().size()) {
             throw Error(tr("Brickyard cannot apply %1: it changes the size of the image (%2 "
                            "bytes, then %3).")

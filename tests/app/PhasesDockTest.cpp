@@ -1,0 +1,336 @@
+// View → Phases: a thumbnail of every phase, the one on screen selected,
+// changed ones marked, a click to go there; only a changed phase redrawn.
+
+#include <algorithm>
+#include <functional>
+
+#include <QDockWidget>
+#include <QListWidget>
+#include <QTest>
+#include <QUndoStack>
+
+#include "EditorFixture.h"
+#include "QtPrinters.h"
+#include "app/common/WindowTitles.h"
+
+namespace brickyard::fixtures {
+namespace {
+
+QImage Opaque(const QImage& picture) {
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+class PhasesDockTest : public EditorFixture {
+protected:
+    PhasesDockTest() {
+        openRom(romPath);
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    }
+
+    // Destroyed with its dock shown, the window hears from the dock while it
+    // is being destroyed; PhasesDockExitTest looks at that on its own.
+    void TearDown() override { action("actShowPhases")->setChecked(false); }
+
+    void showDock() {
+        trigger("actShowPhases");
+        ASSERT_TRUE(dock().isVisible());
+    }
+
+    QDockWidget& dock() { return *child<QDockWidget>("dckPhases"); }
+    QListWidget& list() { return *child<QListWidget>("lstPhaseThumbnails"); }
+
+    QStringList texts() {
+        QStringList all;
+        for (int row = 0; row < list().count(); ++row) {
+            all.append(list().item(row)->text());
+        }
+        return all;
+    }
+
+    QImage icon(int phase) {
+        const QIcon shown = list().item(phase)->icon();
+        EXPECT_EQ(shown.availableSizes(), QList<QSize>{QSize(kLevelWidth, kLevelHeight)});
+        return Opaque(shown.pixmap(QSize(kLevelWidth, kLevelHeight)).toImage());
+    }
+
+    QList<qint64> iconKeys() {
+        QList<qint64> keys;
+        for (int row = 0; row < list().count(); ++row) {
+            keys.append(list().item(row)->icon().cacheKey());
+        }
+        return keys;
+    }
+
+    // The phase at 1x without grid lines, in the document's colours.
+    QImage thumbnail(const LevelGrid& grid) {
+        return Opaque(DrawLevel(grid, document().blockSheet(), false, 0));
+    }
+
+    void expectIconsShowTheDocument() {
+        for (int phase = 0; phase < document().phaseCount(); ++phase) {
+            EXPECT_EQ(icon(phase), thumbnail(LoadLevel(document().currentPhaseBytes(phase))))
+                << "phase " << phase + 1;
+        }
+    }
+
+    void expectSelected(int phase) {
+        EXPECT_EQ(list().currentRow(), phase);
+        const QList<QListWidgetItem*> selected = list().selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(list().row(selected.first()), phase);
+        // Scrolled into sight.
+        EXPECT_TRUE(list().viewport()->rect().intersects(list().visualItemRect(selected.first())));
+    }
+
+    void click(int phase) {
+        QListWidgetItem* item = list().item(phase);
+        list().scrollToItem(item);
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {},
+                          list().visualItemRect(item).center());
+    }
+
+    QString romPath = writeRom(rom, QStringLiteral("roms/level.nes"));
+};
+
+TEST_F(PhasesDockTest, ShowingItWidensTheWindowWhichStillHoldsEverything) {
+    MainWindow& w = window();
+    QAction* show = action("actShowPhases");
+    EXPECT_TRUE(show->isCheckable());
+    EXPECT_FALSE(show->isChecked());
+    EXPECT_FALSE(dock().isVisible());
+    QSize without = w.size();
+
+    // The views and the thumbnails lie wholly inside the window.
+    const auto expectHoldsEverything = [&] {
+        for (const QWidget* part :
+             {static_cast<const QWidget*>(&levelView()), static_cast<const QWidget*>(&pickerView()),
+              static_cast<const QWidget*>(&list())}) {
+            const QRect inWindow(part->mapTo(&w, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(w.rect().contains(inWindow)) << part->objectName().toStdString();
+        }
+        // The thumbnails are shown whole across.
+        EXPECT_GE(list().viewport()->width(), kLevelWidth);
+    };
+    const auto expectShown = [&](bool shown) {
+        EXPECT_EQ(show->isChecked(), shown);
+        EXPECT_EQ(dock().isVisible(), shown);
+        if (shown) {
+            EXPECT_GT(w.width(), without.width());
+            expectHoldsEverything();
+        } else {
+            EXPECT_EQ(w.width(), without.width());
+            EXPECT_EQ(w.height(), without.height());
+        }
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        bool shown;
+    } steps[] = {
+        {"Menu", [&] { show->trigger(); }, true},
+        {"F2", [&] { pressShortcut(Qt::Key_F2); }, false},
+        {"F2Again", [&] { pressShortcut(Qt::Key_F2); }, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        expectShown(s.shown);
+    }
+    // At another zoom the window fits the dock all the same.
+    show->trigger();
+    trigger("actZoomIn");
+    without = w.size();
+    show->trigger();
+    expectShown(true);
+    trigger("actZoomOut");
+    trigger("actZoomOut");
+    ASSERT_EQ(w.zoom(), 1);
+    expectHoldsEverything();
+}
+
+TEST_F(PhasesDockTest, ClosingItByItsOwnButtonNarrowsTheWindowAgain) {
+    MainWindow& w = window();
+    const QSize without = w.size();
+    showDock();
+    ASSERT_GT(w.width(), without.width());
+    dock().close();
+    EXPECT_FALSE(action("actShowPhases")->isChecked());
+    EXPECT_FALSE(dock().isVisible());
+    EXPECT_EQ(w.width(), without.width());
+    EXPECT_EQ(w.height(), without.height());
+}
+
+TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
+    showDock();
+    EXPECT_EQ(list().iconSize(), QSize(kLevelWidth, kLevelHeight));
+    ASSERT_EQ(list().count(), standard::kPhases);
+    EXPECT_EQ(texts(), (QStringList{"Phase 1", "Phase 2", "Phase 3"}));
+    // The picture the level view shows of each phase, grid lines off.
+    trigger("tlbGridlines");
+    ASSERT_FALSE(window().gridlinesShown());
+    for (int phase = 0; phase < standard::kPhases; ++phase) {
+        SCOPED_TRACE(phase);
+        document().jumpTo(phase);
+        EXPECT_EQ(icon(phase), thumbnail(standard::StandardGrid(phase)));
+        EXPECT_EQ(icon(phase), Opaque(levelView().picture()));
+    }
+
+    // New colours redraw every thumbnail in them.
+    NESColourTable colours = settings.colours;
+    std::reverse(colours.begin(), colours.end());
+    const QImage before = icon(0);
+    document().rebuildBlockSheet(colours);
+    EXPECT_NE(icon(0), before);
+    for (int phase = 0; phase < standard::kPhases; ++phase) {
+        EXPECT_EQ(icon(phase), thumbnail(standard::StandardGrid(phase))) << phase;
+    }
+
+    prompts.answers = {Prompts::Answer::No};
+    trigger("actCloseROM");
+    EXPECT_EQ(list().count(), 0);
+    openRom(romPath);
+    EXPECT_EQ(list().count(), standard::kPhases);
+    expectSelected(0);
+}
+
+TEST_F(PhasesDockTest, TheSelectedEntryFollowsThePhaseOnScreen) {
+    showDock();
+    expectSelected(0);
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        int phase;
+    } steps[] = {
+        {"PageUp", [&] { tapKey(Qt::Key_PageUp); }, 1},
+        {"PageUpAgain", [&] { tapKey(Qt::Key_PageUp); }, 2},
+        {"PageUpWraps", [&] { tapKey(Qt::Key_PageUp); }, 0},
+        {"PageDownWraps", [&] { tapKey(Qt::Key_PageDown); }, 2},
+        {"JumpTo", [&] { document().jumpTo(1); }, 1},
+        {"ReopenedAtPhase1", [&] { openRom(romPath); }, 0},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        ASSERT_EQ(document().currentPhase(), s.phase);
+        expectSelected(s.phase);
+    }
+}
+
+TEST_F(PhasesDockTest, PaintingRedrawsOnlyThatPhaseAndMarksIt) {
+    showDock();
+    const QList<qint64> opened = iconKeys();
+    selectBlock(7);
+    QTest::mouseClick(&levelView(), Qt::LeftButton, {}, cellCentre(2, 3));
+    LevelGrid painted = standard::StandardGrid(0);
+    painted[static_cast<std::size_t>(2 * kGridColumns + 3)] = 7;
+    ASSERT_EQ(document().grid(), painted);
+
+    // Unstored, yet drawn.
+    QList<qint64> keys = iconKeys();
+    EXPECT_NE(keys[0], opened[0]);
+    EXPECT_EQ(keys.mid(1), opened.mid(1));
+    EXPECT_EQ(icon(0), thumbnail(painted));
+    EXPECT_EQ(texts(), (QStringList{"Phase 1 *", "Phase 2", "Phase 3"}));
+
+    // Paging draws nothing anew.
+    tapKey(Qt::Key_PageDown);
+    ASSERT_EQ(document().currentPhase(), 2);
+    EXPECT_EQ(iconKeys(), keys);
+
+    QTest::mouseClick(&levelView(), Qt::LeftButton, {}, cellCentre(0, 0));
+    LevelGrid third = standard::StandardGrid(2);
+    third[0] = 7;
+    const QList<qint64> after = iconKeys();
+    EXPECT_EQ(after.mid(0, 2), keys.mid(0, 2));
+    EXPECT_NE(after[2], keys[2]);
+    EXPECT_EQ(icon(2), thumbnail(third));
+    EXPECT_EQ(icon(0), thumbnail(painted));
+    EXPECT_EQ(texts(), (QStringList{"Phase 1 *", "Phase 2", "Phase 3 *"}));
+}
+
+TEST_F(PhasesDockTest, MarksShowWhatDiffersFromTheFile) {
+    showDock();
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        QStringList texts;
+    } steps[] = {
+        {"Painted", [&] { document().paintCell(0, 0, 9); }, {"Phase 1 *", "Phase 2", "Phase 3"}},
+        {"Undone", [&] { trigger("actUndo"); }, {"Phase 1", "Phase 2", "Phase 3"}},
+        {"Redone", [&] { trigger("actRedo"); }, {"Phase 1 *", "Phase 2", "Phase 3"}},
+        {"Saved", [&] { trigger("actSaveROM"); }, {"Phase 1", "Phase 2", "Phase 3"}},
+        {"UndoneAfterTheSave", [&] { trigger("actUndo"); }, {"Phase 1 *", "Phase 2", "Phase 3"}},
+        {"RedoneToTheSave", [&] { trigger("actRedo"); }, {"Phase 1", "Phase 2", "Phase 3"}},
+        {"ImportedIntoAnother",
+         [&] { document().importLevel(1, document().phaseBytes(2)); },
+         {"Phase 1", "Phase 2 *", "Phase 3"}},
+        {"LivesChanged",
+         [&] { document().setStartingLives(9); },
+         {"Phase 1", "Phase 2 *", "Phase 3"}},
+        // Not the saved state by the undo stack, but the same bytes.
+        {"PaintedThenPaintedBack",
+         [&] {
+             document().beginStroke();
+             document().paintCell(1, 0, 9);
+             document().beginStroke();
+             document().paintCell(1, 0, standard::StandardGrid(0)[1]);
+         },
+         {"Phase 1", "Phase 2 *", "Phase 3"}},
+        {"UndoneToTheSave",
+         [&] {
+             for (int i = 0; i < 4; ++i) {
+                 trigger("actUndo");
+             }
+         },
+         {"Phase 1", "Phase 2", "Phase 3"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        EXPECT_EQ(texts(), s.texts);
+        expectIconsShowTheDocument();
+    }
+    EXPECT_FALSE(document().isModified());
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+}
+
+TEST_F(PhasesDockTest, ClickingAnEntryGoesThereStoringThePhaseOnScreen) {
+    showDock();
+    document().paintCell(0, 0, 9);
+    const int steps = document().undoStack()->count();
+    click(2);
+    EXPECT_EQ(document().currentPhase(), 2);
+    EXPECT_EQ(window().windowTitle(), PhaseTitle(2));
+    expectSelected(2);
+    EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
+    click(0);
+    EXPECT_EQ(document().currentPhase(), 0);
+    EXPECT_EQ(cell(0, 0), 9);
+    expectSelected(0);
+    // Going somewhere is no edit.
+    EXPECT_EQ(document().undoStack()->count(), steps);
+}
+
+using PhasesDockExitTest = EditorFixture;
+
+TEST_F(PhasesDockExitTest, ExitWithTheDockShownEndsCleanly) {
+    openRom(writeRom(rom));
+    trigger("actShowPhases");
+    ASSERT_TRUE(child<QDockWidget>("dckPhases")->isVisible());
+    trigger("mnuExit");
+    EXPECT_EQ(exitRequests, 1);
+    // The program then destroys the window as it is: still shown, its dock
+    // too. The sanitized build catches any call into the half-destroyed window.
+    destroyWindow();
+}
+
+TEST_F(PhasesDockExitTest, ClosingTheWindowWithTheDockShownEndsCleanly) {
+    openRom(writeRom(rom));
+    trigger("actShowPhases");
+    EXPECT_TRUE(window().close());
+    destroyWindow();
+}
+
+} // namespace
+} // namespace brickyard::fixtures

@@ -1,0 +1,352 @@
+// Trying the phase on screen in an emulator, and sharing edits as IPS and
+// BPS patches: what leaves the editor must be the image as it is on screen,
+// and what comes in must either fit wholly or change nothing.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QUndoStack>
+
+#include "EditorFixture.h"
+#include "QtPrinters.h"
+#include "core/emulator/TestCopy.h"
+#include "core/patch/BpsPatch.h"
+#include "core/patch/IpsPatch.h"
+#include "core/patch/Patch.h"
+#include "support/FakeEmulator.h"
+
+namespace brickyard::fixtures {
+namespace {
+
+// Points the user's cache folder (where test copies go) at a folder of the
+// test's own while it lives.
+class CacheFolderOverride {
+public:
+    explicit CacheFolderOverride(const QString& folder)
+        : wasSet_(qEnvironmentVariableIsSet(kName)), old_(qgetenv(kName)) {
+        qputenv(kName, QFile::encodeName(folder));
+    }
+    ~CacheFolderOverride() {
+        if (wasSet_) {
+            qputenv(kName, old_);
+        } else {
+            qunsetenv(kName);
+        }
+    }
+    CacheFolderOverride(const CacheFolderOverride&) = delete;
+    CacheFolderOverride& operator=(const CacheFolderOverride&) = delete;
+
+private:
+    static constexpr const char* kName = "XDG_CACHE_HOME";
+    bool wasSet_;
+    QByteArray old_;
+};
+
+std::size_t PhaseOffset(int phase) {
+    return static_cast<std::size_t>(standard::kFirstPhase + phase * kLevelBytes);
+}
+
+LevelBytes PhaseIn(const ByteArray& image, int phase) {
+    LevelBytes bytes{};
+    std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(PhaseOffset(phase)), kLevelBytes,
+                bytes.begin());
+    return bytes;
+}
+
+void PutPhase(ByteArray& image, int phase, const LevelBytes& bytes) {
+    std::copy(bytes.begin(), bytes.end(),
+              image.begin() + static_cast<std::ptrdiff_t>(PhaseOffset(phase)));
+}
+
+class PlayAndShareTest : public EditorFixture {
+protected:
+    PlayAndShareTest() : path(writeRom(rom)) {}
+
+    void open() {
+        openRom(path);
+        ASSERT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    }
+
+    // Pages to phase 2 and paints a cell there with the mouse; no key is
+    // released afterwards, so the edit is still only in the grid on screen.
+    void paintUnstoredOnPhase2() {
+        tapKey(Qt::Key_PageUp);
+        ASSERT_EQ(document().currentPhase(), 1);
+        paintUnstored(2, 4, 7);
+    }
+
+    void paintUnstored(int row, int column, int type) {
+        ASSERT_NE(cell(row, column), type);
+        selectBlock(type);
+        QTest::mouseClick(&levelView(), Qt::LeftButton, {}, cellCentre(row, column));
+        ASSERT_EQ(cell(row, column), type);
+        const int phase = document().currentPhase();
+        ASSERT_NE(document().currentPhaseBytes(phase), document().phaseBytes(phase))
+            << "the edit was stored already";
+    }
+
+    // F5 as the desktop delivers it, pressed only: a key release would store
+    // the phase on screen by itself.
+    void pressF5() {
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        QTest::keyPress(keyTarget(), Qt::Key_F5);
+    }
+
+    // After start-up, which reads the setting from options.ini: the machine
+    // may have a real emulator that the default command would start.
+    void useEmulator(const QString& command) {
+        ASSERT_TRUE(document().isOpen());
+        settings.emulatorCommand = command;
+    }
+
+    // Steps done (undone ones not counted).
+    int undoSteps() { return document().undoStack()->index(); }
+
+    const QString path;
+};
+
+// ---- Test Phase in Emulator ----
+
+TEST_F(PlayAndShareTest, TestInEmulatorIsOnTheToolbarAndNeedsAnImage) {
+    QAction* test = action("actTestInEmulator");
+    EXPECT_EQ(test->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(child<QToolBar>("tlbToolbar")->actions().contains(test));
+    EXPECT_FALSE(test->isEnabled());
+    open();
+    EXPECT_TRUE(test->isEnabled());
+    prompts.answers.push_back(Prompts::Answer::No);
+    trigger("actCloseROM");
+    ASSERT_FALSE(document().isOpen());
+    EXPECT_FALSE(test->isEnabled());
+}
+
+// The copy the emulator gets holds the unstored edit, in its own phase and
+// in phase 1's place; the user's file and the unsaved state stay.
+TEST_F(PlayAndShareTest, F5StartsTheEmulatorOnACopyThatStartsOnTheEditedPhase) {
+    TempDir cache;
+    TempDir emulatorDir;
+    const CacheFolderOverride cacheOverride(cache.path());
+    const FakeEmulator emulator(emulatorDir.path());
+    open();
+    useEmulator(emulator.command());
+    paintUnstoredOnPhase2();
+    const LevelBytes edited = document().currentPhaseBytes(1);
+
+    pressF5();
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    ASSERT_TRUE(emulator.waitForRun());
+
+    const QStringList arguments = emulator.arguments();
+    ASSERT_EQ(arguments.size(), 1);
+    const QFileInfo copy(arguments.first());
+    EXPECT_EQ(copy.absolutePath(), QDir(cache.path()).filePath("brickyard/test-copies"));
+    EXPECT_TRUE(copy.fileName().startsWith(QStringLiteral("brickyard-test-")));
+    EXPECT_TRUE(copy.fileName().endsWith(QStringLiteral(".nes")));
+
+    const ByteArray image = emulator.image();
+    EXPECT_EQ(PhaseIn(image, 0), edited);
+    EXPECT_EQ(PhaseIn(image, 1), edited);
+    ByteArray expected = document().bytes();
+    PutPhase(expected, 0, edited);
+    EXPECT_TRUE(image == expected) << "the copy differs outside phase 1";
+
+    EXPECT_EQ(fileBytes(path), rom.bytes());
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(document().savedBytes(), rom.bytes());
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              QStringLiteral("Phase 2 started in the emulator."));
+}
+
+TEST_F(PlayAndShareTest, CommandThatCannotStartShowsOneErrorAndLeavesNoCopy) {
+    TempDir cache;
+    const CacheFolderOverride cacheOverride(cache.path());
+    const char* const commands[] = {
+        "/nonexistent/emu %f",
+        "no-such-emulator-for-brickyard %f",
+        "'unclosed %f",
+    };
+    open();
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        prompts.errors.clear();
+        useEmulator(QString::fromLatin1(command));
+        trigger("actTestInEmulator");
+        ASSERT_EQ(prompts.errors.size(), 1);
+        EXPECT_TRUE(prompts.errors.first().startsWith(
+            QStringLiteral("Brickyard cannot start the emulator: %1\n").arg(command)))
+            << prompts.errors.first().toStdString();
+        EXPECT_TRUE(QDir(TestCopyFolder()).entryList(QDir::Files).isEmpty());
+    }
+    EXPECT_EQ(fileBytes(path), rom.bytes());
+}
+
+// ---- Create Patch ----
+
+// A patch goes from the file as opened to the image as it is on screen,
+// the unstored edit of the phase shown included.
+TEST_F(PlayAndShareTest, CreatePatchWritesEveryEditInEitherFormat) {
+    open();
+    document().setStartingLives(9);
+    paintUnstoredOnPhase2();
+    ByteArray expected = rom.bytes();
+    expected[static_cast<std::size_t>(standard::kStartingLives)] = 9;
+    PutPhase(expected, 1, document().currentPhaseBytes(1));
+
+    const struct {
+        const char* name;
+        PatchFormat format;
+    } cases[] = {{"x.ips", PatchFormat::Ips}, {"x.bps", PatchFormat::Bps}};
+    for (const auto& row : cases) {
+        prompts.saveFileNames.push_back(programDir.filePath(QString::fromLatin1(row.name)));
+    }
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        trigger("actCreatePatch");
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+        const ByteArray patch = fileBytes(programDir.filePath(QString::fromLatin1(row.name)));
+        EXPECT_EQ(PatchFormatOf(patch), row.format);
+        EXPECT_TRUE(ApplyPatch(fileBytes(path), patch) == expected);
+    }
+    EXPECT_TRUE(document().bytes() == expected);
+    EXPECT_EQ(fileBytes(path), rom.bytes());
+    EXPECT_TRUE(document().isModified());
+}
+
+TEST_F(PlayAndShareTest, CreatePatchWritesNothingWhenCancelledOrNamedWrongly) {
+    open();
+    document().setStartingLives(9);
+    const QStringList before = programDir.entries();
+
+    trigger("actCreatePatch");
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_EQ(programDir.entries(), before);
+
+    prompts.saveFileNames.push_back(programDir.filePath(QStringLiteral("x.patch")));
+    trigger("actCreatePatch");
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors.first().startsWith(QStringLiteral("Brickyard makes IPS and BPS")))
+        << prompts.errors.first().toStdString();
+    EXPECT_EQ(programDir.entries(), before);
+}
+
+// ---- Apply Patch ----
+
+class PlayAndSharePatchTest : public PlayAndShareTest {
+protected:
+    PlayAndSharePatchTest() {
+        modified.setPhase(1, patchedGrid);
+        modified.setStartingLives(2);
+    }
+
+    QString writePatch(const QString& name, const ByteArray& patch) {
+        return programDir.writeFile(name, patch);
+    }
+    void applyPatchFile(const QString& file) {
+        prompts.openFileNames.push_back(file);
+        trigger("actApplyPatch");
+    }
+    QImage levelShown() { return levelView().picture(); }
+    QImage levelDrawn() {
+        return document().levelPicture(action("tlbGridlines")->isChecked(),
+                                       settings.gridlineColour);
+    }
+
+    const LevelGrid patchedGrid =
+        GridWith({{0, 0, 9}, {3, 5, 12}, {kGridRows - 1, kGridColumns - 1, 3}});
+    RomBuilder modified = rom;
+};
+
+TEST_F(PlayAndSharePatchTest, PatchFromTheOpenedFileGivesItsTargetAsOneUndoStep) {
+    open();
+    tapKey(Qt::Key_PageUp);
+    for (const char* name : {"edits.ips", "edits.bps"}) {
+        SCOPED_TRACE(name);
+        const QString file = QString::fromLatin1(name);
+        const QString patchPath =
+            writePatch(file, CreatePatch(file, rom.bytes(), modified.bytes()));
+        ASSERT_EQ(document().currentPhase(), 1);
+        const int stepsBefore = undoSteps();
+
+        applyPatchFile(patchPath);
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+        EXPECT_TRUE(document().bytes() == modified.bytes());
+        EXPECT_EQ(document().grid(), patchedGrid);
+        EXPECT_EQ(levelShown(), levelDrawn());
+        EXPECT_EQ(document().startingLives(), 2);
+        EXPECT_EQ(undoSteps(), stepsBefore + 1);
+        EXPECT_EQ(action("actUndo")->text(), QStringLiteral("Undo Apply Patch %1").arg(file));
+        EXPECT_TRUE(document().isModified());
+        EXPECT_EQ(fileBytes(path), rom.bytes());
+
+        trigger("actUndo");
+        EXPECT_TRUE(document().bytes() == rom.bytes());
+        EXPECT_EQ(document().grid(), standard::StandardGrid(1));
+        EXPECT_EQ(levelShown(), levelDrawn());
+        EXPECT_FALSE(document().isModified());
+    }
+}
+
+// Nothing of a patch that does not fit reaches the image or the undo stack.
+TEST_F(PlayAndSharePatchTest, PatchThatDoesNotFitShowsAnErrorAndChangesNothing) {
+    ByteArray otherSource = rom.bytes();
+    otherSource[0x3F0] ^= 0xFF;
+    ByteArray cutIps = CreateIpsPatch(rom.bytes(), modified.bytes());
+    cutIps.resize(cutIps.size() - 4);
+    ByteArray longer = modified.bytes();
+    longer.resize(longer.size() + 16, 0xAA);
+    const ByteArray shorter(modified.bytes().begin(), modified.bytes().begin() + 0x200);
+    const ByteArray text = {'h', 'e', 'l', 'l', 'o', '\n'};
+
+    const struct {
+        const char* name;
+        ByteArray patch;
+        QString error; // the start of the one error shown
+    } cases[] = {
+        {"other-source.bps", CreateBpsPatch(otherSource, modified.bytes()),
+         QStringLiteral("Brickyard cannot apply this BPS patch: it was made for another file")},
+        {"cut.ips", cutIps, QStringLiteral("Brickyard cannot apply this IPS patch: it ends")},
+        {"grows.ips", CreateIpsPatch(rom.bytes(), longer),
+         QStringLiteral("Brickyard cannot apply grows.ips: it changes the size of the image (1024 "
+                        "bytes, then 1040).")},
+        {"shrinks.bps", CreateBpsPatch(rom.bytes(), shorter),
+         QStringLiteral("Brickyard cannot apply shrinks.bps: it changes the size of the image "
+                        "(1024 bytes, then 512).")},
+        {"not-a-patch.bps", text,
+         QStringLiteral("Brickyard cannot apply this patch: it is neither")},
+    };
+    open();
+    tapKey(Qt::Key_PageUp);
+    const ByteArray before = document().bytes();
+    const LevelGrid gridBefore = document().grid();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        prompts.errors.clear();
+        const int stepsBefore = document().undoStack()->count();
+        applyPatchFile(writePatch(QString::fromLatin1(row.name), row.patch));
+        ASSERT_EQ(prompts.errors.size(), 1);
+        EXPECT_TRUE(prompts.errors.first().startsWith(row.error))
+            << prompts.errors.first().toStdString();
+        EXPECT_TRUE(document().bytes() == before);
+        EXPECT_EQ(document().grid(), gridBefore);
+        EXPECT_EQ(document().undoStack()->count(), stepsBefore);
+        EXPECT_FALSE(document().isModified());
+    }
+
+    // A cancelled dialog neither.
+    prompts.errors.clear();
+    trigger("actApplyPatch");
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_TRUE(document().bytes() == before);
+    EXPECT_EQ(document().undoStack()->count(), 0);
+}
+
+} // namespace
+} // namespace brickyard::fixtures
