@@ -194,6 +194,32 @@ TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
     expectSelected(0);
 }
 
+TEST_F(PhasesDockTest, ChangesMadeWhileItIsHiddenShowWhenItOpens) {
+    const auto expectShowing = [&](const QStringList& marks) {
+        ASSERT_TRUE(dock().isVisible());
+        EXPECT_EQ(texts(), marks);
+        expectIconsShowTheDocument();
+        expectSelected(document().currentPhase());
+    };
+    // Never shown yet.
+    document().paintCell(0, 0, 9);
+    document().importLevel(2, document().phaseBytes(1));
+    document().jumpTo(1);
+    showDock();
+    expectShowing({"Phase 1 *", "Phase 2", "Phase 3 *"});
+
+    // Shown, then hidden again.
+    trigger("actShowPhases");
+    ASSERT_FALSE(dock().isVisible());
+    document().beginStroke();
+    document().paintCell(5, 5, 9);
+    trigger("actUndo");
+    trigger("actUndo");
+    document().jumpTo(2);
+    showDock();
+    expectShowing({"Phase 1 *", "Phase 2", "Phase 3"});
+}
+
 TEST_F(PhasesDockTest, TheSelectedEntryFollowsThePhaseOnScreen) {
     showDock();
     expectSelected(0);

@@ -50,7 +50,11 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The window may be destroyed while shown: hiding the panel then must not
+    // reach back into a window that is half gone.
+    disconnect(phasesDock_, nullptr, this, nullptr);
+}
 
 bool MainWindow::run(const std::function<void()>& command) {
     return RunCommand(prompts_, this, command);

@@ -153,9 +153,7 @@ void MainWindow::paintAt(QPoint position) {
     // the line between them is painted.
     const QList<QPoint> cells =
         strokeAt_ ? CellsAlong(*strokeAt_, position) : QList<QPoint>{CellAt(position)};
-    for (const QPoint& cell : cells) {
-        document_.paintCell(cell.x(), cell.y(), static_cast<std::uint8_t>(selectedBlock_));
-    }
+    document_.paintCells(cells, static_cast<std::uint8_t>(selectedBlock_));
     strokeAt_ = position;
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/PhasesDock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QListWidget>
 #include <QPixmap>
@@ -57,6 +58,7 @@ QString PhasesDock::entryText(int phase) const {
 void PhasesDock::rebuild() {
     const QSignalBlocker quiet(list_);
     list_->clear();
+    stale_.clear();
     const QStringList names = PhaseNames(document_.phaseCount());
     for (const QString& name : names) {
         list_->addItem(name);
@@ -72,11 +74,24 @@ void PhasesDock::redrawPhase(int phase) {
     if (item == nullptr || !document_.isOpen()) {
         return;
     }
+    // A hidden panel draws nothing: it draws what changed when it shows.
+    if (!isVisible()) {
+        stale_.insert(phase);
+        return;
+    }
     const LevelGrid grid = phase == document_.currentPhase()
                                ? document_.grid()
                                : LoadLevel(document_.phaseBytes(phase));
     item->setIcon(QPixmap::fromImage(DrawLevel(grid, document_.blockSheet(), false, 0)));
     item->setText(entryText(phase));
+}
+
+void PhasesDock::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    const QSet<int> stale = std::exchange(stale_, {});
+    for (const int phase : stale) {
+        redrawPhase(phase);
+    }
 }
 
 void PhasesDock::markChangedPhases() {

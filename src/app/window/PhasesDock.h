@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QSet>
 
 class QListWidget;
 class QListWidgetItem;
@@ -22,6 +23,9 @@ public:
     // the file as last opened or saved.
     QString entryText(int phase) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
     void redrawPhase(int phase);
@@ -31,6 +35,8 @@ private:
 
     RomDocument& document_;
     QListWidget* list_;
+    // Phases that changed while the panel was hidden.
+    QSet<int> stale_;
 };
 
 } // namespace brickyard

@@ -10,8 +10,9 @@ constexpr int kPaintCellsId = 1;
 } // namespace
 
 PaintCellsCommand::PaintCellsCommand(RomDocument& document, int phase, int stroke,
-                                     CellValue before, CellValue after)
-    : document_(document), phase_(phase), stroke_(stroke), before_{before}, after_{after} {
+                                     QList<CellValue> before, QList<CellValue> after)
+    : document_(document), phase_(phase), stroke_(stroke), before_(std::move(before)),
+      after_(std::move(after)) {
     updateText();
 }
 
@@ -50,11 +51,12 @@ bool PaintCellsCommand::mergeWith(const QUndoCommand* other) {
 
 void PaintCellsCommand::updateText() {
     const auto cells = static_cast<int>(after_.size());
-    setText(cells == 1 ? QCoreApplication::translate("RomDocument", "Paint 1 Cell in Phase %1")
-                             .arg(phase_ + 1)
-                       : QCoreApplication::translate("RomDocument", "Paint %1 Cells in Phase %2")
-                             .arg(cells)
-                             .arg(phase_ + 1));
+    setText(
+        cells == 1
+            ? QCoreApplication::translate("RomDocument", "Paint 1 Cell in Phase %1").arg(phase_ + 1)
+            : QCoreApplication::translate("RomDocument", "Paint %1 Cells in Phase %2")
+                  .arg(cells)
+                  .arg(phase_ + 1));
 }
 
 } // namespace brickyard

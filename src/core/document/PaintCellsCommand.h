@@ -11,8 +11,9 @@ namespace brickyard {
 // stroke merge into this step, so undo takes back the whole stroke.
 class PaintCellsCommand : public QUndoCommand {
 public:
-    PaintCellsCommand(RomDocument& document, int phase, int stroke, CellValue before,
-                      CellValue after);
+    // before, after: one entry per distinct cell, in the same order.
+    PaintCellsCommand(RomDocument& document, int phase, int stroke, QList<CellValue> before,
+                      QList<CellValue> after);
 
     void undo() override;
     void redo() override;

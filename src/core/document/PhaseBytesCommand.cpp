@@ -8,7 +8,8 @@ PhaseBytesCommand::PhaseBytesCommand(RomDocument& document, int phase, const Lev
                                      const QString& what)
     : document_(document), phase_(phase), before_(document.phaseBytes(phase)), after_(bytes),
       wasOnScreen_(phase == document.currentPhase()), gridBefore_(document.grid()) {
-    setText(QCoreApplication::translate("RomDocument", "%1 into Phase %2").arg(what).arg(phase + 1));
+    setText(
+        QCoreApplication::translate("RomDocument", "%1 into Phase %2").arg(what).arg(phase + 1));
 }
 
 void PhaseBytesCommand::undo() {

@@ -2,8 +2,8 @@
 
 namespace brickyard {
 
-ReplaceBytesCommand::ReplaceBytesCommand(RomDocument& document, ByteArray before,
-                                         ByteArray after, const QString& what)
+ReplaceBytesCommand::ReplaceBytesCommand(RomDocument& document, ByteArray before, ByteArray after,
+                                         const QString& what)
     : document_(document), before_(std::move(before)), after_(std::move(after)) {
     setText(what);
 }

@@ -199,25 +199,43 @@ void RomDocument::beginStroke() {
 }
 
 bool RomDocument::paintCell(int column, int row, std::uint8_t type) {
-    if (!open_ || column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) {
-        return false;
+    return paintCells({QPoint(column, row)}, type) > 0;
+}
+
+int RomDocument::paintCells(const QList<QPoint>& cells, std::uint8_t type) {
+    if (!open_) {
+        return 0;
     }
-    const int index = row * kGridColumns + column;
     const std::uint8_t value = type & 0x0F;
-    const std::uint8_t before = grid_[static_cast<std::size_t>(index)];
-    if (before == value) {
-        return false;
+    QList<CellValue> before;
+    QList<CellValue> after;
+    for (const QPoint& cell : cells) {
+        if (cell.x() < 0 || cell.x() >= kGridColumns || cell.y() < 0 || cell.y() >= kGridRows) {
+            continue;
+        }
+        const int index = cell.y() * kGridColumns + cell.x();
+        const std::uint8_t old = grid_[static_cast<std::size_t>(index)];
+        const bool listed = std::any_of(after.begin(), after.end(),
+                                        [index](const CellValue& c) { return c.index == index; });
+        if (old != value && !listed) {
+            before.append({index, old});
+            after.append({index, value});
+        }
     }
-    undoStack_->push(new PaintCellsCommand(*this, currentPhase_, stroke_, {index, before},
-                                           {index, value}));
-    return true;
+    if (!after.isEmpty()) {
+        undoStack_->push(new PaintCellsCommand(*this, currentPhase_, stroke_, before, after));
+    }
+    return static_cast<int>(after.size());
 }
 
 bool RomDocument::importLevel(int phase, const LevelBytes& bytes, const QString& what) {
     requireOpen();
     const int target = clampedPhase(phase);
     const bool onScreen = target == currentPhase_;
-    undoStack_->push(new PhaseBytesCommand(*this, target, bytes, what));
+    // The same bytes into a phase that shows them already change nothing.
+    if (currentPhaseBytes(target) != bytes || phaseBytes(target) != bytes) {
+        undoStack_->push(new PhaseBytesCommand(*this, target, bytes, what));
+    }
     return onScreen;
 }
 

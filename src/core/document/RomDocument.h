@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include "core/Bytes.h"
@@ -105,6 +106,8 @@ public:
     // cell changed.
     void beginStroke();
     bool paintCell(int column, int row, std::uint8_t type);
+    // Several cells (column, row) at once, one redraw; returns how many changed.
+    int paintCells(const QList<QPoint>& cells, std::uint8_t type);
     // Puts 48 bytes into a phase; the phase on screen is reloaded when it is
     // the target (its unstored edits dropped). Returns whether it was on
     // screen. `what` names the step ("Import Level", "Paste Phase").
