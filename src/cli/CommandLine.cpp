@@ -16,6 +16,7 @@
 
 namespace brickyard::cli {
 
+#ifdef Q_OS_UNIX
 namespace {
 
 // The bytes as C would write them: printable ASCII as it is, the rest as
@@ -35,6 +36,7 @@ QString Escaped(const QByteArray& bytes) {
 }
 
 } // namespace
+#endif
 
 QStringList ProgramArguments(int argc, char* argv[]) {
 #ifdef Q_OS_UNIX
