@@ -82,6 +82,9 @@ void BM_DragPaintEvent(benchmark::State& state) {
                       Qt::NoModifier);
         QWidget* focused = window.focusWidget();
         QCoreApplication::sendEvent(focused != nullptr ? focused : &window, &key);
+        // The picker's redraw for the new type is not the drag's.
+        QCoreApplication::processEvents();
+        window.repaint();
         state.ResumeTiming();
         const QPointF at(zoom * (8 + 16 * (step % 2)), 8 * zoom);
         ++step;
