@@ -18,6 +18,7 @@
 #include "core/exchange/SaveState.h"
 #include "core/graphics/NesColours.h"
 #include "core/settings/Settings.h"
+#include "support/ErrorOf.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"
 
@@ -31,14 +32,7 @@ namespace {
 using fixtures::RomBuilder;
 using fixtures::TempDir;
 
-QString ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("no error");
-}
+using fixtures::ErrorOf;
 
 // A named pipe with a writer waiting at its other end. A reader that opens it
 // gets a few bytes and then the end of the file, so even a reader that

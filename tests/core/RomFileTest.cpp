@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 #ifdef Q_OS_UNIX
@@ -27,14 +28,7 @@ ByteArray Pattern(std::size_t size) {
     return bytes;
 }
 
-QString ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("no error");
-}
+using fixtures::ErrorOf;
 
 TEST(RomFileTest, ReadsAnyFileWhole) {
     const TempDir dir;

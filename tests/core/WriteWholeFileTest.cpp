@@ -15,6 +15,7 @@
 
 #include "core/Error.h"
 #include "support/DiskFaults.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 #ifdef Q_OS_UNIX
@@ -41,14 +42,7 @@ ByteArray Bytes(std::size_t size, std::uint8_t seed) {
     return bytes;
 }
 
-QString ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("no error");
-}
+using fixtures::ErrorOf;
 
 struct stat StatusOf(const QString& path, bool followLinks = true) {
     struct stat status {};
