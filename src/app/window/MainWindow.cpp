@@ -297,6 +297,11 @@ void MainWindow::showPhaseCaption(int phase) {
     setWindowTitle(PhaseTitle(phase));
 }
 
+void MainWindow::showStatus(const QString& text) {
+    constexpr int kStatusMessageMilliseconds = 5000;
+    statusBar()->showMessage(text, kStatusMessageMilliseconds);
+}
+
 void MainWindow::showModified(bool modified) {
     statusModified_->setText(modified ? tr("Modified") : QString());
 }

@@ -130,6 +130,9 @@ private:
     // The window takes the size its views need at their scale.
     void fitToViews();
 
+    // A passing message in the status bar.
+    void showStatus(const QString& text);
+
     // Runs a command through the error guard; whether it ran to its end.
     bool run(const std::function<void()>& command);
 

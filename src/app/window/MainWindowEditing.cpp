@@ -115,9 +115,8 @@ void MainWindow::selectBlock(int type) {
 }
 
 void MainWindow::pickerReleased(Qt::MouseButton, QPoint position) {
-    const QPoint cell = CellAt(position);
-    if (cell.x() >= 0 && cell.x() < kPickerColumns && cell.y() >= 0 && cell.y() < kPickerRows) {
-        selectBlock(cell.x() + cell.y() * kPickerColumns);
+    if (const std::optional<int> type = PickerBlockAt(position)) {
+        selectBlock(*type);
     }
 }
 
@@ -158,33 +157,32 @@ void MainWindow::paintAt(QPoint position) {
 }
 
 void MainWindow::pickAt(QPoint position) {
-    const QPoint cell = CellAt(position);
-    if (document_.isOpen() && cell.x() >= 0 && cell.x() < kGridColumns && cell.y() >= 0 &&
-        cell.y() < kGridRows) {
-        selectBlock(document_.grid()[static_cast<std::size_t>(cell.y() * kGridColumns + cell.x())]);
+    if (const std::optional<QPoint> cell = GridCellAt(position); cell && document_.isOpen()) {
+        selectBlock(document_.cellType(*cell));
     }
 }
 
+// The status bar names what lies under the mouse only inside a view, not in
+// the band around it that editing still counts.
 void MainWindow::showCellUnderMouse(QPoint position) {
-    const QPoint cell = CellAt(position);
-    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 || cell.x() >= kGridColumns ||
-        cell.y() >= kGridRows) {
+    const std::optional<QPoint> cell = GridCellAt(position);
+    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 || !cell) {
         statusPosition_->clear();
         return;
     }
-    const int type = document_.grid()[static_cast<std::size_t>(cell.y() * kGridColumns + cell.x())];
-    statusPosition_->setText(
-        tr("Row %1, Column %2: block type %3").arg(cell.y() + 1).arg(cell.x() + 1).arg(type));
+    statusPosition_->setText(tr("Row %1, Column %2: block type %3")
+                                 .arg(cell->y() + 1)
+                                 .arg(cell->x() + 1)
+                                 .arg(document_.cellType(*cell)));
 }
 
 void MainWindow::showPickerUnderMouse(QPoint position) {
-    const QPoint cell = CellAt(position);
-    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 || cell.x() >= kPickerColumns ||
-        cell.y() >= kPickerRows) {
+    const std::optional<int> type = PickerBlockAt(position);
+    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 || !type) {
         statusPosition_->clear();
         return;
     }
-    statusPosition_->setText(tr("Block type %1").arg(cell.x() + cell.y() * kPickerColumns));
+    statusPosition_->setText(tr("Block type %1").arg(*type));
 }
 
 } // namespace brickyard

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
-#include <QStatusBar>
 
 #include "app/common/Prompts.h"
 #include "app/window/ImageView.h"
@@ -17,12 +16,6 @@
 #include "core/settings/Settings.h"
 
 namespace brickyard {
-namespace {
-
-constexpr int kStatusMessageMilliseconds = 5000;
-
-} // namespace
-
 void MainWindow::togglePhasesDock(bool shown) {
     phasesDock_->setVisible(shown);
     fitToViews();
@@ -37,8 +30,7 @@ void MainWindow::copyPhase() {
                                                  static_cast<qsizetype>(file.size())));
         mime->setText(PhaseToText(phase));
         QGuiApplication::clipboard()->setMimeData(mime);
-        statusBar()->showMessage(tr("Phase %1 copied.").arg(document_.currentPhase() + 1),
-                                 kStatusMessageMilliseconds);
+        showStatus(tr("Phase %1 copied.").arg(document_.currentPhase() + 1));
     });
 }
 
@@ -53,8 +45,7 @@ void MainWindow::pastePhase() {
             phase = PhaseFromText(mime->text());
         }
         if (!phase) {
-            statusBar()->showMessage(tr("Nothing pasted: the clipboard holds no phase."),
-                                     kStatusMessageMilliseconds);
+            showStatus(tr("Nothing pasted: the clipboard holds no phase."));
             return;
         }
         document_.importLevel(document_.currentPhase(), *phase, tr("Paste Phase"));

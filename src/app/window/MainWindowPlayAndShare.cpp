@@ -1,7 +1,6 @@
 // Trying the phase on screen in an emulator, and sharing the edits as a
 // patch (never the game image itself).
 #include <QFileInfo>
-#include <QStatusBar>
 
 #include "app/common/Prompts.h"
 #include "app/window/MainWindow.h"
@@ -14,12 +13,6 @@
 #include "core/settings/Settings.h"
 
 namespace brickyard {
-namespace {
-
-constexpr int kStatusMessageMilliseconds = 5000;
-
-} // namespace
-
 void MainWindow::testInEmulator() {
     run([this] {
         // The copy holds the edits, the user's file stays as it is.
@@ -28,9 +21,7 @@ void MainWindow::testInEmulator() {
                                                                     : settings_.emulatorCommand;
         TestPhaseInEmulator(command, document_.bytes(), document_.layout(),
                             document_.currentPhase());
-        statusBar()->showMessage(
-            tr("Phase %1 started in the emulator.").arg(document_.currentPhase() + 1),
-            kStatusMessageMilliseconds);
+        showStatus(tr("Phase %1 started in the emulator.").arg(document_.currentPhase() + 1));
     });
 }
 
@@ -43,8 +34,7 @@ void MainWindow::createPatch() {
         // From the image as last opened or saved to the image as it is now.
         document_.storePhase();
         WriteWholeFile(path, CreatePatch(path, document_.savedBytes(), document_.bytes()));
-        statusBar()->showMessage(tr("Patch written to %1.").arg(QFileInfo(path).fileName()),
-                                 kStatusMessageMilliseconds);
+        showStatus(tr("Patch written to %1.").arg(QFileInfo(path).fileName()));
     });
 }
 

@@ -56,6 +56,10 @@ public:
     // 0-based.
     int currentPhase() const { return currentPhase_; }
     const LevelGrid& grid() const { return grid_; }
+    // The block type of a cell (column, row) of the phase on screen.
+    std::uint8_t cellType(QPoint cell) const {
+        return grid_[static_cast<std::size_t>(cell.y() * kGridColumns + cell.x())];
+    }
     const LevelPaletteBytes& levelPalettes() const { return levelPalettes_; }
     // Every block picture; null until an image is opened.
     const QImage* blockSheet() const { return blockSheet_ ? &*blockSheet_ : nullptr; }

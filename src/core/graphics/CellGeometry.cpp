@@ -4,12 +4,30 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/graphics/LevelRenderer.h"
 #include "core/rom/BlockSheetPlan.h"
+#include "core/rom/LevelCodec.h"
 
 namespace brickyard {
 
 QPoint CellAt(QPoint picturePixel) {
     return {picturePixel.x() / kCellWidth, picturePixel.y() / kCellHeight};
+}
+
+std::optional<QPoint> GridCellAt(QPoint picturePixel) {
+    const QPoint cell = CellAt(picturePixel);
+    if (cell.x() < 0 || cell.x() >= kGridColumns || cell.y() < 0 || cell.y() >= kGridRows) {
+        return std::nullopt;
+    }
+    return cell;
+}
+
+std::optional<int> PickerBlockAt(QPoint picturePixel) {
+    const QPoint cell = CellAt(picturePixel);
+    if (cell.x() < 0 || cell.x() >= kPickerColumns || cell.y() < 0 || cell.y() >= kPickerRows) {
+        return std::nullopt;
+    }
+    return cell.x() + cell.y() * kPickerColumns;
 }
 
 QList<QPoint> CellsAlong(QPoint from, QPoint to) {
