@@ -194,6 +194,18 @@ TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
     expectSelected(0);
 }
 
+// An image opened while the panel is hidden still lays its entries out at
+// the pictures' full size when the panel shows.
+TEST_F(PhasesDockTest, EntriesOfAnImageOpenedWhileHiddenShowWhole) {
+    ASSERT_FALSE(dock().isVisible());
+    openRom(romPath);
+    showDock();
+    QCoreApplication::processEvents();
+    for (int phase = 0; phase < list().count(); ++phase) {
+        EXPECT_GE(list().visualItemRect(list().item(phase)).height(), kLevelHeight) << phase;
+    }
+}
+
 TEST_F(PhasesDockTest, ChangesMadeWhileItIsHiddenShowWhenItOpens) {
     const auto expectShowing = [&](const QStringList& marks) {
         ASSERT_TRUE(dock().isVisible());

@@ -63,8 +63,10 @@ void PhasesDock::rebuild() {
     for (const QString& name : names) {
         list_->addItem(name);
     }
+    // Every entry gets its picture at once, shown or not: the list sizes its
+    // entries by their pictures.
     for (int phase = 0; phase < document_.phaseCount(); ++phase) {
-        redrawPhase(phase);
+        drawPhase(phase);
     }
     showCurrentPhase();
 }
@@ -79,6 +81,11 @@ void PhasesDock::redrawPhase(int phase) {
         stale_.insert(phase);
         return;
     }
+    drawPhase(phase);
+}
+
+void PhasesDock::drawPhase(int phase) {
+    QListWidgetItem* item = list_->item(phase);
     const LevelGrid grid = phase == document_.currentPhase()
                                ? document_.grid()
                                : LoadLevel(document_.phaseBytes(phase));

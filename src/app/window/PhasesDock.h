@@ -28,7 +28,9 @@ protected:
 
 private:
     void rebuild();
+    // Redraws the entry now, or when the panel shows if it is hidden.
     void redrawPhase(int phase);
+    void drawPhase(int phase);
     void markChangedPhases();
     void showCurrentPhase();
     void jumpToEntry(QListWidgetItem* item);
