@@ -25,7 +25,7 @@ ensure_packages() {
 }
 
 BRICKYARD_BUILD_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config clang-format clang-tidy
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev
@@ -93,4 +93,21 @@ brickyard_fuzz_smoke() {
         parallel=4
     fi
     "$BRICKYARD_ROOT/fuzz/run.sh" --build build/fuzz --seconds "$seconds" --parallel "$parallel"
+}
+
+# Every C++ file of the tree is formatted as .clang-format says; prints the
+# places that are not and fails.
+brickyard_format_check() {
+    (cd "$BRICKYARD_ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
+}
+
+# The checks of .clang-tidy over every source file in src/, with the
+# compile commands of the given build folder; any finding fails.
+brickyard_tidy_check() {
+    local build="$1"
+    run-clang-tidy -quiet -p "$build" -j "$(brickyard_jobs)" "$BRICKYARD_ROOT/src/" >"$build/clang-tidy.log" 2>&1 || {
+        grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u >&2
+        echo "clang-tidy found the above (full output: $build/clang-tidy.log)" >&2
+        return 1
+    }
 }

@@ -208,7 +208,7 @@ QString DescriptionPath(const CommandLine& line) {
 }
 
 QString OutputPath(const CommandLine& line, const QStringList& inputs) {
-    const QString output = line.required(OutputOption());
+    QString output = line.required(OutputOption());
     for (const QString& input : inputs) {
         if (SameFile(output, input)) {
             throw Error(QStringLiteral("Cannot write file %1: it is the input file %2")

@@ -115,9 +115,7 @@ TEST_F(CliTest, PicturesHoldTheEditorsPixels) {
         {"picker with type 15 selected at scale 3",
          {"picker", "--selected", "15", "--scale", "3"},
          3,
-         [](RomDocument& d) {
-             return d.pickerPicture(15);
-         }},
+         [](RomDocument& d) { return d.pickerPicture(15); }},
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);

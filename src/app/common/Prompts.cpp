@@ -9,10 +9,11 @@
 namespace brickyard {
 namespace {
 
-QMessageBox::StandardButton showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
-                                    QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                                    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
+QMessageBox::StandardButton
+showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+        QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+        QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
     const BoxText shown = ShortenedForBox(text);
     QMessageBox box(icon, kApplicationTitle, shown.text, buttons, owner);
     if (!shown.details.isEmpty()) {

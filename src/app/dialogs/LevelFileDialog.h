@@ -18,9 +18,8 @@ protected:
     // fileNameEditName: the object name of the file-name edit;
     // actionCaption: the caption of the default button (named cmdExport in
     // both dialogs).
-    LevelFileDialog(RomDocument& document, Prompts& prompts, QWidget* owner,
-                    const QString& caption, const QString& fileNameEditName,
-                    const QString& actionCaption);
+    LevelFileDialog(RomDocument& document, Prompts& prompts, QWidget* owner, const QString& caption,
+                    const QString& fileNameEditName, const QString& actionCaption);
 
     virtual void browse() = 0;
     virtual void act() = 0;

@@ -73,8 +73,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     txtEmulator_ = new QLineEdit(this);
     txtEmulator_->setObjectName(QStringLiteral("txtEmulator"));
     txtEmulator_->setToolTip(tr("The command that starts the emulator; %f stands for the image."));
-    auto* cmdBrowseEmulator =
-        MakeButton(*this, QStringLiteral("cmdBrowseEmulator"), tr("Browse"));
+    auto* cmdBrowseEmulator = MakeButton(*this, QStringLiteral("cmdBrowseEmulator"), tr("Browse"));
     connect(cmdBrowseEmulator, &QPushButton::clicked, this, &PreferencesDialog::browseEmulator);
 
     auto* cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), tr("OK"), true);
@@ -146,7 +145,7 @@ void PreferencesDialog::showSettings() {
     }
     showPaletteDescription();
     txtEmulator_->setText(settings_.emulatorCommand.isEmpty() ? kDefaultEmulatorCommand
-                                                             : settings_.emulatorCommand);
+                                                              : settings_.emulatorCommand);
 }
 
 void PreferencesDialog::showPaletteDescription() {

@@ -42,7 +42,7 @@ PhasesDock::PhasesDock(RomDocument& document, QWidget* parent)
 }
 
 QString PhasesDock::entryText(int phase) const {
-    const QString name = PhaseNames(phase + 1).constLast();
+    QString name = PhaseNames(phase + 1).constLast();
     if (!document_.isOpen()) {
         return name;
     }

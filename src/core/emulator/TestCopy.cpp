@@ -86,7 +86,7 @@ int RemoveOldTestCopies(const QString& folder, const QDateTime& now) {
 QString TestPhaseInEmulator(const QString& command, const ByteArray& image, const RomLayout& layout,
                             int phase, const QString& folder, const QDateTime& now) {
     RemoveOldTestCopies(folder, now);
-    const QString copy = WriteTestCopy(image, layout, phase, folder);
+    QString copy = WriteTestCopy(image, layout, phase, folder);
     try {
         LaunchEmulator(command, copy);
     } catch (const Error&) {
