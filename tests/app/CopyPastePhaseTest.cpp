@@ -179,7 +179,7 @@ TEST_F(CopyPastePhaseTest, AnythingElseIsNotPasted) {
 TEST_F(CopyPastePhaseTest, CommandsNeedAnOpenImage) {
     EXPECT_TRUE(action("actCopyPhase")->isEnabled());
     EXPECT_TRUE(action("actPastePhase")->isEnabled());
-    prompts.answers = {Prompts::Answer::No};
+    prompts.saveAnswers = {Prompts::Answer::No};
     trigger("actCloseROM");
     ASSERT_FALSE(document().isOpen());
     EXPECT_FALSE(action("actCopyPhase")->isEnabled());

@@ -122,7 +122,7 @@ TEST_F(PlayAndShareTest, TestInEmulatorIsOnTheToolbarAndNeedsAnImage) {
     EXPECT_FALSE(test->isEnabled());
     open();
     EXPECT_TRUE(test->isEnabled());
-    prompts.answers.push_back(Prompts::Answer::No);
+    prompts.saveAnswers.push_back(Prompts::Answer::No);
     trigger("actCloseROM");
     ASSERT_FALSE(document().isOpen());
     EXPECT_FALSE(test->isEnabled());
