@@ -141,7 +141,7 @@ void MainWindow::updateRecentFiles() {
         connect(entry, &QAction::triggered, this, [this, path] { openRomFile(path); });
     }
     mnuRecent_->addSeparator();
-    QAction* clear = mnuRecent_->addAction(tr("Clear List"));
+    QAction* clear = mnuRecent_->addAction(tr("&Clear List"));
     clear->setObjectName(QStringLiteral("actClearRecent"));
     clear->setEnabled(!settings_.recentFiles.isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
