@@ -11,6 +11,7 @@
 #include "EditorFixture.h"
 #include "app/common/BrickyardDialog.h"
 #include "app/window/PhaseChangeReport.h"
+#include "app/window/PhaseThumbnailDelegate.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/graphics/SmallPhasePicture.h"
 
@@ -74,11 +75,7 @@ TEST_F(PhaseChangeReportTest, AnImportIntoAnotherPhaseShowsInThePanelAtOnce) {
     EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_EQ(status(), QStringLiteral("Import Level changed phase 3."));
     EXPECT_EQ(list.item(2)->text(), QStringLiteral("Phase 3 *"));
-    const QImage shown = list.item(2)
-                             ->icon()
-                             .pixmap(QSize(kThumbnailWidth, kThumbnailHeight))
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const auto shown = list.item(2)->data(PhaseThumbnailDelegate::kPictureRole).value<QImage>();
     EXPECT_EQ(shown, SmallPhasePicture(LoadLevel(incoming), document().blockSheet()));
     trigger("actShowPhases");
 }

@@ -12,6 +12,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
+#include "app/window/PhaseThumbnailDelegate.h"
 #include "core/graphics/SmallPhasePicture.h"
 
 namespace brickyard::fixtures {
@@ -48,17 +49,21 @@ protected:
         return all;
     }
 
+    QImage picture(int phase) {
+        return list().item(phase)->data(PhaseThumbnailDelegate::kPictureRole).value<QImage>();
+    }
     QImage icon(int phase) {
-        const QIcon shown = list().item(phase)->icon();
-        // Kept at half size: a hundred of them cost little memory.
-        EXPECT_EQ(shown.availableSizes(), QList<QSize>{QSize(kThumbnailWidth, kThumbnailHeight)});
-        return Opaque(shown.pixmap(QSize(kThumbnailWidth, kThumbnailHeight)).toImage());
+        const QImage shown = picture(phase);
+        // Kept at half size in 16-bit colour: a hundred cost little memory.
+        EXPECT_EQ(shown.size(), QSize(kThumbnailWidth, kThumbnailHeight));
+        EXPECT_EQ(shown.format(), QImage::Format_RGB16);
+        return Opaque(shown);
     }
 
     QList<qint64> iconKeys() {
         QList<qint64> keys;
         for (int row = 0; row < list().count(); ++row) {
-            keys.append(list().item(row)->icon().cacheKey());
+            keys.append(picture(row).cacheKey());
         }
         return keys;
     }
@@ -175,9 +180,11 @@ TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
         SCOPED_TRACE(phase);
         document().jumpTo(phase);
         EXPECT_EQ(icon(phase), thumbnail(standard::StandardGrid(phase)));
-        EXPECT_EQ(icon(phase), Opaque(levelView().picture().scaled(
-                                   kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation)));
+        EXPECT_EQ(icon(phase), Opaque(levelView()
+                                          .picture()
+                                          .scaled(kThumbnailWidth, kThumbnailHeight,
+                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                          .convertToFormat(QImage::Format_RGB16)));
     }
 
     // New colours redraw every thumbnail in them.

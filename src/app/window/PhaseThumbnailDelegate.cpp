@@ -1,6 +1,6 @@
 #include "app/window/PhaseThumbnailDelegate.h"
 
-#include <QIcon>
+#include <QImage>
 #include <QListView>
 #include <QPainter>
 
@@ -22,15 +22,13 @@ void PhaseThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     // The picture keeps its proportions, centred above the number.
     const QRect room = place.adjusted(kFrameWidth + kPadding, kFrameWidth + kPadding,
                                       -kFrameWidth - kPadding, -textHeight - kPadding);
-    const auto icon = index.data(Qt::DecorationRole).value<QIcon>();
-    const QList<QSize> sizes = icon.availableSizes();
-    if (!sizes.isEmpty() && room.isValid()) {
-        const QPixmap picture = icon.pixmap(sizes.first());
+    const auto picture = index.data(kPictureRole).value<QImage>();
+    if (!picture.isNull() && room.isValid()) {
         const QSize shown = picture.size().scaled(room.size(), Qt::KeepAspectRatio);
         const QRect target(room.left() + (room.width() - shown.width()) / 2, room.top(),
                            shown.width(), shown.height());
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawPixmap(target, picture);
+        painter->drawImage(target, picture);
     }
 
     const bool current = (option.state & QStyle::State_Selected) != 0;

@@ -13,6 +13,8 @@ class PhaseThumbnailDelegate : public QStyledItemDelegate {
 public:
     // The item data role that holds whether the phase differs from the file.
     static constexpr int kChangedRole = Qt::UserRole + 1;
+    // The item data role that holds the phase's picture, a QImage.
+    static constexpr int kPictureRole = Qt::UserRole + 2;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

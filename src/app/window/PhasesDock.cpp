@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -128,10 +127,10 @@ void PhasesDock::rebuild() {
         // tooltip and screen readers.
         item->setToolTip(name);
     }
-    // Every entry gets its picture at once, shown or not: the list sizes its
-    // entries by their pictures.
+    // The grid sizes the entries, so a hidden panel can leave its pictures
+    // (and their memory) until it shows.
     for (int phase = 0; phase < document_.phaseCount(); ++phase) {
-        drawPhase(phase);
+        redrawPhase(phase);
     }
     showCurrentPhase();
 }
@@ -154,7 +153,8 @@ void PhasesDock::drawPhase(int phase) {
     const LevelGrid grid = phase == document_.currentPhase()
                                ? document_.grid()
                                : LoadLevel(document_.phaseBytes(phase));
-    item->setIcon(QPixmap::fromImage(SmallPhasePicture(grid, document_.blockSheet())));
+    item->setData(PhaseThumbnailDelegate::kPictureRole,
+                  SmallPhasePicture(grid, document_.blockSheet()));
     showEntryText(item, phase);
 }
 
