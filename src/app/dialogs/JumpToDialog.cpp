@@ -28,6 +28,8 @@ JumpToDialog::JumpToDialog(RomDocument& document, Prompts& prompts, QWidget* own
     lblNoSuchPhase_->setObjectName(QStringLiteral("lblNoSuchPhase"));
     lblNoSuchPhase_->setWordWrap(true);
     lblNoSuchPhase_->setMaximumWidth(209);
+    // Room for two lines, which the longest text takes.
+    lblNoSuchPhase_->setMinimumHeight(2 * lblNoSuchPhase_->fontMetrics().lineSpacing());
     // Keeps its place, so the dialog does not change size while typing.
     QSizePolicy keepPlace = lblNoSuchPhase_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
