@@ -257,8 +257,14 @@ TEST_F(PhasesDockTest, KeyboardSelectionGoesToThatPhase) {
         Qt::Key key;
         int phase;
     } steps[] = {
-        {"Right", Qt::Key_Right, 1}, {"RightAgain", Qt::Key_Right, 2}, {"Home", Qt::Key_Home, 0},
-        {"End", Qt::Key_End, 2},     {"Left", Qt::Key_Left, 1},
+        {"Right", Qt::Key_Right, 1},
+        {"RightAgain", Qt::Key_Right, 2},
+        {"Home", Qt::Key_Home, 0},
+        {"End", Qt::Key_End, 2},
+        {"Left", Qt::Key_Left, 1},
+        // Paging keys page once, as everywhere in the window.
+        {"PageUp", Qt::Key_PageUp, 2},
+        {"PageDown", Qt::Key_PageDown, 1},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.name);
