@@ -36,7 +36,9 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&, OpenMode) override {
         return rom_;
     }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
 
 private:
     QString rom_;

@@ -113,6 +113,8 @@ TEST_F(CopyPastePhaseTest, PasteMakesThePhaseTheCopiedOneInOneStep) {
         EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
         EXPECT_EQ(undoStack().index(), index + 1);
         EXPECT_EQ(action("actUndo")->text(), QStringLiteral("Undo Paste Phase into Phase 3"));
+        EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+                  QStringLiteral("Paste Phase changed phase 3."));
         EXPECT_TRUE(document().isModified());
         // The other phases are as they were.
         EXPECT_EQ(document().phaseBytes(1), Packed(standard::StandardGrid(1)));
@@ -179,7 +181,7 @@ TEST_F(CopyPastePhaseTest, AnythingElseIsNotPasted) {
 TEST_F(CopyPastePhaseTest, CommandsNeedAnOpenImage) {
     EXPECT_TRUE(action("actCopyPhase")->isEnabled());
     EXPECT_TRUE(action("actPastePhase")->isEnabled());
-    prompts.answers = {Prompts::Answer::No};
+    prompts.saveAnswers = {Prompts::Answer::No};
     trigger("actCloseROM");
     ASSERT_FALSE(document().isOpen());
     EXPECT_FALSE(action("actCopyPhase")->isEnabled());

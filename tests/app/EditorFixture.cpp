@@ -50,7 +50,9 @@ QString ScriptedPrompts::openFileName(QWidget*, const QString& folder, const QSt
     return nextAnswer(openFileNames, QString());
 }
 
-QString ScriptedPrompts::saveFileName(QWidget*, const QString&, const QString&) {
+QString ScriptedPrompts::saveFileName(QWidget*, const QString& suggestedPath, const QString&,
+                                      const QString&) {
+    savePaths.append(suggestedPath);
     return nextAnswer(saveFileNames, QString());
 }
 

@@ -55,6 +55,8 @@ public:
     QStringList saveQuestions;
     QStringList confirmQuestions;
     QStringList openFolders;
+    // The path each save dialog offered.
+    QStringList savePaths;
     QList<OpenMode> openModes;
 
     void showMessage(QWidget* owner, const QString& text) override;
@@ -64,7 +66,8 @@ public:
     bool confirm(QWidget* owner, const QString& text) override;
     QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
                          OpenMode mode) override;
-    QString saveFileName(QWidget* owner, const QString& filter,
+    using Prompts::saveFileName;
+    QString saveFileName(QWidget* owner, const QString& suggestedPath, const QString& filter,
                          const QString& defaultSuffix) override;
 };
 

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(ExportLevelTest, OpensEmptyWithTheFirstPhaseSelected) {
+TEST_F(ExportLevelTest, OpensEmptyWithThePhaseOnScreenSelected) {
     document().jumpTo(2);
     ExportLevelDialog dialog(document(), prompts, &window());
     dialog.show();
@@ -61,7 +61,7 @@ TEST_F(ExportLevelTest, OpensEmptyWithTheFirstPhaseSelected) {
     ASSERT_EQ(list.count(), standard::kPhases);
     EXPECT_EQ(list.itemText(0), QStringLiteral("Phase 1"));
     EXPECT_EQ(list.itemText(2), QStringLiteral("Phase 3"));
-    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(list.currentIndex(), 2);
     EXPECT_FALSE(list.isEditable());
     EXPECT_EQ(button(dialog, "cmdExport")->text(), QStringLiteral("Export"));
     EXPECT_TRUE(button(dialog, "cmdExport")->isDefault());
@@ -113,7 +113,7 @@ TEST_F(ExportLevelTest, WritesThePhaseAsLastStoredOverAnyFile) {
     }
 }
 
-TEST_F(ExportLevelTest, UnwritablePathShowsTheErrorAndNoSuccess) {
+TEST_F(ExportLevelTest, UnwritablePathShowsTheErrorNamingItAndStaysOpen) {
     programDir.writeText(QStringLiteral("file"), QString());
     const QString readOnly = programDir.filePath(QStringLiteral("readonly"));
     ASSERT_TRUE(QDir().mkdir(readOnly));
@@ -137,9 +137,17 @@ TEST_F(ExportLevelTest, UnwritablePathShowsTheErrorAndNoSuccess) {
         ExportLevelDialog dialog(document(), prompts, &window());
         dialog.show();
         fileName(dialog)->setText(c.path);
+        phases(dialog)->setCurrentIndex(1);
         QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
-        EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(prompts.errors.size(), 1);
+        // Everything chosen is still there, to be put right.
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(fileName(dialog)->text(), c.path);
+        EXPECT_EQ(phases(dialog)->currentIndex(), 1);
+        ASSERT_EQ(prompts.errors.size(), 1);
+        if (!c.path.isEmpty()) {
+            EXPECT_TRUE(prompts.errors[0].contains(QDir::toNativeSeparators(c.path)))
+                << prompts.errors[0].toStdString();
+        }
         EXPECT_TRUE(prompts.messages.isEmpty());
         EXPECT_EQ(document().bytes(), before);
         EXPECT_FALSE(QFileInfo::exists(c.path));
@@ -148,18 +156,39 @@ TEST_F(ExportLevelTest, UnwritablePathShowsTheErrorAndNoSuccess) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST_F(ExportLevelTest, EnterExportsEscapeDoesNothing) {
+TEST_F(ExportLevelTest, EnterExportsATypedNameGettingItsExtension) {
+    const struct {
+        const char* name;
+        QString typed;
+        QString written;
+    } cases[] = {
+        {"WithoutExtension", QStringLiteral("typed"), QStringLiteral("typed.wcd")},
+        {"WithExtension", QStringLiteral("typed.wcd"), QStringLiteral("typed.wcd")},
+        {"WithAnotherExtension", QStringLiteral("typed.bin"), QStringLiteral("typed.bin")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = programDir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ExportLevelDialog dialog(document(), prompts, &window());
+        dialog.show();
+        dialog.activateWindow();
+        fileName(dialog)->setFocus();
+        QTest::keyClicks(fileName(dialog), folder + u'/' + c.typed);
+        QTest::keyClick(fileName(dialog), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(fileBytes(folder + u'/' + c.written), expectedFile(0));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{c.written});
+    }
+}
+
+TEST_F(ExportLevelTest, BrowseOffersANameInTheImagesFolder) {
+    document().jumpTo(1);
     ExportLevelDialog dialog(document(), prompts, &window());
     dialog.show();
-    dialog.activateWindow();
-    fileName(dialog)->setFocus();
-    const QString path = programDir.filePath(QStringLiteral("typed.wcd"));
-    QTest::keyClicks(fileName(dialog), path);
-    QTest::keyClick(fileName(dialog), Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
-    QTest::keyClick(fileName(dialog), Qt::Key_Return);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(fileBytes(path), expectedFile(0));
+    QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
+    EXPECT_EQ(prompts.savePaths, QStringList{QFileInfo(document().fileName()).absolutePath() +
+                                             QStringLiteral("/level phase 2.wcd")});
 }
 
 TEST_F(ExportLevelTest, CommandShowsTheDialogModally) {

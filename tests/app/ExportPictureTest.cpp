@@ -128,7 +128,7 @@ TEST_F(ExportPictureTest, EnabledOnlyWhileAnImageIsOpen) {
     EXPECT_FALSE(exportPicture->isEnabled());
     openStandardRom();
     EXPECT_TRUE(exportPicture->isEnabled());
-    prompts.answers = {Prompts::Answer::No};
+    prompts.saveAnswers = {Prompts::Answer::No};
     trigger("actCloseROM");
     ASSERT_FALSE(document().isOpen());
     EXPECT_FALSE(exportPicture->isEnabled());

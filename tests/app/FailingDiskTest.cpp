@@ -82,7 +82,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
         {"SaveRom", romPath, [&] { trigger("actSaveROM"); }, stillOpen},
         {"CloseRomYes", romPath,
          [&] {
-             prompts.answers = {Prompts::Answer::Yes};
+             prompts.saveAnswers = {Prompts::Answer::Yes};
              trigger("actCloseROM");
          },
          stillOpen},
@@ -125,7 +125,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
          romUnchanged},
         {"SaveStateExport", levelFile,
          [&] {
-             SaveStateExportDialog dialog(prompts, &window());
+             SaveStateExportDialog dialog(document(), prompts, &window());
              dialog.show();
              prompts.openFileNames.push_back(saveState);
              QTest::mouseClick(ChildOf<QPushButton>(dialog, "cmdBrowse"), Qt::LeftButton);

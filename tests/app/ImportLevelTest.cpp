@@ -1,6 +1,8 @@
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
 
@@ -64,7 +66,7 @@ protected:
     QString romPath;
 };
 
-TEST_F(ImportLevelTest, OpensEmptyWithTheFirstPhaseSelected) {
+TEST_F(ImportLevelTest, OpensEmptyWithThePhaseOnScreenSelected) {
     document().jumpTo(2);
     ImportLevelDialog dialog(document(), prompts, &window());
     dialog.show();
@@ -72,7 +74,7 @@ TEST_F(ImportLevelTest, OpensEmptyWithTheFirstPhaseSelected) {
     EXPECT_TRUE(fileName(dialog)->text().isEmpty());
     ASSERT_EQ(phases(dialog)->count(), standard::kPhases);
     EXPECT_EQ(phases(dialog)->itemText(1), QStringLiteral("Phase 2"));
-    EXPECT_EQ(phases(dialog)->currentIndex(), 0);
+    EXPECT_EQ(phases(dialog)->currentIndex(), 2);
     EXPECT_EQ(button(dialog, "cmdExport")->text(), QStringLiteral("Import"));
     EXPECT_TRUE(button(dialog, "cmdExport")->isDefault());
 }
@@ -92,7 +94,7 @@ TEST_F(ImportLevelTest, BrowsePutsTheChosenPathWithTheCaretAtTheEnd) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(ImportLevelTest, RejectedFilesChangeNothing) {
+TEST_F(ImportLevelTest, RejectedFilesAreNamedAndChangeNothing) {
     const ByteArray data(kLevelBytes, 0x33);
     enum class Path { File, Missing, Empty, Folder };
     const struct {
@@ -131,8 +133,19 @@ TEST_F(ImportLevelTest, RejectedFilesChangeNothing) {
             path = programDir.path();
             break;
         }
-        import(path, 0);
-        EXPECT_EQ(prompts.messages, QStringList{c.message});
+        ImportLevelDialog dialog(document(), prompts, &window());
+        dialog.show();
+        fileName(dialog)->setText(path);
+        phases(dialog)->setCurrentIndex(1);
+        QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
+        // The dialog stays with the choices made, to be put right.
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(fileName(dialog)->text(), path);
+        EXPECT_EQ(phases(dialog)->currentIndex(), 1);
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].startsWith(c.message)) << prompts.messages[0].toStdString();
+        EXPECT_TRUE(prompts.messages[0].contains(QDir::toNativeSeparators(path)))
+            << prompts.messages[0].toStdString();
         EXPECT_TRUE(prompts.errors.isEmpty());
         EXPECT_EQ(document().bytes(), before);
         EXPECT_EQ(document().grid(), grid);
@@ -208,6 +221,8 @@ TEST_F(ImportLevelTest, CommandShowsTheDialogModally) {
     }));
     const LevelBytes phase = document().phaseBytes(2);
     EXPECT_TRUE(std::equal(phase.begin(), phase.end(), data.begin()));
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              QStringLiteral("Import Level changed phase 3."));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -77,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(JumpToTest, OpensWithEveryPhaseListedAndPhaseOneSelected) {
+TEST_F(JumpToTest, OpensOnThePhaseOnScreenWithTheNumberFocusedAndSelected) {
     document().jumpTo(5);
     JumpToDialog dialog(document(), prompts, &window());
     showActive(dialog);
@@ -87,17 +88,24 @@ TEST_F(JumpToTest, OpensWithEveryPhaseListedAndPhaseOneSelected) {
     EXPECT_EQ(phases.item(0)->text(), QStringLiteral("Phase 1"));
     EXPECT_EQ(phases.item(kMarkedPhase)->text(), QStringLiteral("Phase 12"));
     EXPECT_EQ(phases.item(kPhases - 1)->text(), QStringLiteral("Phase 100"));
-    EXPECT_EQ(selectedRow(dialog), 0);
-    EXPECT_EQ(phases.currentRow(), 0);
-    EXPECT_EQ(edit(dialog)->text(), QStringLiteral("1"));
-    EXPECT_EQ(dialog.focusWidget(), &phases);
+    EXPECT_EQ(selectedRow(dialog), 5);
+    EXPECT_EQ(phases.currentRow(), 5);
+    EXPECT_EQ(edit(dialog)->text(), QStringLiteral("6"));
+    EXPECT_EQ(dialog.focusWidget(), edit(dialog));
+    EXPECT_EQ(edit(dialog)->selectedText(), QStringLiteral("6"));
+    EXPECT_FALSE(ChildOf<QLabel>(dialog, "lblNoSuchPhase")->isVisible());
     EXPECT_TRUE(button(dialog, "cmdJump")->isDefault());
     EXPECT_FALSE(button(dialog, "cmdCancel")->isDefault());
+    // Typing replaces the number; Enter jumps there.
+    QTest::keyClicks(edit(dialog), QStringLiteral("12"));
+    QTest::keyClick(edit(dialog), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    expectShowing(kMarkedPhase);
 }
 
-// Phase 1 is current as well as selected, so the first Down arrow goes on
-// to Phase 2 rather than selecting Phase 1.
-TEST_F(JumpToTest, FirstDownArrowSelectsPhaseTwo) {
+// The phase on screen is current as well as selected, so the first Down
+// arrow goes on to the next phase.
+TEST_F(JumpToTest, FirstDownArrowSelectsTheNextPhase) {
     JumpToDialog dialog(document(), prompts, &window());
     showActive(dialog);
     QTest::keyClick(list(dialog), Qt::Key_Down);
@@ -108,18 +116,19 @@ TEST_F(JumpToTest, FirstDownArrowSelectsPhaseTwo) {
     expectShowing(1);
 }
 
-// Enter presses the button that has the focus, and the default button
-// (Jump) from anywhere else.
+// Tab goes from the number to the list, Jump and Cancel. Enter presses the
+// button that has the focus, and the default button (Jump) from anywhere else.
 TEST_F(JumpToTest, EnterPressesTheFocusedButtonElseJump) {
     const struct {
         const char* name;
-        int tabs; // from the list: the edit, Jump, Cancel
+        int tabs; // from the number: the list, Jump, Cancel
+        const char* focused;
         int phase;
     } cases[] = {
-        {"OnTheList", 0, 2},
-        {"OnTheEdit", 1, 2},
-        {"OnJump", 2, 2},
-        {"OnCancel", 3, 0},
+        {"OnTheEdit", 0, "txtPhases", 2},
+        {"OnTheList", 1, "lstPhases", 2},
+        {"OnJump", 2, "cmdJump", 2},
+        {"OnCancel", 3, "cmdCancel", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,37 +137,69 @@ TEST_F(JumpToTest, EnterPressesTheFocusedButtonElseJump) {
         showActive(dialog);
         QTest::keyClick(list(dialog), Qt::Key_Down);
         QTest::keyClick(list(dialog), Qt::Key_Down);
+        edit(dialog)->setFocus();
         for (int t = 0; t < c.tabs; ++t) {
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
         }
-        if (c.tabs >= 2) {
-            ASSERT_EQ(dialog.focusWidget(), button(dialog, c.tabs == 2 ? "cmdJump" : "cmdCancel"));
-        }
+        ASSERT_EQ(dialog.focusWidget(), ChildOf<QWidget>(dialog, c.focused));
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
         expectShowing(c.phase);
     }
 }
 
-TEST_F(JumpToTest, TypedNumberIsKeptWithinThePhasesAndSelectsItsEntry) {
+TEST_F(JumpToTest, TypedNumberSelectsItsEntryOrSaysThereIsNoSuchPhase) {
     const struct {
         const char* name;
         QString keys;
-        QString shown;
         int row;
+        QString said; // empty: nothing said
     } cases[] = {
-        {"AboveThePhases", "150", "100", kPhases - 1},
-        {"Zero", "0", "1", 0},
-        {"AllDigitsDeleted", "", "1", 0},
-        {"Twelve", "12", "12", 11},
+        {"PastTheLastPhase", "150", -1, "There is no phase 150: the last phase is 100."},
+        {"Zero", "0", -1, "Type a phase number from 1 to 100."},
+        {"AllDigitsDeleted", "", -1, {}},
+        {"Twelve", "12", 11, {}},
+        {"TheLastPhase", "100", kPhases - 1, {}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         JumpToDialog dialog(document(), prompts, &window());
         dialog.show();
         type(dialog, row.keys);
-        EXPECT_EQ(edit(dialog)->text(), row.shown);
+        // Kept as typed, never changed behind the user's back.
+        EXPECT_EQ(edit(dialog)->text(), row.keys);
         EXPECT_EQ(selectedRow(dialog), row.row);
+        auto* said = ChildOf<QLabel>(dialog, "lblNoSuchPhase");
+        EXPECT_EQ(said->isVisible(), !row.said.isEmpty());
+        if (!row.said.isEmpty()) {
+            EXPECT_EQ(said->text(), row.said);
+        }
+    }
+}
+
+TEST_F(JumpToTest, JumpToANumberThatIsNoPhaseSaysSoAndStaysOpen) {
+    const struct {
+        const char* name;
+        QString keys;
+        QString message;
+    } cases[] = {
+        {"PastTheLastPhase", "150", "There is no phase 150: the last phase is 100."},
+        {"Zero", "0", "Type a phase number from 1 to 100."},
+        {"Empty", "", "Type a phase number from 1 to 100."},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        prompts.messages.clear();
+        document().jumpTo(3);
+        JumpToDialog dialog(document(), prompts, &window());
+        showActive(dialog);
+        type(dialog, row.keys);
+        QTest::keyClick(edit(dialog), Qt::Key_Return);
+        EXPECT_EQ(prompts.messages, QStringList{row.message});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(edit(dialog)->text(), row.keys);
+        EXPECT_EQ(edit(dialog)->selectedText(), row.keys);
+        EXPECT_EQ(document().currentPhase(), 3);
     }
 }
 
@@ -212,23 +253,22 @@ TEST_F(JumpToTest, JumpWithNothingSelectedUsesTheNumberInTheEdit) {
         QString text; // empty: as the dialog opens
         int phase;
     } cases[] = {
-        {"AsOpened", {}, 0},
+        {"AsOpened", {}, 5},
         {"PastedNumber", "40", 39},
-        {"PastedAboveThePhases", "150", kPhases - 1},
-        {"PastedZero", "0", 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         document().jumpTo(5);
         JumpToDialog dialog(document(), prompts, &window());
         dialog.show();
-        // Ctrl+click takes the selection off Phase 1.
-        clickEntry(dialog, 0, Qt::ControlModifier);
+        // Ctrl+click takes the selection off the phase on screen.
+        clickEntry(dialog, 5, Qt::ControlModifier);
         ASSERT_EQ(selectedRow(dialog), -1);
         if (!row.text.isEmpty()) {
             edit(dialog)->setText(row.text);
         }
         QTest::mouseClick(button(dialog, "cmdJump"), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
         expectShowing(row.phase);
     }
 }

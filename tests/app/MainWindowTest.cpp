@@ -1,6 +1,7 @@
 // The main window's file commands, paging and grid-line switch.
 
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -287,18 +288,30 @@ TEST_F(MainWindowTest, FailedSaveKeepsTheFileAndTheEdits) {
     EXPECT_FALSE(document().isModified());
 }
 
-TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
+TEST_F(MainWindowTest, CloseAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     const QString path = openStandardRom();
     MainWindow& w = window();
-    document().paintCell(0, 0, 7);
+    const ByteArray unchanged = fileBytes(path);
+    const QDateTime written = QFileInfo(path).lastModified();
 
-    prompts.answers = {Prompts::Answer::Cancel};
+    // Nothing to save: no question, and the file is not written again.
     trigger("actCloseROM");
-    EXPECT_EQ(prompts.questions,
-              QStringList{QStringLiteral("Do you want to save the ROM before closing?")});
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    expectRomOpen(false);
+    EXPECT_EQ(fileBytes(path), unchanged);
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+
+    openRom(path);
+    document().paintCell(0, 0, 7);
+    prompts.saveAnswers = {Prompts::Answer::Cancel};
+    trigger("actCloseROM");
+    // The question Exit and Open ask.
+    EXPECT_EQ(prompts.saveQuestions,
+              QStringList{QStringLiteral("Save changes to level.nes before closing?")});
     expectRomOpen(true);
 
-    prompts.answers = {Prompts::Answer::No};
+    prompts.saveAnswers = {Prompts::Answer::No};
     trigger("actCloseROM");
     expectRomOpen(false);
     EXPECT_EQ(fileBytes(path), rom.bytes());
@@ -306,13 +319,12 @@ TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
 
     openRom(path);
     document().paintCell(0, 0, 7);
-    prompts.answers = {Prompts::Answer::Yes};
+    prompts.saveAnswers = {Prompts::Answer::Yes};
     trigger("actCloseROM");
-    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
     expectRomOpen(false);
     EXPECT_EQ(fileBytes(path)[static_cast<std::size_t>(standard::kFirstPhase)] >> 4, 7);
-    // Close ROM asks its own question, never the one about unsaved changes.
-    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
 }
 
 TEST_F(MainWindowTest, CloseWithAFailedSaveStaysOpen) {
@@ -320,7 +332,7 @@ TEST_F(MainWindowTest, CloseWithAFailedSaveStaysOpen) {
     openRom(path);
     document().paintCell(0, 0, 7);
     ASSERT_TRUE(QDir(programDir.filePath(QStringLiteral("roms"))).removeRecursively());
-    prompts.answers = {Prompts::Answer::Yes};
+    prompts.saveAnswers = {Prompts::Answer::Yes};
     trigger("actCloseROM");
     EXPECT_EQ(prompts.errors.size(), 1);
     expectRomOpen(true);

@@ -12,6 +12,8 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
+#include "app/window/PhaseThumbnailDelegate.h"
+#include "core/graphics/SmallPhasePicture.h"
 
 namespace brickyard::fixtures {
 namespace {
@@ -47,23 +49,28 @@ protected:
         return all;
     }
 
+    QImage picture(int phase) {
+        return list().item(phase)->data(PhaseThumbnailDelegate::kPictureRole).value<QImage>();
+    }
     QImage icon(int phase) {
-        const QIcon shown = list().item(phase)->icon();
-        EXPECT_EQ(shown.availableSizes(), QList<QSize>{QSize(kLevelWidth, kLevelHeight)});
-        return Opaque(shown.pixmap(QSize(kLevelWidth, kLevelHeight)).toImage());
+        const QImage shown = picture(phase);
+        // Kept at half size in 16-bit colour: a hundred cost little memory.
+        EXPECT_EQ(shown.size(), QSize(kThumbnailWidth, kThumbnailHeight));
+        EXPECT_EQ(shown.format(), QImage::Format_RGB16);
+        return Opaque(shown);
     }
 
     QList<qint64> iconKeys() {
         QList<qint64> keys;
         for (int row = 0; row < list().count(); ++row) {
-            keys.append(list().item(row)->icon().cacheKey());
+            keys.append(picture(row).cacheKey());
         }
         return keys;
     }
 
-    // The phase at 1x without grid lines, in the document's colours.
+    // The phase in small without grid lines, in the document's colours.
     QImage thumbnail(const LevelGrid& grid) {
-        return Opaque(DrawLevel(grid, document().blockSheet(), false, 0));
+        return Opaque(SmallPhasePicture(grid, document().blockSheet()));
     }
 
     void expectIconsShowTheDocument() {
@@ -108,8 +115,9 @@ TEST_F(PhasesDockTest, ShowingItWidensTheWindowWhichStillHoldsEverything) {
             const QRect inWindow(part->mapTo(&w, QPoint(0, 0)), part->size());
             EXPECT_TRUE(w.rect().contains(inWindow)) << part->objectName().toStdString();
         }
-        // The thumbnails are shown whole across.
-        EXPECT_GE(list().viewport()->width(), kLevelWidth);
+        // Several thumbnails are shown whole across.
+        EXPECT_GE(list().viewport()->width(), 2 * list().gridSize().width());
+        EXPECT_GE(list().gridSize().width(), list().iconSize().width());
     };
     const auto expectShown = [&](bool shown) {
         EXPECT_EQ(show->isChecked(), shown);
@@ -163,7 +171,6 @@ TEST_F(PhasesDockTest, ClosingItByItsOwnButtonNarrowsTheWindowAgain) {
 
 TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
     showDock();
-    EXPECT_EQ(list().iconSize(), QSize(kLevelWidth, kLevelHeight));
     ASSERT_EQ(list().count(), standard::kPhases);
     EXPECT_EQ(texts(), (QStringList{"Phase 1", "Phase 2", "Phase 3"}));
     // The picture the level view shows of each phase, grid lines off.
@@ -173,7 +180,11 @@ TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
         SCOPED_TRACE(phase);
         document().jumpTo(phase);
         EXPECT_EQ(icon(phase), thumbnail(standard::StandardGrid(phase)));
-        EXPECT_EQ(icon(phase), Opaque(levelView().picture()));
+        EXPECT_EQ(icon(phase), Opaque(levelView()
+                                          .picture()
+                                          .scaled(kThumbnailWidth, kThumbnailHeight,
+                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                          .convertToFormat(QImage::Format_RGB16)));
     }
 
     // New colours redraw every thumbnail in them.
@@ -186,7 +197,7 @@ TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
         EXPECT_EQ(icon(phase), thumbnail(standard::StandardGrid(phase))) << phase;
     }
 
-    prompts.answers = {Prompts::Answer::No};
+    prompts.saveAnswers = {Prompts::Answer::No};
     trigger("actCloseROM");
     EXPECT_EQ(list().count(), 0);
     openRom(romPath);
@@ -194,16 +205,77 @@ TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
     expectSelected(0);
 }
 
-// An image opened while the panel is hidden still lays its entries out at
-// the pictures' full size when the panel shows.
+// An image opened while the panel is hidden still lays its entries out
+// whole, in a grid, when the panel shows.
 TEST_F(PhasesDockTest, EntriesOfAnImageOpenedWhileHiddenShowWhole) {
     ASSERT_FALSE(dock().isVisible());
     openRom(romPath);
     showDock();
     QCoreApplication::processEvents();
+    const QSize entry = list().gridSize();
     for (int phase = 0; phase < list().count(); ++phase) {
-        EXPECT_GE(list().visualItemRect(list().item(phase)).height(), kLevelHeight) << phase;
+        const QRect place = list().visualItemRect(list().item(phase));
+        EXPECT_GE(place.height(), list().iconSize().height()) << phase;
+        EXPECT_EQ(place.size(), entry) << phase;
     }
+    // Side by side: the first phases share a row.
+    EXPECT_EQ(list().visualItemRect(list().item(1)).top(),
+              list().visualItemRect(list().item(0)).top());
+}
+
+// The entries share out the panel's width: a wider panel shows more or
+// larger thumbnails, never cut off.
+TEST_F(PhasesDockTest, EntriesFollowThePanelsWidth) {
+    showDock();
+    QListWidget& phases = list();
+    for (const int width : {120, 240, 400, 700}) {
+        SCOPED_TRACE(width);
+        phases.setMinimumWidth(0);
+        phases.setFixedWidth(width);
+        QCoreApplication::processEvents();
+        const int viewport = phases.viewport()->width();
+        const QSize entry = phases.gridSize();
+        const int columns = viewport / entry.width();
+        EXPECT_GE(columns, 1);
+        // Little room is left over at the right.
+        EXPECT_LT(viewport - columns * entry.width(), columns + 3);
+        EXPECT_LE(phases.iconSize().width(), entry.width());
+        EXPECT_LE(phases.iconSize().width(), kThumbnailWidth + 16);
+        EXPECT_EQ(phases.iconSize().height(),
+                  phases.iconSize().width() * kLevelHeight / kLevelWidth);
+    }
+}
+
+// Moving the selection with the keyboard goes to that phase: the panel and
+// the editor never show two different phases.
+TEST_F(PhasesDockTest, KeyboardSelectionGoesToThatPhase) {
+    showDock();
+    document().paintCell(0, 0, 9);
+    list().setFocus();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int phase;
+    } steps[] = {
+        {"Right", Qt::Key_Right, 1},
+        {"RightAgain", Qt::Key_Right, 2},
+        {"Home", Qt::Key_Home, 0},
+        {"End", Qt::Key_End, 2},
+        {"Left", Qt::Key_Left, 1},
+        // Paging keys page once, as everywhere in the window.
+        {"PageUp", Qt::Key_PageUp, 2},
+        {"PageDown", Qt::Key_PageDown, 1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        QTest::keyClick(&list(), s.key);
+        EXPECT_EQ(document().currentPhase(), s.phase);
+        EXPECT_EQ(window().windowTitle(), PhaseTitle(s.phase));
+        expectSelected(s.phase);
+    }
+    // The edit of the phase left behind was stored.
+    EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
+    EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
 TEST_F(PhasesDockTest, ChangesMadeWhileItIsHiddenShowWhenItOpens) {

@@ -122,7 +122,7 @@ TEST_F(PlayAndShareTest, TestInEmulatorIsOnTheToolbarAndNeedsAnImage) {
     EXPECT_FALSE(test->isEnabled());
     open();
     EXPECT_TRUE(test->isEnabled());
-    prompts.answers.push_back(Prompts::Answer::No);
+    prompts.saveAnswers.push_back(Prompts::Answer::No);
     trigger("actCloseROM");
     ASSERT_FALSE(document().isOpen());
     EXPECT_FALSE(test->isEnabled());
@@ -283,6 +283,8 @@ TEST_F(PlayAndSharePatchTest, PatchFromTheOpenedFileGivesItsTargetAsOneUndoStep)
         EXPECT_EQ(document().startingLives(), 2);
         EXPECT_EQ(undoSteps(), stepsBefore + 1);
         EXPECT_EQ(action("actUndo")->text(), QStringLiteral("Undo Apply Patch %1").arg(file));
+        EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+                  QStringLiteral("Apply Patch changed phase 2."));
         EXPECT_TRUE(document().isModified());
         EXPECT_EQ(fileBytes(path), rom.bytes());
 

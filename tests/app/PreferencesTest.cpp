@@ -90,13 +90,23 @@ TEST_F(PreferencesTest, OpensWithTheSettingsWhateverWasCancelledBefore) {
             EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
         }
         ASSERT_EQ(palettes(dialog)->count(), 2);
-        EXPECT_EQ(palettes(dialog)->item(0)->text(), QStringLiteral("a.pal"));
-        EXPECT_EQ(palettes(dialog)->item(1)->text(), QStringLiteral("b.pal"));
+        // Friendly names; the file name shows as the tooltip.
+        EXPECT_EQ(palettes(dialog)->item(0)->text(), QStringLiteral("a"));
+        EXPECT_EQ(palettes(dialog)->item(1)->text(), QStringLiteral("b"));
+        EXPECT_EQ(palettes(dialog)->item(1)->toolTip(), QStringLiteral("b.pal"));
         EXPECT_EQ(selectedPalette(dialog), 1);
         EXPECT_EQ(description(dialog)->text(), kBetaText);
         ASSERT_EQ(colours(dialog)->count(), 17);
         EXPECT_EQ(colours(dialog)->itemText(0), QStringLiteral("Black"));
         EXPECT_EQ(colours(dialog)->itemText(16), QStringLiteral("Aqua"));
+        // Each with a swatch of the colour it draws.
+        for (int i = 0; i < colours(dialog)->count(); ++i) {
+            const QImage swatch = colours(dialog)->itemIcon(i).pixmap(QSize(12, 12)).toImage();
+            ASSERT_FALSE(swatch.isNull()) << i;
+            EXPECT_EQ(swatch.pixel(6, 6),
+                      GridlineColours.at(static_cast<std::size_t>(i)) | 0xFF000000u)
+                << i;
+        }
         EXPECT_EQ(colours(dialog)->currentText(), QStringLiteral("Red"));
         EXPECT_FALSE(gridlinesByDefault(dialog)->isChecked());
         EXPECT_EQ(gridlinesByDefault(dialog)->text(),
@@ -211,7 +221,7 @@ TEST_F(PreferencesTest, EachShowingReadsThePaletteListAgain) {
     dialog.show();
     EXPECT_EQ(settings.paletteList, QStringList({"c.pal: Gamma", "a.pal: b.pal: Two"}));
     ASSERT_EQ(palettes(dialog)->count(), 3);
-    EXPECT_EQ(palettes(dialog)->item(2)->text(), QStringLiteral("b.pal"));
+    EXPECT_EQ(palettes(dialog)->item(2)->text(), QStringLiteral("b"));
     // Entries after a line with two colons no longer match their lines.
     clickPalette(dialog, 2);
     EXPECT_EQ(description(dialog)->text(), kNoDescription);

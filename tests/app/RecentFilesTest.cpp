@@ -42,7 +42,7 @@ protected:
         }
         EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
         EXPECT_EQ(actions.last()->objectName(), QStringLiteral("actClearRecent"));
-        EXPECT_EQ(actions.last()->text(), QStringLiteral("Clear List"));
+        EXPECT_EQ(actions.last()->text(), QStringLiteral("&Clear List"));
         QList<RecentEntry> list;
         for (qsizetype i = 0; i + 2 < actions.size(); ++i) {
             list.append({actions[i]->text(), actions[i]->isEnabled()});

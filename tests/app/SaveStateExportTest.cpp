@@ -3,10 +3,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QUndoStack>
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/common/BrickyardDialog.h"
 #include "app/dialogs/ImportLevelDialog.h"
 #include "app/dialogs/SaveStateExportDialog.h"
 #include "core/exchange/LevelDataFile.h"
@@ -55,19 +58,20 @@ protected:
 };
 
 TEST_F(SaveStateExportTest, OpensEmptyWithNoLevelSelected) {
-    SaveStateExportDialog dialog(prompts, &window());
+    SaveStateExportDialog dialog(document(), prompts, &window());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save State Export"));
     for (const char* name :
          {"lblSaveState", "txtFilename", "cmdBrowse", "lblLevels", "lstLevels", "lblExportFile",
-          "txtExport", "cmdBrowseExport", "cmdOK", "cmdCancel"}) {
+          "txtExport", "cmdBrowseExport", "cmdOK", "cmdCancel", "cmdImportToPhase"}) {
         EXPECT_NE(dialog.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
     ASSERT_EQ(levels(dialog)->count(), 4);
     EXPECT_EQ(levels(dialog)->item(0)->text(), QStringLiteral("Designer Level 1"));
     EXPECT_EQ(levels(dialog)->item(3)->text(), QStringLiteral("Designer Level 4"));
     EXPECT_TRUE(levels(dialog)->selectedItems().isEmpty());
-    EXPECT_TRUE(edit(dialog, "txtFilename")->isReadOnly());
+    // A typed path is used, as one chosen with Browse.
+    EXPECT_FALSE(edit(dialog, "txtFilename")->isReadOnly());
     EXPECT_TRUE(edit(dialog, "txtFilename")->text().isEmpty());
     EXPECT_TRUE(edit(dialog, "txtExport")->text().isEmpty());
     EXPECT_EQ(button(dialog, "cmdOK")->text(), QStringLiteral("Export"));
@@ -79,7 +83,7 @@ TEST_F(SaveStateExportTest, ExportedLevelImportsUnchangedIntoAPhase) {
     const QString statePath = programDir.writeFile(QStringLiteral("game.fc0"), state);
     programDir.writeText(QStringLiteral("designer.wcd"), QStringLiteral("an older file"));
     {
-        SaveStateExportDialog dialog(prompts, &window());
+        SaveStateExportDialog dialog(document(), prompts, &window());
         dialog.show();
         prompts.openFileNames.push_back(statePath);
         QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
@@ -120,19 +124,25 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
         bool exportName;
         QStringList saying; // parts of the error text
     } cases[] = {
-        {"NoSaveStateChosen", 0, 0, true, {"Cannot open file"}},
+        {"NoSaveStateChosen", 0, 0, true, {"Brickyard needs a save state"}},
+        {"MissingSaveState", 1, 0, true, {"Cannot open file", "missing.fc0"}},
         {"NoLevelSelected", kFullSaveState, -1, true, {"Brickyard", "Designer Level"}},
         {"TooShortForLevel4", kFullSaveState - 1, 3, true, {"Brickyard", "1860", "1859"}},
-        {"NoExportName", kFullSaveState, 0, false, {"Cannot create file"}},
+        {"NoExportName", kFullSaveState, 0, false, {"Brickyard needs an export file"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prompts.errors.clear();
-        SaveStateExportDialog dialog(prompts, &window());
+        SaveStateExportDialog dialog(document(), prompts, &window());
         dialog.show();
-        if (c.stateSize > 0) {
-            prompts.openFileNames.push_back(
-                programDir.writeFile(QStringLiteral("game.fc0"), SaveState(c.stateSize)));
+        QString statePath;
+        if (c.stateSize == 1) {
+            // Typed, naming no file.
+            statePath = programDir.filePath(QStringLiteral("missing.fc0"));
+            edit(dialog, "txtFilename")->setText(statePath);
+        } else if (c.stateSize > 0) {
+            statePath = programDir.writeFile(QStringLiteral("game.fc0"), SaveState(c.stateSize));
+            prompts.openFileNames.push_back(statePath);
             QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
         }
         // Focus alone makes a row current, as here; that is no choice.
@@ -144,7 +154,11 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
             edit(dialog, "txtExport")->setText(out);
         }
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
-        EXPECT_FALSE(dialog.isVisible());
+        // Open still, with every choice kept.
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(edit(dialog, "txtFilename")->text(), statePath);
+        EXPECT_EQ(SelectedRow(*levels(dialog)), c.level);
+        EXPECT_EQ(edit(dialog, "txtExport")->text(), c.exportName ? out : QString());
         ASSERT_EQ(prompts.errors.size(), 1);
         for (const QString& part : c.saying) {
             EXPECT_TRUE(prompts.errors.first().contains(part))
@@ -154,6 +168,33 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
         EXPECT_TRUE(prompts.messages.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(out));
     }
+}
+
+TEST_F(SaveStateExportTest, ALevelGoesStraightIntoThePhaseOnScreenAsOneStep) {
+    const ByteArray state = SaveState(kFullSaveState);
+    const QString statePath = programDir.writeFile(QStringLiteral("game.fc0"), state);
+    document().jumpTo(1);
+    const int stepsBefore = document().undoStack()->count();
+    const ByteArray before = document().bytes();
+    EXPECT_TRUE(
+        triggerWithDialog<SaveStateExportDialog>("actCreateExportSaveState", [&](QDialog& dialog) {
+            EXPECT_EQ(button(dialog, "cmdImportToPhase")->text(),
+                      QStringLiteral("Import into Phase 2"));
+            edit(dialog, "txtFilename")->setText(statePath);
+            clickLevel(dialog, 2);
+            QTest::mouseClick(button(dialog, "cmdImportToPhase"), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible());
+        }));
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    const LevelBytes phase = document().currentPhaseBytes(1);
+    EXPECT_TRUE(std::equal(phase.begin(), phase.end(),
+                           state.begin() + static_cast<std::ptrdiff_t>(kLevel3Offset)));
+    EXPECT_EQ(document().undoStack()->count(), stepsBefore + 1);
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              QStringLiteral("Import Designer Level changed phase 2."));
+    trigger("actUndo");
+    EXPECT_EQ(document().bytes(), before);
 }
 
 TEST_F(SaveStateExportTest, CommandShowsTheDialogModally) {

@@ -87,7 +87,7 @@ TEST_F(UndoTest, NothingToUndoWithoutAnImageOrAnEdit) {
     expectUndoRedo({}, {});
     document().paintCell(0, 0, 7);
     EXPECT_TRUE(action("actUndo")->isEnabled());
-    prompts.answers = {Prompts::Answer::No};
+    prompts.saveAnswers = {Prompts::Answer::No};
     trigger("actCloseROM");
     ASSERT_FALSE(document().isOpen());
     expectUndoRedo({}, {});

@@ -61,7 +61,7 @@ TEST_F(UnsavedChangesTest, StatusBarSaysModifiedExactlyWhileTheImageDiffers) {
         {"LivesChanged", [&] { document().setStartingLives(9); }, true},
         {"ClosedWithoutSaving",
          [&] {
-             prompts.answers = {Prompts::Answer::No};
+             prompts.saveAnswers = {Prompts::Answer::No};
              trigger("actCloseROM");
          },
          false},

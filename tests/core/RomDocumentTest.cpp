@@ -5,6 +5,7 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/document/ChangedPhases.h"
 #include "core/document/RomDocument.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"
@@ -232,6 +233,66 @@ TEST_F(RomDocumentTest, ModifiedFollowsTheCleanState) {
 }
 
 // Setting the lives to what they are adds no step.
+TEST_F(RomDocumentTest, SaveAsMovesToTheNewFileAndAFailedOneStaysOnTheOld) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    const QString first = document.fileName();
+    paint(document, 0, 9);
+    EXPECT_THROW(document.saveAs(dir.filePath(QStringLiteral("missing/copy.nes"))), Error);
+    EXPECT_EQ(document.fileName(), first);
+    EXPECT_TRUE(document.isModified());
+
+    QSignalSpy saved(&document, &RomDocument::saved);
+    const QString copy = dir.filePath(QStringLiteral("copy.nes"));
+    document.saveAs(copy);
+    EXPECT_EQ(document.fileName(), copy);
+    EXPECT_EQ(ReadWholeFile(copy), document.bytes());
+    EXPECT_EQ(document.savedBytes(), document.bytes());
+    EXPECT_EQ(ReadWholeFile(first), RomBuilder::Standard().bytes());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.fileChangedOnDisk());
+    EXPECT_EQ(saved.count(), 1);
+}
+
+TEST_F(RomDocumentTest, RevertIsOneStepAfterWhichTheImageMatchesItsFile) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    const ByteArray onDisk = document.bytes();
+    paint(document, 0, 9);
+    document.jumpTo(1);
+    paint(document, 3, 4);
+    document.storePhase();
+    const ByteArray edited = document.bytes();
+
+    document.revert();
+    EXPECT_EQ(document.bytes(), onDisk);
+    EXPECT_EQ(document.currentPhase(), 1);
+    EXPECT_EQ(document.grid(), standard::StandardGrid(1));
+    EXPECT_FALSE(document.isModified());
+    document.undoStack()->undo();
+    document.storePhase();
+    EXPECT_EQ(document.bytes(), edited);
+    EXPECT_TRUE(document.isModified());
+    document.undoStack()->redo();
+    EXPECT_FALSE(document.isModified());
+
+    // Nothing to revert: no step.
+    const int steps = document.undoStack()->count();
+    document.revert();
+    EXPECT_EQ(document.undoStack()->count(), steps);
+}
+
+TEST_F(RomDocumentTest, ChangedPhasesListsThePhasesWhoseBytesDiffer) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    const ByteArray before = document.bytes();
+    document.importLevel(2, StandardPhaseBytes(0));
+    paint(document, 5, 9);
+    document.storePhase();
+    EXPECT_EQ(ChangedPhases(document.layout(), before, document.bytes()), (QList<int>{0, 2}));
+    EXPECT_TRUE(ChangedPhases(document.layout(), before, before).isEmpty());
+}
+
 TEST_F(RomDocumentTest, LivesStepTextAndNoStepForTheSameValue) {
     RomDocument document;
     open(document, RomBuilder::Standard());

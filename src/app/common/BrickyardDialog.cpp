@@ -36,12 +36,17 @@ void BrickyardDialog::fixSize() {
     setFixedSize(size());
 }
 
+void BrickyardDialog::closeWhenDone(QPushButton* button, std::function<bool()> action) {
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        bool done = false;
+        RunCommand(prompts_, this, [&] { done = action(); });
+        if (done) {
+            accept();
+        }
+    });
+}
+
 void BrickyardDialog::keyPressEvent(QKeyEvent* event) {
-    // No button answers Escape.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
     // Enter on a focused button presses that button, as on every desktop;
     // QDialog would press the default button instead.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

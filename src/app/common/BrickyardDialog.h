@@ -13,9 +13,8 @@ class Prompts;
 
 // What every dialog of the program shares: modal, fixed size, shown over its
 // owner and destroyed when closed (callers create it on the stack per use).
-// Every button closes the dialog after its action, also when the action
-// failed; Enter on a focused button presses that button, elsewhere the
-// default button; Escape does nothing.
+// Enter on a focused button presses that button, elsewhere the default
+// button; Escape closes the dialog as Cancel does.
 class BrickyardDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +26,10 @@ protected:
     // Connects the button so that a press runs the action through the
     // command guard (errors shown in the error box) and then closes.
     void closeAfter(QPushButton* button, std::function<void()> action = {});
+    // Connects the button so that a press runs the action through the
+    // command guard and closes only when it returns true: after an error or
+    // a refusal the dialog stays open with everything chosen still there.
+    void closeWhenDone(QPushButton* button, std::function<bool()> action);
     // Call once the layout is built: the dialog takes its natural size and
     // keeps it.
     void fixSize();

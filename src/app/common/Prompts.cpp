@@ -1,6 +1,7 @@
 #include "app/common/Prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -67,22 +68,38 @@ bool QtPrompts::confirm(QWidget* owner, const QString& text) {
 
 QString QtPrompts::openFileName(QWidget* owner, const QString& folder, const QString& filter,
                                 OpenMode mode) {
-    QFileDialog dialog(owner, QString(), folder, filter);
+    QFileDialog dialog(owner, QString(), folder.isEmpty() ? lastFolder_ : folder, filter);
     dialog.setFileMode(mode == OpenMode::ExistingFile ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    const QString path = dialog.selectedFiles().value(0);
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }
 
-QString QtPrompts::saveFileName(QWidget* owner, const QString& filter,
+QString QtPrompts::saveFileName(QWidget* owner, const QString& suggestedPath, const QString& filter,
                                 const QString& defaultSuffix) {
-    QFileDialog dialog(owner, QString(), QString(), filter);
+    const QFileInfo suggested(suggestedPath);
+    const bool hasFolder = suggestedPath.contains(u'/') || suggestedPath.contains(u'\\');
+    const QString folder = hasFolder ? suggested.absolutePath() : lastFolder_;
+    QFileDialog dialog(owner, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
+    if (!suggested.fileName().isEmpty()) {
+        dialog.selectFile(suggested.fileName());
+    }
     // Replacing an existing file is not asked about.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    const QString path = dialog.selectedFiles().value(0);
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }
 
 BoxText ShortenedForBox(const QString& message, int maxLines) {

@@ -29,11 +29,17 @@ public:
     // A Yes/No question; No is the default and answers Escape.
     virtual bool confirm(QWidget* owner, const QString& text) = 0;
     // The chosen path, or an empty text when the user cancelled. The filter
-    // is in Qt's form, e.g. "NES ROMs (*.nes)".
+    // is in Qt's form, e.g. "NES ROMs (*.nes)". Without a folder the dialog
+    // starts in the folder last used.
     virtual QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
                                  OpenMode mode) = 0;
-    virtual QString saveFileName(QWidget* owner, const QString& filter,
-                                 const QString& defaultSuffix) = 0;
+    // suggestedPath: the folder to start in and the name offered (see
+    // SuggestedPath); a bare name starts in the folder last used.
+    virtual QString saveFileName(QWidget* owner, const QString& suggestedPath,
+                                 const QString& filter, const QString& defaultSuffix) = 0;
+    QString saveFileName(QWidget* owner, const QString& filter, const QString& defaultSuffix) {
+        return saveFileName(owner, QString(), filter, defaultSuffix);
+    }
 };
 
 // The real boxes and dialogs (QMessageBox, QFileDialog).
@@ -46,8 +52,13 @@ public:
     bool confirm(QWidget* owner, const QString& text) override;
     QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
                          OpenMode mode) override;
-    QString saveFileName(QWidget* owner, const QString& filter,
+    using Prompts::saveFileName;
+    QString saveFileName(QWidget* owner, const QString& suggestedPath, const QString& filter,
                          const QString& defaultSuffix) override;
+
+private:
+    // Where the last confirmed file dialog of this run ended.
+    QString lastFolder_;
 };
 
 // A message too long for a box: its first lines, "… and N more" lines, and

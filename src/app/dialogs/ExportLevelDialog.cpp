@@ -3,7 +3,9 @@
 #include <QLineEdit>
 
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/common/WidgetMakers.h"
+#include "core/Error.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelDataFile.h"
 
@@ -14,18 +16,27 @@ ExportLevelDialog::ExportLevelDialog(RomDocument& document, Prompts& prompts, QW
                       QStringLiteral("txtOutputFileName"), tr("Export")) {}
 
 void ExportLevelDialog::browse() {
-    ShowChosenPath(fileNameEdit(),
-                   prompts().saveFileName(this, tr("Wrecking Crew Data Files (*.wcd)"),
-                                          QStringLiteral("wcd")));
+    const QString name =
+        tr("%1 phase %2.wcd").arg(ImageBaseName(document())).arg(selectedPhaseNumber());
+    ShowChosenPath(fileNameEdit(), prompts().saveFileName(this, SuggestedPath(document(), name),
+                                                          tr("Wrecking Crew Data Files (*.wcd)"),
+                                                          QStringLiteral("wcd")));
 }
 
-void ExportLevelDialog::act() {
+bool ExportLevelDialog::act() {
     const int phase = selectedPhase(tr("Brickyard has no phase to export: no ROM image is open."));
     // Edits of the phase on screen reach the image only when it is stored,
-    // so they are not exported: the file holds the phase as last stored. The
-    // name goes to the writer as typed: an unusable one fails there.
-    WriteLevelFile(fileNameEdit().text(), document().phaseBytes(phase));
+    // so they are not exported: the file holds the phase as last stored. A
+    // typed name without extension gets ".wcd", as the save dialog adds it;
+    // an unusable name fails in the writer, which names the file.
+    const QString path = WithDefaultSuffix(fileNameEdit().text(), QStringLiteral("wcd"));
+    if (path.isEmpty()) {
+        throw Error(tr("Brickyard needs a file name to export the level to."));
+    }
+    fileNameEdit().setText(path);
+    WriteLevelFile(path, document().phaseBytes(phase));
     prompts().showMessage(this, tr("Brickyard has successfully exported the level"));
+    return true;
 }
 
 } // namespace brickyard

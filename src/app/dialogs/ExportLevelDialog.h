@@ -12,7 +12,7 @@ public:
 
 private:
     void browse() override;
-    void act() override;
+    bool act() override;
 };
 
 } // namespace brickyard

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/common/WidgetMakers.h"
+#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelDataFile.h"
 
@@ -15,24 +17,32 @@ ImportLevelDialog::ImportLevelDialog(RomDocument& document, Prompts& prompts, QW
                       tr("Import")) {}
 
 void ImportLevelDialog::browse() {
-    ShowChosenPath(fileNameEdit(),
-                   prompts().openFileName(this, QString(), tr("Wrecking Crew Data Files (*.wcd)"),
-                                          Prompts::OpenMode::ExistingFile));
+    ShowChosenPath(fileNameEdit(), prompts().openFileName(this, ImageFolder(document()),
+                                                          tr("Wrecking Crew Data Files (*.wcd)"),
+                                                          Prompts::OpenMode::ExistingFile));
 }
 
-void ImportLevelDialog::act() {
+bool ImportLevelDialog::act() {
     const QString path = fileNameEdit().text();
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (path.isEmpty()) {
         prompts().showMessage(this, tr("The file specified does not exist"));
-        return;
+        return false;
+    }
+    if (!QFileInfo(path).isFile()) {
+        prompts().showMessage(this, tr("The file specified does not exist") +
+                                        QStringLiteral(":\n") + DisplayPath(path));
+        return false;
     }
     const int phase =
         selectedPhase(tr("Brickyard has no phase to import into: no ROM image is open."));
     // A file that does not even begin with "W" gets the same answer as a
     // damaged header, so no rejected file passes in silence.
     if (!document().importLevelFile(phase, path)) {
-        prompts().showMessage(this, kInvalidLevelDataHeaderMessage);
+        prompts().showMessage(this, kInvalidLevelDataHeaderMessage + QStringLiteral("\n\n") +
+                                        DisplayPath(path));
+        return false;
     }
+    return true;
 }
 
 } // namespace brickyard

@@ -6,7 +6,8 @@ namespace brickyard {
 
 // Reads a level data file into any phase of the open image, as one undoable
 // step. Nothing is written to disk: the phase reaches the file with the next
-// save.
+// save. A file that is missing or not level data is named in the message and
+// the dialog stays open.
 class ImportLevelDialog : public LevelFileDialog {
     Q_OBJECT
 public:
@@ -14,7 +15,7 @@ public:
 
 private:
     void browse() override;
-    void act() override;
+    bool act() override;
 };
 
 } // namespace brickyard

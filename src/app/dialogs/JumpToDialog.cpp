@@ -1,14 +1,14 @@
 #include "app/dialogs/JumpToDialog.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "app/common/Prompts.h"
 #include "app/common/WidgetMakers.h"
 #include "app/controls/NumberEdit.h"
 #include "core/document/RomDocument.h"
@@ -24,6 +24,17 @@ JumpToDialog::JumpToDialog(RomDocument& document, Prompts& prompts, QWidget* own
     txtPhases_->setMinimumWidth(209);
     txtPhases_->installEventFilter(this);
 
+    lblNoSuchPhase_ = new QLabel(this);
+    lblNoSuchPhase_->setObjectName(QStringLiteral("lblNoSuchPhase"));
+    lblNoSuchPhase_->setWordWrap(true);
+    lblNoSuchPhase_->setMaximumWidth(209);
+    // Room for two lines, which the longest text takes.
+    lblNoSuchPhase_->setMinimumHeight(2 * lblNoSuchPhase_->fontMetrics().lineSpacing());
+    // Keeps its place, so the dialog does not change size while typing.
+    QSizePolicy keepPlace = lblNoSuchPhase_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblNoSuchPhase_->setSizePolicy(keepPlace);
+
     lstPhases_ = new QListWidget(this);
     lstPhases_->setObjectName(QStringLiteral("lstPhases"));
     lstPhases_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,7 +45,7 @@ JumpToDialog::JumpToDialog(RomDocument& document, Prompts& prompts, QWidget* own
 
     auto* cmdJump = MakeButton(*this, QStringLiteral("cmdJump"), tr("Jump"), true);
     auto* cmdCancel = MakeButton(*this, QStringLiteral("cmdCancel"), tr("Cancel"));
-    closeAfter(cmdJump, [this] { jump(); });
+    closeWhenDone(cmdJump, [this] { return jump(); });
     closeAfter(cmdCancel);
 
     auto* buttons = new QHBoxLayout;
@@ -43,23 +54,36 @@ JumpToDialog::JumpToDialog(RomDocument& document, Prompts& prompts, QWidget* own
     buttons->addWidget(cmdCancel);
     auto* layout = new QGridLayout(this);
     layout->addWidget(txtPhases_, 0, 0);
-    layout->addWidget(lstPhases_, 1, 0);
-    layout->addLayout(buttons, 2, 0);
+    layout->addWidget(lblNoSuchPhase_, 1, 0);
+    layout->addWidget(lstPhases_, 2, 0);
+    layout->addLayout(buttons, 3, 0);
 
-    // The list comes first, so it has the focus when the dialog opens.
-    setTabOrder(lstPhases_, txtPhases_);
-    setTabOrder(txtPhases_, cmdJump);
+    // The number comes first: typing a number and Enter jumps.
+    setTabOrder(txtPhases_, lstPhases_);
+    setTabOrder(lstPhases_, cmdJump);
     setTabOrder(cmdJump, cmdCancel);
-    lstPhases_->setFocus();
 
     lstPhases_->addItems(PhaseNames(document_.phaseCount()));
-    // Phase 1 is both current and selected, so the first Down arrow goes on
-    // to Phase 2.
-    if (lstPhases_->count() > 0) {
-        lstPhases_->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    // Opens on the phase on screen, current as well as selected, so the
+    // arrows move on from it.
+    const int phase = document_.currentPhase();
+    if (phase >= 0 && phase < lstPhases_->count()) {
+        lstPhases_->setCurrentRow(phase, QItemSelectionModel::ClearAndSelect);
     }
-    txtPhases_->setValue(1);
+    txtPhases_->setValue(phase + 1);
+    lblNoSuchPhase_->setText(noSuchPhaseText(lstPhases_->count() + 1));
     fixSize();
+    lblNoSuchPhase_->hide();
+    txtPhases_->setFocus();
+    txtPhases_->selectAll();
+}
+
+QString JumpToDialog::noSuchPhaseText(int number) const {
+    const int phases = document_.phaseCount();
+    if (number > phases) {
+        return tr("There is no phase %1: the last phase is %2.").arg(number).arg(phases);
+    }
+    return tr("Type a phase number from 1 to %1.").arg(phases);
 }
 
 bool JumpToDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -70,33 +94,41 @@ bool JumpToDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JumpToDialog::followTypedNumber() {
-    const int phases = document_.phaseCount();
-    if (txtPhases_->value() > phases) {
-        txtPhases_->setValue(phases);
-    }
-    if (txtPhases_->value() <= 0) {
-        txtPhases_->setValue(1);
-    }
+    const int number = txtPhases_->value();
+    const bool exists = number >= 1 && number <= document_.phaseCount();
+    // A number past the last phase is kept as typed and said so; the list
+    // then selects nothing. An emptied edit is simply not a phase yet.
+    lblNoSuchPhase_->setText(noSuchPhaseText(number));
+    lblNoSuchPhase_->setVisible(!exists && !txtPhases_->text().isEmpty());
     // Following the edit is not a pick of the user's: the edit keeps its text
     // as typed.
     const QSignalBlocker quiet(lstPhases_);
-    lstPhases_->setCurrentRow(txtPhases_->value() - 1, QItemSelectionModel::ClearAndSelect);
+    if (exists) {
+        lstPhases_->setCurrentRow(number - 1, QItemSelectionModel::ClearAndSelect);
+    } else {
+        lstPhases_->clearSelection();
+    }
 }
 
 void JumpToDialog::followSelection() {
     const int row = SelectedRow(*lstPhases_);
     if (row >= 0) {
         txtPhases_->setValue(row + 1);
+        lblNoSuchPhase_->hide();
     }
 }
 
-void JumpToDialog::jump() {
-    int phase = SelectedRow(*lstPhases_);
-    if (phase < 0) {
-        const int phases = document_.phaseCount();
-        phase = std::clamp(txtPhases_->value(), 1, std::max(phases, 1)) - 1;
+bool JumpToDialog::jump() {
+    // The edit always holds the number of the entry picked last.
+    const int number = txtPhases_->value();
+    if (number < 1 || number > document_.phaseCount()) {
+        prompts().showMessage(this, noSuchPhaseText(number));
+        txtPhases_->setFocus();
+        txtPhases_->selectAll();
+        return false;
     }
-    document_.jumpTo(phase);
+    document_.jumpTo(number - 1);
+    return true;
 }
 
 } // namespace brickyard

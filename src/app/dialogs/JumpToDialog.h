@@ -2,6 +2,7 @@
 
 #include "app/common/BrickyardDialog.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -11,7 +12,9 @@ class NumberEdit;
 class RomDocument;
 
 // Goes straight to any phase. The phases are offered as a list and as a
-// number kept in step with it; Jump stores the phase on screen first.
+// number kept in step with it, both on the phase on screen when the dialog
+// opens, the number focused and selected; Jump stores the phase on screen
+// first. A number that is no phase is said so, and Jump then stays open.
 class JumpToDialog : public BrickyardDialog {
     Q_OBJECT
 public:
@@ -21,17 +24,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Brings the typed number into 1..phases and selects its entry.
+    // Selects the typed number's entry, or says that there is no such phase.
     void followTypedNumber();
     // The user picked an entry: its phase number goes into the edit.
     void followSelection();
-    // Shows the selected phase (or, with no entry selected, the one in the
-    // edit); the document stores the phase on screen first.
-    void jump();
+    // Shows the phase in the edit (the document stores the phase on screen
+    // first) and returns true; for a number that is no phase, says so and
+    // returns false.
+    bool jump();
+    QString noSuchPhaseText(int number) const;
 
     RomDocument& document_;
     NumberEdit* txtPhases_ = nullptr;
     QListWidget* lstPhases_ = nullptr;
+    QLabel* lblNoSuchPhase_ = nullptr;
 };
 
 } // namespace brickyard

@@ -50,7 +50,7 @@ LevelFileDialog::LevelFileDialog(RomDocument& document, Prompts& prompts, QWidge
     grid->addWidget(cmdCancel, 2, 2);
 
     connect(cmdBrowse, &QPushButton::clicked, this, [this] { browse(); });
-    closeAfter(cmdExport, [this] { act(); });
+    closeWhenDone(cmdExport, [this] { return act(); });
     closeAfter(cmdCancel);
     fixSize();
 }
@@ -63,14 +63,18 @@ int LevelFileDialog::selectedPhase(const QString& noPhaseMessage) const {
     return phase;
 }
 
+int LevelFileDialog::selectedPhaseNumber() const {
+    return cbPhase_->currentIndex() + 1;
+}
+
 void LevelFileDialog::showEvent(QShowEvent* event) {
     BrickyardDialog::showEvent(event);
-    // Not when the desktop merely restores the window. The first phase is
-    // selected, never the phase on screen.
+    // Not when the desktop merely restores the window. The phase on screen
+    // is offered, so Enter acts where the user is.
     if (!event->spontaneous()) {
         cbPhase_->clear();
         cbPhase_->addItems(PhaseNames(document_.phaseCount()));
-        cbPhase_->setCurrentIndex(cbPhase_->count() > 0 ? 0 : -1);
+        cbPhase_->setCurrentIndex(cbPhase_->count() > 0 ? document_.currentPhase() : -1);
     }
 }
 

@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -17,6 +20,7 @@
 #include "app/common/Prompts.h"
 #include "app/common/WidgetMakers.h"
 #include "core/emulator/EmulatorCommand.h"
+#include "core/graphics/LevelRenderer.h"
 #include "core/settings/PaletteNames.h"
 #include "core/settings/Settings.h"
 
@@ -39,6 +43,20 @@ constexpr int kPaletteListHeight = 129;
 constexpr int kDescriptionWidth = 153;
 constexpr int kDescriptionHeight = 97;
 constexpr int kColourListWidth = 145;
+
+// Where a palette entry keeps the file name it shows in friendly form.
+constexpr int kPaletteFileRole = Qt::UserRole;
+
+// A small filled square of the colour, framed so that white and black show.
+QIcon ColourSwatch(Colour colour) {
+    constexpr int kSwatchSize = 12;
+    QPixmap swatch(kSwatchSize, kSwatchSize);
+    swatch.fill(QColor::fromRgb(colour));
+    QPainter painter(&swatch);
+    painter.setPen(QColor(0x60, 0x60, 0x60));
+    painter.drawRect(0, 0, kSwatchSize - 1, kSwatchSize - 1);
+    return QIcon(swatch);
+}
 
 } // namespace
 
@@ -65,8 +83,10 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     cbGridlineColours_ = new QComboBox(this);
     cbGridlineColours_->setObjectName(QStringLiteral("cbGridlineColours"));
     cbGridlineColours_->setMinimumWidth(kColourListWidth);
-    for (const char* name : kGridlineColourNames) {
-        cbGridlineColours_->addItem(tr(name));
+    // Each name with a swatch of the colour it draws.
+    for (std::size_t i = 0; i < kGridlineColourNames.size(); ++i) {
+        cbGridlineColours_->addItem(ColourSwatch(GridlineColours.at(i)),
+                                    tr(kGridlineColourNames.at(i)));
     }
 
     auto* lblEmulator = MakeLabel(*this, QStringLiteral("lblEmulator"), tr("Emulator:"));
@@ -121,7 +141,12 @@ void PreferencesDialog::loadPaletteNames() {
     settings_.reloadPaletteList();
     const PaletteNames names = SplitPaletteNames(settings_.paletteList);
     lstPalettes_->clear();
-    lstPalettes_->addItems(names.names);
+    // The file name stays with the entry: it is what the settings store.
+    for (const QString& fileName : names.names) {
+        auto* item = new QListWidgetItem(FriendlyPaletteName(fileName), lstPalettes_);
+        item->setData(kPaletteFileRole, fileName);
+        item->setToolTip(fileName);
+    }
     paletteDescriptions_ = names.descriptions;
 }
 
@@ -177,7 +202,8 @@ void PreferencesDialog::apply() {
     settings_.emulatorCommand = command == kDefaultEmulatorCommand ? QString() : command;
     const int palette = SelectedRow(*lstPalettes_);
     if (palette >= 0) {
-        settings_.choosePalette(palette, lstPalettes_->item(palette)->text());
+        settings_.choosePalette(palette,
+                                lstPalettes_->item(palette)->data(kPaletteFileRole).toString());
     } else {
         settings_.loadPaletteFile();
     }

@@ -10,7 +10,11 @@
 #include <QPushButton>
 
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/common/WidgetMakers.h"
+#include "core/Error.h"
+#include "core/document/RomDocument.h"
+#include "core/exchange/LevelDataFile.h"
 #include "core/exchange/SaveState.h"
 
 namespace brickyard {
@@ -22,12 +26,12 @@ constexpr int kLevelListHeight = 73;
 
 } // namespace
 
-SaveStateExportDialog::SaveStateExportDialog(Prompts& prompts, QWidget* owner)
-    : BrickyardDialog(owner, prompts, tr("Save State Export")) {
+SaveStateExportDialog::SaveStateExportDialog(RomDocument& document, Prompts& prompts,
+                                             QWidget* owner)
+    : BrickyardDialog(owner, prompts, tr("Save State Export")), document_(document) {
     auto* lblSaveState = MakeLabel(*this, QStringLiteral("lblSaveState"), tr("Save State:"));
     txtFilename_ = new QLineEdit(this);
     txtFilename_->setObjectName(QStringLiteral("txtFilename"));
-    txtFilename_->setReadOnly(true);
     txtFilename_->setMinimumWidth(kFileNameWidth);
     auto* cmdBrowse = MakeButton(*this, QStringLiteral("cmdBrowse"), tr("Browse"));
 
@@ -50,6 +54,10 @@ SaveStateExportDialog::SaveStateExportDialog(Prompts& prompts, QWidget* owner)
 
     auto* cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), tr("Export"), true);
     auto* cmdCancel = MakeButton(*this, QStringLiteral("cmdCancel"), tr("Cancel"));
+    auto* cmdImportToPhase = MakeButton(
+        *this, QStringLiteral("cmdImportToPhase"),
+        tr("Import into Phase %1").arg(document_.isOpen() ? document_.currentPhase() + 1 : 1));
+    cmdImportToPhase->setEnabled(document_.isOpen());
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblSaveState, 0, 0);
@@ -61,6 +69,7 @@ SaveStateExportDialog::SaveStateExportDialog(Prompts& prompts, QWidget* owner)
     grid->addWidget(txtExport_, 2, 1);
     grid->addWidget(cmdBrowseExport, 2, 2);
     auto* action = new QHBoxLayout;
+    action->addWidget(cmdImportToPhase);
     action->addStretch();
     action->addWidget(cmdOK);
     grid->addLayout(action, 3, 0, 1, 2);
@@ -68,7 +77,8 @@ SaveStateExportDialog::SaveStateExportDialog(Prompts& prompts, QWidget* owner)
 
     connect(cmdBrowse, &QPushButton::clicked, this, &SaveStateExportDialog::browseSaveState);
     connect(cmdBrowseExport, &QPushButton::clicked, this, &SaveStateExportDialog::browseExportFile);
-    closeAfter(cmdOK, [this] { exportLevel(); });
+    closeWhenDone(cmdOK, [this] { return exportLevel(); });
+    closeWhenDone(cmdImportToPhase, [this] { return importIntoPhase(); });
     closeAfter(cmdCancel);
     fixSize();
 }
@@ -76,22 +86,48 @@ SaveStateExportDialog::SaveStateExportDialog(Prompts& prompts, QWidget* owner)
 void SaveStateExportDialog::browseSaveState() {
     ShowChosenPath(*txtFilename_,
                    // Old FCE Ultra states and FCEUX's own.
-                   prompts().openFileName(this, QString(),
+                   prompts().openFileName(this, ImageFolder(document_),
                                           tr("FCE Ultra (*.fc*)") + QStringLiteral(";;") +
                                               kSaveStateFileFilter,
                                           Prompts::OpenMode::AnyName));
 }
 
 void SaveStateExportDialog::browseExportFile() {
-    ShowChosenPath(*txtExport_, prompts().saveFileName(this, tr("Wrecking Crew Data File (*.wcd)"),
+    const int level = std::max(SelectedRow(*lstLevels_), 0) + 1;
+    const QString name = tr("designer level %1.wcd").arg(level);
+    ShowChosenPath(*txtExport_, prompts().saveFileName(this, SuggestedPath(document_, name),
+                                                       tr("Wrecking Crew Data File (*.wcd)"),
                                                        QStringLiteral("wcd")));
 }
 
-void SaveStateExportDialog::exportLevel() {
-    const ByteArray saveState = LoadSaveState(txtFilename_->text());
-    WriteDesignerLevel(txtExport_->text(), saveState, SelectedRow(*lstLevels_));
+LevelBytes SaveStateExportDialog::chosenLevel() const {
+    const QString path = txtFilename_->text();
+    if (path.isEmpty()) {
+        throw Error(tr("Brickyard needs a save state: type its path or choose it with Browse."));
+    }
+    const ByteArray saveState = LoadSaveState(path);
+    return DesignerLevel(saveState, SelectedRow(*lstLevels_));
+}
+
+bool SaveStateExportDialog::exportLevel() {
+    const LevelBytes level = chosenLevel();
+    // As the save dialog does, a typed name without extension gets ".wcd".
+    const QString path = WithDefaultSuffix(txtExport_->text(), QStringLiteral("wcd"));
+    if (path.isEmpty()) {
+        throw Error(tr("Brickyard needs an export file: type its path or choose it with Browse."));
+    }
+    txtExport_->setText(path);
+    WriteLevelFile(path, level);
     prompts().showMessage(this,
                           tr("Brickyard has successfully exported the level from the save state."));
+    return true;
+}
+
+bool SaveStateExportDialog::importIntoPhase() {
+    const LevelBytes level = chosenLevel();
+    document_.importLevel(document_.currentPhase(), level,
+                          tr("Import Designer Level %1").arg(SelectedRow(*lstLevels_) + 1));
+    return true;
 }
 
 } // namespace brickyard

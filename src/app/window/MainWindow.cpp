@@ -19,6 +19,7 @@
 #include "app/controls/ThemeOwnerGuard.h"
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
+#include "app/window/PhaseChangeReport.h"
 #include "app/window/PhasesDock.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
@@ -68,37 +69,42 @@ QAction* MainWindow::makeAction(const char* name, const QString& text, void (Mai
 }
 
 void MainWindow::buildActions() {
-    actOpenROM_ = makeAction("actOpenROM", tr("Open ROM"), &MainWindow::openRom);
+    actOpenROM_ = makeAction("actOpenROM", tr("&Open ROM"), &MainWindow::openRom);
     actOpenROM_->setIcon(CommandIcon(IconKind::Open));
     actOpenROM_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    actSaveROM_ = makeAction("actSaveROM", tr("Save ROM"), &MainWindow::saveRom);
+    actSaveROM_ = makeAction("actSaveROM", tr("&Save ROM"), &MainWindow::saveRom);
     actSaveROM_->setIcon(CommandIcon(IconKind::Save));
     actSaveROM_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    actCloseROM_ = makeAction("actCloseROM", tr("Close ROM"), &MainWindow::closeRom);
+    actCloseROM_ = makeAction("actCloseROM", tr("&Close ROM"), &MainWindow::closeRom);
     actCloseROM_->setIcon(CommandIcon(IconKind::Close));
     actCloseROM_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    actCreateJumpTo_ = makeAction("actCreateJumpTo", tr("Jump To"), &MainWindow::showJumpTo);
+    actSaveAs_ = makeAction("actSaveAs", tr("Save &As..."), &MainWindow::saveRomAs);
+    actSaveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    actRevert_ = makeAction("actRevert", tr("&Revert"), &MainWindow::revertRom);
+    actCreateJumpTo_ = makeAction("actCreateJumpTo", tr("&Jump To"), &MainWindow::showJumpTo);
     actCreateJumpTo_->setIcon(CommandIcon(IconKind::JumpTo));
-    actCreateStartingLives_ = makeAction("actCreateStartingLives", tr("Starting Lives Editor"),
+    actCreateJumpTo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    actCreateStartingLives_ = makeAction("actCreateStartingLives", tr("Starting &Lives Editor"),
                                          &MainWindow::showStartingLives);
     actCreateStartingLives_->setIcon(CommandIcon(IconKind::StartingLives));
     actCreateImport_ =
-        makeAction("actCreateImport", tr("Import Level.."), &MainWindow::importLevel);
+        makeAction("actCreateImport", tr("&Import Level.."), &MainWindow::importLevel);
     actCreateImport_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
     actCreateExport_ =
-        makeAction("actCreateExport", tr("Export Level.."), &MainWindow::exportLevel);
+        makeAction("actCreateExport", tr("&Export Level.."), &MainWindow::exportLevel);
     actCreateExport_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
-    actCreateExportSaveState_ = makeAction("actCreateExportSaveState", tr("Export SaveState"),
+    actCreateExportSaveState_ = makeAction("actCreateExportSaveState", tr("Export &SaveState"),
                                            &MainWindow::exportSaveState);
     actCreateExportSaveState_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     actCreatePreferences_ =
-        makeAction("actCreatePreferences", tr("Preferences"), &MainWindow::showPreferences);
+        makeAction("actCreatePreferences", tr("&Preferences"), &MainWindow::showPreferences);
     actCreatePreferences_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    actCreateAbout_ = makeAction("actCreateAbout", tr("About.."), &MainWindow::showAbout);
-    mnuExit_ = makeAction("mnuExit", tr("Exit"), &MainWindow::exit);
+    actCreateAbout_ = makeAction("actCreateAbout", tr("&About.."), &MainWindow::showAbout);
+    mnuExit_ = makeAction("mnuExit", tr("E&xit"), &MainWindow::exit);
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    tlbGridlines_ = makeAction("tlbGridlines", QString(), &MainWindow::toggleGridlines);
+    tlbGridlines_ = makeAction("tlbGridlines", tr("Show &Gridlines"), &MainWindow::toggleGridlines);
+    tlbGridlines_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     tlbGridlines_->setIcon(CommandIcon(IconKind::Gridlines));
     tlbGridlines_->setToolTip(tr("Show Gridlines"));
     tlbGridlines_->setCheckable(true);
@@ -112,31 +118,44 @@ void MainWindow::buildActions() {
     actRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    actCopyPhase_ = makeAction("actCopyPhase", tr("Copy Phase"), &MainWindow::copyPhase);
+    actCopyPhase_ = makeAction("actCopyPhase", tr("&Copy Phase"), &MainWindow::copyPhase);
     actCopyPhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    actPastePhase_ = makeAction("actPastePhase", tr("Paste Phase"), &MainWindow::pastePhase);
+    actPastePhase_ = makeAction("actPastePhase", tr("&Paste Phase"), &MainWindow::pastePhase);
     actPastePhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     actExportPicture_ =
-        makeAction("actExportPicture", tr("Export Picture..."), &MainWindow::exportPicture);
+        makeAction("actExportPicture", tr("Export Pic&ture..."), &MainWindow::exportPicture);
     actTestInEmulator_ =
-        makeAction("actTestInEmulator", tr("Test Phase in Emulator"), &MainWindow::testInEmulator);
+        makeAction("actTestInEmulator", tr("Test Phase in E&mulator"), &MainWindow::testInEmulator);
     actTestInEmulator_->setIcon(CommandIcon(IconKind::TestInEmulator));
     actTestInEmulator_->setShortcut(QKeySequence(Qt::Key_F5));
-    actCreatePatch_ = makeAction("actCreatePatch", tr("Create Patch..."), &MainWindow::createPatch);
-    actApplyPatch_ = makeAction("actApplyPatch", tr("Apply Patch..."), &MainWindow::applyPatch);
-    actShowPhases_ = new QAction(tr("Phases"), this);
+    actCreatePatch_ =
+        makeAction("actCreatePatch", tr("Create Patc&h..."), &MainWindow::createPatch);
+    actApplyPatch_ = makeAction("actApplyPatch", tr("Appl&y Patch..."), &MainWindow::applyPatch);
+    actShowPhases_ = new QAction(tr("P&hases"), this);
     actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
     actShowPhases_->setCheckable(true);
     actShowPhases_->setShortcut(QKeySequence(Qt::Key_F2));
     connect(actShowPhases_, &QAction::toggled, this, &MainWindow::togglePhasesDock);
 
-    actZoomIn_ = makeAction("actZoomIn", tr("Zoom In"), &MainWindow::zoomIn);
+    actZoomIn_ = makeAction("actZoomIn", tr("Zoom &In"), &MainWindow::zoomIn);
     actZoomIn_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-    actZoomOut_ = makeAction("actZoomOut", tr("Zoom Out"), &MainWindow::zoomOut);
+    actZoomOut_ = makeAction("actZoomOut", tr("Zoom &Out"), &MainWindow::zoomOut);
     actZoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    actActualSize_ = makeAction("actActualSize", tr("Actual Size"), &MainWindow::actualSize);
+    actActualSize_ = makeAction("actActualSize", tr("&Actual Size"), &MainWindow::actualSize);
     actActualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    // F10 opens the first menu, as on the desktops that have no Alt key
+    // convention for it.
+    auto* mnuBarKey = new QAction(this);
+    mnuBarKey->setObjectName(QStringLiteral("actMenuBar"));
+    mnuBarKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(mnuBarKey, &QAction::triggered, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty()) {
+            menuBar()->setActiveAction(menus.constFirst());
+        }
+    });
 
     // Shortcuts work whatever part of the window has the focus.
     for (QAction* action : findChildren<QAction*>()) {
@@ -146,10 +165,12 @@ void MainWindow::buildActions() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(tr("File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(actOpenROM_);
     file->addAction(actSaveROM_);
-    mnuRecent_ = file->addMenu(tr("Open Recent"));
+    file->addAction(actSaveAs_);
+    file->addAction(actRevert_);
+    mnuRecent_ = file->addMenu(tr("Open Rece&nt"));
     mnuRecent_->setObjectName(QStringLiteral("mnuRecent"));
     // Built as it opens, so a file that went away shows disabled.
     connect(mnuRecent_, &QMenu::aboutToShow, this, &MainWindow::updateRecentFiles);
@@ -162,25 +183,29 @@ void MainWindow::buildMenus() {
     file->addAction(actCreatePreferences_);
     file->addSeparator();
     file->addAction(mnuExit_);
-    QMenu* edit = menuBar()->addMenu(tr("Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(actUndo_);
     edit->addAction(actRedo_);
     edit->addSeparator();
     edit->addAction(actCopyPhase_);
     edit->addAction(actPastePhase_);
-    QMenu* view = menuBar()->addMenu(tr("View"));
+    edit->addSeparator();
+    edit->addAction(actCreateJumpTo_);
+    edit->addAction(actCreateStartingLives_);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(actShowPhases_);
+    view->addAction(tlbGridlines_);
     view->addSeparator();
     view->addAction(actZoomIn_);
     view->addAction(actZoomOut_);
     view->addAction(actActualSize_);
-    QMenu* tools = menuBar()->addMenu(tr("Tools"));
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->addAction(actCreateImport_);
     tools->addAction(actCreateExport_);
     tools->addAction(actCreateExportSaveState_);
     tools->addSeparator();
     tools->addAction(actTestInEmulator_);
-    QMenu* help = menuBar()->addMenu(tr("Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(actCreateAbout_);
 }
 
@@ -271,9 +296,10 @@ void MainWindow::showRomState() {
     imgLevel_->setVisible(open);
     imgTiles_->setVisible(open);
     for (QAction* action :
-         {actSaveROM_, actCloseROM_, actCreateImport_, actCreateExport_, actCreateExportSaveState_,
-          tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_, actCopyPhase_, actPastePhase_,
-          actExportPicture_, actTestInEmulator_, actCreatePatch_, actApplyPatch_}) {
+         {actSaveROM_, actSaveAs_, actRevert_, actCloseROM_, actCreateImport_, actCreateExport_,
+          actCreateExportSaveState_, tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_,
+          actCopyPhase_, actPastePhase_, actExportPicture_, actTestInEmulator_, actCreatePatch_,
+          actApplyPatch_}) {
         action->setEnabled(open);
     }
     if (!open) {
@@ -300,6 +326,12 @@ void MainWindow::showPhaseCaption(int phase) {
 void MainWindow::showStatus(const QString& text) {
     constexpr int kStatusMessageMilliseconds = 5000;
     statusBar()->showMessage(text, kStatusMessageMilliseconds);
+}
+
+void MainWindow::showChangedPhases(PhaseChangeReport& report) {
+    if (const QString text = report.text(); !text.isEmpty()) {
+        showStatus(text);
+    }
 }
 
 void MainWindow::showModified(bool modified) {

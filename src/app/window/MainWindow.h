@@ -17,6 +17,7 @@ class QDropEvent;
 namespace brickyard {
 
 class ImageView;
+class PhaseChangeReport;
 class PhasesDock;
 class Prompts;
 class Settings;
@@ -71,6 +72,10 @@ private:
     void openRom();
     void saveRom();
     void closeRom();
+    // Writes the image under a new name and goes on editing that file.
+    void saveRomAs();
+    // Reloads the image as last saved, as one undoable step.
+    void revertRom();
     void exit();
     // Opens the image, remembering it; throws Error.
     void openImage(const QString& path);
@@ -132,6 +137,9 @@ private:
 
     // A passing message in the status bar.
     void showStatus(const QString& text);
+    // Says in the status bar which phases the watched command changed, if it
+    // changed anything.
+    void showChangedPhases(PhaseChangeReport& report);
 
     // Runs a command through the error guard; whether it ran to its end.
     bool run(const std::function<void()>& command);
@@ -158,6 +166,8 @@ private:
     QAction* actOpenROM_ = nullptr;
     QAction* actSaveROM_ = nullptr;
     QAction* actCloseROM_ = nullptr;
+    QAction* actSaveAs_ = nullptr;
+    QAction* actRevert_ = nullptr;
     QAction* actCreateJumpTo_ = nullptr;
     QAction* actCreateStartingLives_ = nullptr;
     QAction* actCreateImport_ = nullptr;

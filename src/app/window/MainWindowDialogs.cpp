@@ -9,6 +9,7 @@
 #include "app/dialogs/SaveStateExportDialog.h"
 #include "app/dialogs/StartingLivesDialog.h"
 #include "app/window/MainWindow.h"
+#include "app/window/PhaseChangeReport.h"
 #include "core/settings/Settings.h"
 
 namespace brickyard {
@@ -47,7 +48,11 @@ void MainWindow::exportLevel() {
 }
 
 void MainWindow::importLevel() {
-    run([this] { showModal<ImportLevelDialog>(document_, prompts_, this); });
+    run([this] {
+        PhaseChangeReport report(document_, tr("Import Level"));
+        showModal<ImportLevelDialog>(document_, prompts_, this);
+        showChangedPhases(report);
+    });
 }
 
 void MainWindow::showJumpTo() {
@@ -55,7 +60,11 @@ void MainWindow::showJumpTo() {
 }
 
 void MainWindow::exportSaveState() {
-    run([this] { showModal<SaveStateExportDialog>(prompts_, this); });
+    run([this] {
+        PhaseChangeReport report(document_, tr("Import Designer Level"));
+        showModal<SaveStateExportDialog>(document_, prompts_, this);
+        showChangedPhases(report);
+    });
 }
 
 void MainWindow::showStartingLives() {

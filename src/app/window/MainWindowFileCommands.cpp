@@ -1,5 +1,5 @@
-// Open (by dialog, by the recent list, by dropping a file), save and close
-// the ROM image, and leave the program.
+// Open (by dialog, by the recent list, by dropping a file), save (also under
+// another name), revert and close the ROM image, and leave the program.
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -86,20 +86,44 @@ void MainWindow::saveRom() {
 }
 
 void MainWindow::closeRom() {
+    // Asked only when there is something to save, as Exit and Open ask.
+    if (maySetImageAside()) {
+        document_.close();
+    }
+}
+
+void MainWindow::saveRomAs() {
     run([this] {
-        const Prompts::Answer answer =
-            prompts_.askYesNoCancel(this, tr("Do you want to save the ROM before closing?"));
-        if (answer == Prompts::Answer::Cancel) {
+        const QString path = prompts_.saveFileName(this, document_.fileName(),
+                                                   tr("NES ROMs (*.nes)"), QStringLiteral("nes"));
+        if (path.isEmpty()) {
             return;
         }
-        if (answer == Prompts::Answer::Yes) {
-            // A failed or refused save ends the command here: the ROM stays open.
-            if (!saveImage()) {
-                return;
-            }
-            prompts_.showMessage(this, tr("Changes Saved."));
+        const QFileInfo target(path);
+        if (target.exists() && target != QFileInfo(document_.fileName()) &&
+            !prompts_.confirm(this, tr("%1 already exists. Replace it?").arg(DisplayPath(path)))) {
+            return;
         }
-        document_.close();
+        document_.saveAs(path);
+        settings_.lastRomLoaded = path;
+        settings_.addRecentFile(target.absoluteFilePath());
+        settings_.save();
+        updateRecentFiles();
+        showStatus(tr("Saved as %1.").arg(target.fileName()));
+    });
+}
+
+void MainWindow::revertRom() {
+    run([this] {
+        if (document_.isModified() &&
+            !prompts_.confirm(this, tr("Revert %1 to the file as last saved? Undo brings your "
+                                       "changes back.")
+                                        .arg(QFileInfo(document_.fileName()).fileName()))) {
+            return;
+        }
+        document_.revert();
+        showStatus(
+            tr("Reverted to %1 as last saved.").arg(QFileInfo(document_.fileName()).fileName()));
     });
 }
 
@@ -117,7 +141,7 @@ void MainWindow::updateRecentFiles() {
         connect(entry, &QAction::triggered, this, [this, path] { openRomFile(path); });
     }
     mnuRecent_->addSeparator();
-    QAction* clear = mnuRecent_->addAction(tr("Clear List"));
+    QAction* clear = mnuRecent_->addAction(tr("&Clear List"));
     clear->setObjectName(QStringLiteral("actClearRecent"));
     clear->setEnabled(!settings_.recentFiles.isEmpty());
     connect(clear, &QAction::triggered, this, [this] {

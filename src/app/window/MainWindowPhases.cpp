@@ -7,8 +7,10 @@
 #include <QMimeData>
 
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/window/ImageView.h"
 #include "app/window/MainWindow.h"
+#include "app/window/PhaseChangeReport.h"
 #include "app/window/PhasesDock.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/PhaseClipboard.h"
@@ -48,14 +50,19 @@ void MainWindow::pastePhase() {
             showStatus(tr("Nothing pasted: the clipboard holds no phase."));
             return;
         }
+        PhaseChangeReport report(document_, tr("Paste Phase"));
         document_.importLevel(document_.currentPhase(), *phase, tr("Paste Phase"));
+        showChangedPhases(report);
     });
 }
 
 void MainWindow::exportPicture() {
     run([this] {
+        const QString name =
+            tr("%1 phase %2.png").arg(ImageBaseName(document_)).arg(document_.currentPhase() + 1);
         const QString path =
-            prompts_.saveFileName(this, tr("PNG pictures (*.png)"), QStringLiteral("png"));
+            prompts_.saveFileName(this, SuggestedPath(document_, name), tr("PNG pictures (*.png)"),
+                                  QStringLiteral("png"));
         if (path.isEmpty()) {
             return;
         }

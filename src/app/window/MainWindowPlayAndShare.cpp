@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/window/MainWindow.h"
+#include "app/window/PhaseChangeReport.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/FileLimits.h"
@@ -27,7 +29,9 @@ void MainWindow::testInEmulator() {
 
 void MainWindow::createPatch() {
     run([this] {
-        const QString path = prompts_.saveFileName(this, kPatchFileFilter, QStringLiteral("bps"));
+        const QString path = prompts_.saveFileName(
+            this, SuggestedPath(document_, ImageBaseName(document_) + QStringLiteral(".bps")),
+            kPatchFileFilter, QStringLiteral("bps"));
         if (path.isEmpty()) {
             return;
         }
@@ -40,7 +44,7 @@ void MainWindow::createPatch() {
 
 void MainWindow::applyPatch() {
     run([this] {
-        const QString path = prompts_.openFileName(this, QString(), kPatchFileFilter,
+        const QString path = prompts_.openFileName(this, ImageFolder(document_), kPatchFileFilter,
                                                    Prompts::OpenMode::ExistingFile);
         if (path.isEmpty()) {
             return;
@@ -56,7 +60,9 @@ void MainWindow::applyPatch() {
                             .arg(patched.size()));
         }
         // One step to undo; the phase on screen reloads.
+        PhaseChangeReport report(document_, tr("Apply Patch"));
         document_.replaceBytes(patched, tr("Apply Patch %1").arg(QFileInfo(path).fileName()));
+        showChangedPhases(report);
     });
 }
 

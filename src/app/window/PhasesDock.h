@@ -10,10 +10,12 @@ namespace brickyard {
 
 class RomDocument;
 
-// A thumbnail of every phase of the open image, at 1x in the colours of the
-// views, labelled "Phase N": the phase on screen selected, phases that
-// differ from the image as last opened or saved marked. A click jumps there.
-// Only the phase that changed is redrawn.
+// A small numbered picture of every phase of the open image, in the colours
+// of the views, in a grid whose entries share out the panel's width: the
+// phase on screen framed, phases that differ from the image as last opened
+// or saved marked. A click, or selecting an entry with the keyboard, goes
+// there. Only the phase that changed is redrawn. Each picture is kept at
+// half size, so a hundred phases cost little memory.
 class PhasesDock : public QDockWidget {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
@@ -32,6 +35,9 @@ private:
     void redrawPhase(int phase);
     void drawPhase(int phase);
     void markChangedPhases();
+    void showEntryText(QListWidgetItem* item, int phase);
+    // Shares the list's width out among as many columns as fit.
+    void fitEntriesToWidth();
     void showCurrentPhase();
     void jumpToEntry(QListWidgetItem* item);
 

@@ -96,6 +96,38 @@ void RomDocument::save() {
     emit saved();
 }
 
+void RomDocument::saveAs(const QString& path) {
+    requireOpen();
+    storePhase();
+    stamp_ = WriteWholeFile(path, bytes_);
+    fileName_ = path;
+    savedBytes_ = bytes_;
+    undoStack_->setClean();
+    emit saved();
+}
+
+void RomDocument::revert() {
+    requireOpen();
+    ByteArray disk = ReadWholeFile(fileName_, kMaxImageBytes);
+    if (disk.size() != bytes_.size()) {
+        throw Error(QStringLiteral("Brickyard cannot revert to %1: the file now has %2 bytes, the "
+                                   "open image %3.")
+                        .arg(DisplayPath(fileName_))
+                        .arg(disk.size())
+                        .arg(bytes_.size()));
+    }
+    const std::optional<FileStamp> stamp = StampOf(fileName_);
+    storePhase();
+    if (disk != bytes_) {
+        undoStack_->push(new ReplaceBytesCommand(*this, bytes_, disk, QStringLiteral("Revert")));
+    }
+    savedBytes_ = std::move(disk);
+    stamp_ = stamp;
+    // The image now matches its file: undoing the revert makes it modified.
+    undoStack_->setClean();
+    emit saved();
+}
+
 bool RomDocument::fileChangedOnDisk() const {
     // A file that went away is simply written again: nothing is overwritten.
     // Anything but a file at the path is refused by the save itself.

@@ -87,6 +87,15 @@ public:
     // Stores the phase on screen, then writes the bytes over the file
     // atomically. On failure Error is thrown and the edits stay in memory.
     void save();
+    // Stores the phase on screen and writes the bytes to another file, which
+    // becomes the one the document saves to. On failure Error is thrown and
+    // the document stays on its old file.
+    void saveAs(const QString& path);
+    // Reads the file again and takes its bytes on as one undoable step
+    // ("Revert"); the document is then unmodified, and undo brings the edits
+    // back. Throws Error, changing nothing, when the file cannot be read or
+    // no longer has the image's size.
+    void revert();
     // Whether a file stands at the path that is no longer the one opened or
     // last saved: another program wrote it, or the path now leads to another
     // file. A file that went away is not one.

@@ -1,5 +1,7 @@
 #include "core/settings/PaletteNames.h"
 
+#include <QFileInfo>
+
 #include "core/Text.h"
 
 namespace brickyard {
@@ -22,6 +24,11 @@ PaletteNames SplitPaletteNames(const PaletteList& lines) {
         result.descriptions.append(TrimBlanks(buffer).toString());
     }
     return result;
+}
+
+QString FriendlyPaletteName(const QString& fileName) {
+    const QString base = QFileInfo(fileName).completeBaseName().trimmed();
+    return base.isEmpty() ? fileName : base;
 }
 
 QString PaletteDescriptionText(const QString& description) {

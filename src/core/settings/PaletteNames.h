@@ -22,6 +22,11 @@ struct PaletteNames {
 // Empty when the list is absent.
 PaletteNames SplitPaletteNames(const PaletteList& lines);
 
+// How the list shows a palette file named in pal.dat: its name without
+// folder and extension ("NES Classic" for "NES Classic.pal"), or the name
+// as it stands when nothing is left.
+QString FriendlyPaletteName(const QString& fileName);
+
 // The description label's text: the heading, two CR LF, the description.
 QString PaletteDescriptionText(const QString& description);
 

@@ -1,0 +1,58 @@
+#include "app/window/PhaseChangeReport.h"
+
+#include <utility>
+
+#include <QStringList>
+#include <QUndoStack>
+
+#include "core/document/ChangedPhases.h"
+#include "core/document/RomDocument.h"
+
+namespace brickyard {
+
+QString ChangedPhasesText(const QString& what, const QList<int>& phases) {
+    if (phases.isEmpty()) {
+        return PhaseChangeReport::tr("%1 changed no phase.").arg(what);
+    }
+    if (phases.size() == 1) {
+        return PhaseChangeReport::tr("%1 changed phase %2.").arg(what).arg(phases.first() + 1);
+    }
+    // Runs of neighbouring phases read as ranges.
+    QStringList parts;
+    for (qsizetype i = 0; i < phases.size();) {
+        qsizetype end = i;
+        while (end + 1 < phases.size() && phases[end + 1] == phases[end] + 1) {
+            ++end;
+        }
+        const int first = phases[i] + 1;
+        const int last = phases[end] + 1;
+        parts.append(first == last ? QString::number(first)
+                                   : QStringLiteral("%1-%2").arg(first).arg(last));
+        i = end + 1;
+    }
+    const QString list =
+        parts.size() == 1
+            ? parts.first()
+            : PhaseChangeReport::tr("%1 and %2")
+                  .arg(parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")), parts.last());
+    return PhaseChangeReport::tr("%1 changed phases %2.").arg(what, list);
+}
+
+PhaseChangeReport::PhaseChangeReport(RomDocument& document, QString what)
+    : document_(document), what_(std::move(what)), undoIndex_(document.undoStack()->index()) {
+    document_.storePhase();
+    before_ = document_.bytes();
+}
+
+QString PhaseChangeReport::text() {
+    const QUndoStack& stack = *document_.undoStack();
+    if (!document_.isOpen() || stack.index() == undoIndex_ ||
+        before_.size() != document_.bytes().size()) {
+        return {};
+    }
+    // The phase on screen counts with its edits.
+    document_.storePhase();
+    return ChangedPhasesText(what_, ChangedPhases(document_.layout(), before_, document_.bytes()));
+}
+
+} // namespace brickyard

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include "core/Bytes.h"
+
+namespace brickyard {
+
+class RomDocument;
+
+// "Import Level changed phase 5.", "Apply Patch changed phases 1-3, 7 and 9.",
+// "Apply Patch changed no phase.": what a step did to the phases, in words.
+// `phases` are 0-based and in order.
+QString ChangedPhasesText(const QString& what, const QList<int>& phases);
+
+// Watches one command that may change phases other than the one on screen:
+// made before it runs, it says afterwards which phases the command's undo
+// step changed.
+class PhaseChangeReport {
+    Q_DECLARE_TR_FUNCTIONS(PhaseChangeReport)
+public:
+    // Stores the phase on screen so that its edits count as before. `what`
+    // names the command in the text.
+    PhaseChangeReport(RomDocument& document, QString what);
+
+    // The text for the status bar, or nothing when the command added no
+    // undo step (it was cancelled, failed or changed nothing).
+    QString text();
+
+private:
+    RomDocument& document_;
+    QString what_;
+    ByteArray before_;
+    int undoIndex_;
+};
+
+} // namespace brickyard

@@ -1,0 +1,67 @@
+#include "app/window/PhaseThumbnailDelegate.h"
+
+#include <QImage>
+#include <QListView>
+#include <QPainter>
+
+namespace brickyard {
+namespace {
+
+constexpr int kFrameWidth = 2;
+constexpr int kPadding = 2;
+
+} // namespace
+
+void PhaseThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    painter->save();
+    const QRect place = option.rect;
+    const QPalette& palette = option.palette;
+    const int textHeight = option.fontMetrics.height();
+
+    // The picture keeps its proportions, centred above the number.
+    const QRect room = place.adjusted(kFrameWidth + kPadding, kFrameWidth + kPadding,
+                                      -kFrameWidth - kPadding, -textHeight - kPadding);
+    const auto picture = index.data(kPictureRole).value<QImage>();
+    if (!picture.isNull() && room.isValid()) {
+        const QSize shown = picture.size().scaled(room.size(), Qt::KeepAspectRatio);
+        const QRect target(room.left() + (room.width() - shown.width()) / 2, room.top(),
+                           shown.width(), shown.height());
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(target, picture);
+    }
+
+    const bool current = (option.state & QStyle::State_Selected) != 0;
+    if (current) {
+        QPen pen(palette.color(QPalette::Highlight), kFrameWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->drawRect(QRectF(place).adjusted(kFrameWidth / 2.0, kFrameWidth / 2.0,
+                                                 -kFrameWidth / 2.0, -kFrameWidth / 2.0));
+    }
+
+    QString number = QString::number(index.row() + 1);
+    if (index.data(kChangedRole).toBool()) {
+        number += QStringLiteral(" *");
+    }
+    painter->setPen(palette.color(current ? QPalette::Highlight : QPalette::Text));
+    QFont font = option.font;
+    font.setBold(current);
+    painter->setFont(font);
+    painter->drawText(
+        QRect(place.left(), place.bottom() - textHeight - kPadding + 1, place.width(), textHeight),
+        Qt::AlignHCenter | Qt::AlignVCenter, number);
+    painter->restore();
+}
+
+QSize PhaseThumbnailDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    // Every entry fills its place of the view's grid.
+    if (const auto* view = qobject_cast<const QListView*>(option.widget);
+        view != nullptr && view->gridSize().isValid()) {
+        return view->gridSize();
+    }
+    return QStyledItemDelegate::sizeHint(option, index);
+}
+
+} // namespace brickyard
