@@ -75,7 +75,7 @@ QString QtPrompts::openFileName(QWidget* owner, const QString& folder, const QSt
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    const QString path = dialog.selectedFiles().value(0);
+    QString path = dialog.selectedFiles().value(0);
     lastFolder_ = QFileInfo(path).absolutePath();
     return path;
 }
@@ -97,7 +97,7 @@ QString QtPrompts::saveFileName(QWidget* owner, const QString& suggestedPath, co
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    const QString path = dialog.selectedFiles().value(0);
+    QString path = dialog.selectedFiles().value(0);
     lastFolder_ = QFileInfo(path).absolutePath();
     return path;
 }
