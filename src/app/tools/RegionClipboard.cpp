@@ -1,0 +1,28 @@
+#include "app/tools/RegionClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace brickyard {
+
+void PutRegionOnClipboard(const GridRegion& region) {
+    const QString text = RegionToText(region);
+    auto* mime = new QMimeData;
+    mime->setData(kRegionMimeType, text.toUtf8());
+    mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+std::optional<GridRegion> RegionOnClipboard() {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (mime == nullptr) {
+        return std::nullopt;
+    }
+    if (mime->hasFormat(kRegionMimeType)) {
+        return RegionFromText(QString::fromUtf8(mime->data(kRegionMimeType)));
+    }
+    return mime->hasText() ? RegionFromText(mime->text()) : std::nullopt;
+}
+
+} // namespace brickyard
