@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>

@@ -19,15 +19,16 @@ namespace brickyard {
 class ImageView;
 class LevelView;
 class PhasesDock;
-class ToolManager;
 class Prompts;
 class Settings;
+class ToolManager;
 
 // The main window: the file commands, paging, the grid-line switch, zoom,
-// mouse editing, undo and redo, and the commands that open a dialog. It
-// owns the document and redraws its views when the document says what
-// changed. Handlers are split by topic over MainWindow.cpp,
-// MainWindowFileCommands.cpp, MainWindowEditing.cpp and MainWindowDialogs.cpp.
+// the editing tools' actions, undo and redo, and the commands that open a
+// dialog. It owns the document and redraws its views when the document says
+// what changed; the tools (ToolManager) hold the editing state. Handlers are
+// split by topic over MainWindow.cpp, MainWindowFileCommands.cpp,
+// MainWindowEditing.cpp, MainWindowTools.cpp and MainWindowDialogs.cpp.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
