@@ -176,6 +176,18 @@ TEST_F(ToolsTest, ToolKeysChooseToolsAndBlockKeysStillChooseTypes) {
     EXPECT_TRUE(action("actToolBrush")->isChecked());
 }
 
+TEST_F(ToolsTest, RightClickPicksUpATypeInEveryTool) {
+    for (const char* tool : {"actToolBrush", "actToolLine", "actToolRectangle",
+                             "actToolFilledRectangle", "actToolFill", "actToolSelect"}) {
+        SCOPED_TRACE(tool);
+        trigger(tool);
+        selectBlock(0);
+        QTest::mouseClick(&view(), Qt::RightButton, {}, cellCentre(0, 7));
+        EXPECT_EQ(window().selectedBlock(), 7);
+    }
+    EXPECT_EQ(document().grid(), standard::StandardGrid(0));
+}
+
 TEST_F(ToolsTest, SelectionDeleteCutFlipAndMove) {
     trigger("actToolSelect");
     drag({0, 0}, {1, 1});

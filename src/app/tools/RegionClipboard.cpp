@@ -20,7 +20,11 @@ std::optional<GridRegion> RegionOnClipboard() {
         return std::nullopt;
     }
     if (mime->hasFormat(kRegionMimeType)) {
-        return RegionFromText(QString::fromUtf8(mime->data(kRegionMimeType)));
+        // Another program may put anything under our type: a long one is
+        // refused before it is decoded.
+        const QByteArray data = mime->data(kRegionMimeType);
+        return data.size() <= kMaxRegionText ? RegionFromText(QString::fromUtf8(data))
+                                             : std::nullopt;
     }
     return mime->hasText() ? RegionFromText(mime->text()) : std::nullopt;
 }

@@ -9,8 +9,6 @@ namespace {
 
 const QRect kGrid(0, 0, kGridColumns, kGridRows);
 const QString kTextHeader = QStringLiteral("Brickyard region %1x%2:");
-// A text longer than this is not a region, whatever it holds.
-constexpr qsizetype kMaxRegionText = 1024;
 
 std::uint8_t& cellOf(LevelGrid& grid, int column, int row) {
     return grid[static_cast<std::size_t>(row * kGridColumns + column)];

@@ -47,6 +47,9 @@ LevelGrid MoveRegion(LevelGrid grid, QRect cells, QPoint offset);
 // top to bottom.
 LevelGrid FlipRegion(LevelGrid grid, QRect cells, Qt::Orientation orientation);
 
+// A text longer than this is not a region, whatever it holds.
+inline constexpr qsizetype kMaxRegionText = 1024;
+
 // A region as text that survives a chat message: "Brickyard region 3x2:"
 // then one line of hex digits per row.
 QString RegionToText(const GridRegion& region);
