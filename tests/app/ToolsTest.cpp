@@ -176,6 +176,30 @@ TEST_F(ToolsTest, ToolKeysChooseToolsAndBlockKeysStillChooseTypes) {
     EXPECT_TRUE(action("actToolBrush")->isChecked());
 }
 
+// Dark and light lines side by side stay readable on every block colour.
+TEST_F(ToolsTest, SelectionOutlineIsDarkAndLightOverEveryCell) {
+    trigger("actSelectAll");
+    const QImage shot = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int cellWidth = kCellWidth * view().scale();
+    for (int column = 0; column < kGridColumns; ++column) {
+        SCOPED_TRACE(column);
+        bool light = false;
+        // The corners are where the side lines cross.
+        const int first = std::max(column * cellWidth, 3);
+        const int last = std::min((column + 1) * cellWidth, kGridColumns * cellWidth - 3);
+        for (int x = first; x < last; ++x) {
+            EXPECT_EQ(shot.pixel(x, 0), qRgb(0, 0, 0)) << x;
+            EXPECT_EQ(shot.pixel(x, 2), qRgb(0, 0, 0)) << x;
+            light = light || shot.pixel(x, 1) == qRgb(255, 255, 255);
+        }
+        EXPECT_TRUE(light);
+    }
+    pressShortcut(Qt::Key_Escape);
+    EXPECT_EQ(view().grab().toImage().convertToFormat(QImage::Format_RGB32),
+              view().scaledPicture().convertToFormat(QImage::Format_RGB32))
+        << "nothing is left of it";
+}
+
 TEST_F(ToolsTest, RightClickPicksUpATypeInEveryTool) {
     for (const char* tool : {"actToolBrush", "actToolLine", "actToolRectangle",
                              "actToolFilledRectangle", "actToolFill", "actToolSelect"}) {

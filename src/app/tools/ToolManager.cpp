@@ -228,17 +228,21 @@ bool ToolManager::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
         }
         return false;
     case Qt::Key_Escape:
-        // The button may still be held: its release then finds nothing to do.
-        if (currentTool().cancel()) {
-            showToolCells({});
-        } else if (floating_) {
-            cancelPaste();
-        } else {
-            selection_->clear();
-        }
+        cancel();
         return true;
     default:
         return false;
+    }
+}
+
+void ToolManager::cancel() {
+    // The button may still be held: its release then finds nothing to do.
+    if (currentTool().cancel()) {
+        showToolCells({});
+    } else if (floating_) {
+        cancelPaste();
+    } else {
+        selection_->clear();
     }
 }
 

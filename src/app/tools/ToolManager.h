@@ -61,6 +61,9 @@ public:
     // Puts the selected region on the clipboard; false (nothing copied) when
     // nothing or the whole phase is selected: that is the phase's copy.
     bool copySelection();
+    // Escape: drops what the tool is in the middle of, else a floating
+    // paste, else the selection.
+    void cancel();
     // A region that floats under the mouse until a click or Enter places it.
     void startPaste(const GridRegion& region);
     bool isPasting() const { return floating_.has_value(); }

@@ -32,6 +32,7 @@ QRect cellRect(QPoint cell) {
 LevelView::LevelView(int scale, QWidget* parent)
     : ImageView(QSize(kLevelWidth, kLevelHeight), scale, parent) {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Level"));
 }
 
 QRect LevelView::viewRect(QRect cells) const {

@@ -52,12 +52,15 @@ void MainWindow::buildToolActions() {
     actFlipVertical_ =
         makeEdit("actFlipVertical", tr("Flip Vertically"), QKeySequence(Qt::SHIFT | Qt::Key_V),
                  [this] { run([this] { tools_->flip(Qt::Vertical); }); });
+    // Escape works wherever the focus is in the window, not only in the view.
+    auto* cancel = makeEdit("actCancelEdit", tr("Cancel"), QKeySequence(Qt::Key_Escape),
+                            [this] { tools_->cancel(); });
     actReplaceBlockType_ = makeEdit("actReplaceBlockType", tr("Replace Block Type..."),
                                     QKeySequence(), [this] { replaceBlockType(); });
 
     // Shortcuts work whatever part of the window has the focus.
     QList<QAction*> actions = toolActions_;
-    actions.append({actSelectAll_, actDeleteCells_, actCutCells_, actFlipHorizontal_,
+    actions.append({cancel, actSelectAll_, actDeleteCells_, actCutCells_, actFlipHorizontal_,
                     actFlipVertical_, actReplaceBlockType_});
     for (QAction* action : actions) {
         action->setShortcutContext(Qt::WindowShortcut);
