@@ -287,28 +287,13 @@ void MainWindow::showRomState() {
     const bool open = document_.isOpen();
     imgLevel_->setVisible(open);
     imgTiles_->setVisible(open);
-    for (QAction* action : {actSaveROM_,
-                            actCloseROM_,
-                            actCreateImport_,
-                            actCreateExport_,
-                            actCreateExportSaveState_,
-                            tlbGridlines_,
-                            actCreateJumpTo_,
-                            actCreateStartingLives_,
-                            actCopyPhase_,
-                            actPastePhase_,
-                            actExportPicture_,
-                            actTestInEmulator_,
-                            actCreatePatch_,
-                            actApplyPatch_,
-                            actSelectAll_,
-                            actDeleteCells_,
-                            actCutCells_,
-                            actFlipHorizontal_,
-                            actFlipVertical_,
-                            actReplaceBlockType_}) {
+    for (QAction* action :
+         {actSaveROM_, actCloseROM_, actCreateImport_, actCreateExport_, actCreateExportSaveState_,
+          tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_, actCopyPhase_, actPastePhase_,
+          actExportPicture_, actTestInEmulator_, actCreatePatch_, actApplyPatch_}) {
         action->setEnabled(open);
     }
+    enableEditCommands(open);
     if (!open) {
         statusPosition_->clear();
     }

@@ -67,6 +67,7 @@ private:
     // The tools' actions, menu entries and toolbar group, and the selection
     // commands.
     void buildToolActions();
+    void enableEditCommands(bool enabled);
     void buildViews();
     void buildStatusBar();
     void connectDocument();

@@ -68,6 +68,13 @@ void MainWindow::buildToolActions() {
     }
 }
 
+void MainWindow::enableEditCommands(bool enabled) {
+    for (QAction* action : {actSelectAll_, actDeleteCells_, actCutCells_, actFlipHorizontal_,
+                            actFlipVertical_, actReplaceBlockType_}) {
+        action->setEnabled(enabled);
+    }
+}
+
 void MainWindow::showTool(int index) {
     toolActions_.at(index)->setChecked(true);
     statusTool_->setText(tools_->currentTool().name());
