@@ -6,7 +6,6 @@
 #include "app/window/LevelView.h"
 #include "core/document/RomDocument.h"
 #include "core/editing/FloodFill.h"
-#include "core/editing/GridShapes.h"
 #include "core/graphics/CellGeometry.h"
 
 namespace brickyard {

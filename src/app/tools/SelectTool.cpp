@@ -1,5 +1,7 @@
 #include "app/tools/SelectTool.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 
 #include "app/tools/SelectionModel.h"

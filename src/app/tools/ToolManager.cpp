@@ -1,5 +1,7 @@
 #include "app/tools/ToolManager.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 
 #include "app/tools/BrushTool.h"
