@@ -13,6 +13,7 @@
 
 #include "FuzzSupport.h"
 #include "core/Error.h"
+#include "core/editing/GridRegion.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/SaveState.h"
 #include "core/patch/BpsPatch.h"
@@ -184,6 +185,15 @@ void OpenSeeds() {
          fuzz::JoinOpenInput(Utf8Bytes(text), std::span(image.rom).first(image.rom.size() - 20)));
 }
 
+void RegionTextSeeds() {
+    SeedText("region_text", "three-by-two.txt", QStringLiteral("Brickyard region 3x2:\n012\nCDE"));
+    SeedText("region_text", "whole-phase.txt",
+             QStringLiteral("Brickyard region 12x8:\n") +
+                 QStringList(8, QStringLiteral("0123456789AB")).join(u'\n'));
+    SeedText("region_text", "from-a-chat.txt",
+             QStringLiteral("\r\n  Brickyard region 1x1:  \r\n f \r\n"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -201,6 +211,7 @@ int main(int argc, char** argv) {
         FceuxStateSeeds();
         PatchSeeds();
         OpenSeeds();
+        RegionTextSeeds();
     } catch (const Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

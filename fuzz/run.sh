@@ -9,7 +9,7 @@
 #   --seconds N    time per target (default 20)
 #   --parallel N   targets run at the same time (default 1)
 #   TARGET         description settings palettes level_data save_state open
-#                  fceux_state ips_patch bps_patch (default: all)
+#                  fceux_state ips_patch bps_patch region_text (default: all)
 #
 # New inputs the fuzzer finds go to <build>/corpus/<target>, which later runs
 # start from; the committed seeds in fuzz/corpus are only read.
@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
 done
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(description settings palettes level_data save_state open fceux_state ips_patch
-        bps_patch)
+        bps_patch region_text)
 fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -55,6 +55,7 @@ dictionary_of() {
     fceux_state) echo "$root/fuzz/dict/fceux_state.dict" ;;
     ips_patch) echo "$root/fuzz/dict/ips_patch.dict" ;;
     bps_patch) echo "$root/fuzz/dict/bps_patch.dict" ;;
+    region_text) echo "$root/fuzz/dict/region_text.dict" ;;
     *) echo "" ;;
     esac
 }

@@ -166,6 +166,41 @@ TEST_F(RomDocumentTest, StrokesMergeIntoOneStep) {
     EXPECT_EQ(document.grid()[20], before[20]);
 }
 
+// A tool's edit is one step named after it, holding only the cells that
+// changed; undoing it from another phase shows its phase first.
+TEST_F(RomDocumentTest, ToolEditIsOneNamedStepOfTheChangedCells) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    const LevelGrid before = document.grid();
+    QUndoStack& stack = *document.undoStack();
+    EXPECT_EQ(document.editCells(before, QStringLiteral("Fill")), 0);
+    EXPECT_EQ(stack.count(), 0) << "no change, no step";
+
+    LevelGrid after = before;
+    after[5] = static_cast<std::uint8_t>(before[5] ^ 1);
+    after[90] = static_cast<std::uint8_t>(before[90] ^ 2);
+    QList<int> announced;
+    QObject::connect(&document, &RomDocument::cellsChanged,
+                     [&](const QList<int>& cells) { announced = cells; });
+    EXPECT_EQ(document.editCells(after, QStringLiteral("Line")), 2);
+    EXPECT_EQ(document.grid(), after);
+    EXPECT_EQ(announced, (QList<int>{5, 90}));
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Line in Phase 1"));
+
+    document.pageForward();
+    stack.undo();
+    EXPECT_EQ(document.currentPhase(), 0);
+    EXPECT_EQ(document.grid(), before);
+    stack.redo();
+    document.save();
+    EXPECT_EQ(document.phaseBytes(0), [&] {
+        LevelBytes packed{};
+        StoreLevel(after, PackedLevel(packed));
+        return packed;
+    }());
+}
+
 // Undo and redo show the phase they change first; after any mix of edits,
 // undos, redos and pages, what is saved is what the views showed.
 TEST_F(RomDocumentTest, UndoAcrossPhasesAndSavesAgreeWithTheView) {

@@ -17,9 +17,11 @@
 #include "app/common/Prompts.h"
 #include "app/common/WindowTitles.h"
 #include "app/controls/ThemeOwnerGuard.h"
+#include "app/tools/ToolManager.h"
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
 #include "app/window/PhaseChangeReport.h"
+#include "app/window/LevelView.h"
 #include "app/window/PhasesDock.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
@@ -39,9 +41,10 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     setAcceptDrops(true);
     new ThemeOwnerGuard(this);
     buildActions();
+    buildViews();
+    buildToolActions();
     buildMenus();
     buildToolbar();
-    buildViews();
     buildStatusBar();
     connectDocument();
     showRomState();
@@ -118,9 +121,9 @@ void MainWindow::buildActions() {
     actRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    actCopyPhase_ = makeAction("actCopyPhase", tr("&Copy Phase"), &MainWindow::copyPhase);
+    actCopyPhase_ = makeAction("actCopyPhase", tr("&Copy"), &MainWindow::copyPhase);
     actCopyPhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    actPastePhase_ = makeAction("actPastePhase", tr("&Paste Phase"), &MainWindow::pastePhase);
+    actPastePhase_ = makeAction("actPastePhase", tr("&Paste"), &MainWindow::pastePhase);
     actPastePhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     actExportPicture_ =
         makeAction("actExportPicture", tr("Export Pic&ture..."), &MainWindow::exportPicture);
@@ -187,8 +190,16 @@ void MainWindow::buildMenus() {
     edit->addAction(actUndo_);
     edit->addAction(actRedo_);
     edit->addSeparator();
+    edit->addAction(actCutCells_);
     edit->addAction(actCopyPhase_);
     edit->addAction(actPastePhase_);
+    edit->addAction(actDeleteCells_);
+    edit->addSeparator();
+    edit->addAction(actSelectAll_);
+    edit->addSeparator();
+    edit->addAction(actFlipHorizontal_);
+    edit->addAction(actFlipVertical_);
+    edit->addAction(actReplaceBlockType_);
     edit->addSeparator();
     edit->addAction(actCreateJumpTo_);
     edit->addAction(actCreateStartingLives_);
@@ -200,6 +211,8 @@ void MainWindow::buildMenus() {
     view->addAction(actZoomOut_);
     view->addAction(actActualSize_);
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    tools->addActions(toolActions_);
+    tools->addSeparator();
     tools->addAction(actCreateImport_);
     tools->addAction(actCreateExport_);
     tools->addAction(actCreateExportSaveState_);
@@ -226,6 +239,8 @@ void MainWindow::buildToolbar() {
     toolbar->addAction(tlbGridlines_);
     toolbar->addAction(actCreateStartingLives_);
     toolbar->addSeparator();
+    toolbar->addActions(toolActions_);
+    toolbar->addSeparator();
     toolbar->addAction(actTestInEmulator_);
 }
 
@@ -234,11 +249,11 @@ void MainWindow::buildViews() {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(1, 0, 5, 5);
     layout->setSpacing(7);
-    imgLevel_ = new ImageView(QSize(kLevelWidth, kLevelHeight), zoom_, central);
+    imgLevel_ = new LevelView(zoom_, central);
     imgLevel_->setObjectName(QStringLiteral("imgLevel"));
     imgTiles_ = new ImageView(QSize(kPickerWidth, kPickerHeight), zoom_, central);
     imgTiles_->setObjectName(QStringLiteral("imgTiles"));
-    for (ImageView* view : {imgLevel_, imgTiles_}) {
+    for (ImageView* view : {static_cast<ImageView*>(imgLevel_), imgTiles_}) {
         // Hidden views keep their place, so the window never changes size.
         QSizePolicy policy = view->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -257,9 +272,9 @@ void MainWindow::buildViews() {
         }
     });
 
-    connect(imgLevel_, &ImageView::mousePressed, this, &MainWindow::levelPressed);
-    connect(imgLevel_, &ImageView::mouseMoved, this, &MainWindow::levelMoved);
-    connect(imgLevel_, &ImageView::mouseReleased, this, &MainWindow::levelReleased);
+    tools_ = new ToolManager(document_, *imgLevel_, this);
+    connect(tools_, &ToolManager::reportedCellChanged, this, &MainWindow::showCell);
+    connect(tools_, &ToolManager::selectedBlockChanged, this, &MainWindow::redrawPicker);
     connect(imgTiles_, &ImageView::mouseReleased, this, &MainWindow::pickerReleased);
     connect(imgTiles_, &ImageView::mouseMoved, this,
             [this](Qt::MouseButtons, QPoint position) { showPickerUnderMouse(position); });
@@ -268,15 +283,17 @@ void MainWindow::buildViews() {
 void MainWindow::buildStatusBar() {
     statusPosition_ = new QLabel(this);
     statusPosition_->setObjectName(QStringLiteral("lblStatusPosition"));
+    statusTool_ = new QLabel(this);
+    statusTool_->setObjectName(QStringLiteral("lblStatusTool"));
     statusModified_ = new QLabel(this);
     statusModified_->setObjectName(QStringLiteral("lblStatusModified"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusPosition_, 1);
+    statusBar()->addPermanentWidget(statusTool_);
     statusBar()->addPermanentWidget(statusModified_);
-    for (ImageView* view : {imgLevel_, imgTiles_}) {
-        connect(view, &ImageView::mouseLeft, statusPosition_, &QLabel::clear);
-    }
+    connect(imgTiles_, &ImageView::mouseLeft, statusPosition_, &QLabel::clear);
+    showTool(tools_->currentToolIndex());
 }
 
 void MainWindow::connectDocument() {
@@ -302,6 +319,7 @@ void MainWindow::showRomState() {
           actApplyPatch_}) {
         action->setEnabled(open);
     }
+    enableEditCommands(open);
     if (!open) {
         statusPosition_->clear();
     }
@@ -315,7 +333,7 @@ void MainWindow::redrawLevel() {
 
 void MainWindow::redrawPicker() {
     if (document_.isOpen()) {
-        imgTiles_->setPicture(document_.pickerPicture(selectedBlock_));
+        imgTiles_->setPicture(document_.pickerPicture(tools_->selectedBlock()));
     }
 }
 

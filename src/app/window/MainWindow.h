@@ -18,15 +18,18 @@ namespace brickyard {
 
 class ImageView;
 class PhaseChangeReport;
+class LevelView;
 class PhasesDock;
 class Prompts;
 class Settings;
+class ToolManager;
 
 // The main window: the file commands, paging, the grid-line switch, zoom,
-// mouse editing, undo and redo, and the commands that open a dialog. It
-// owns the document and redraws its views when the document says what
-// changed. Handlers are split by topic over MainWindow.cpp,
-// MainWindowFileCommands.cpp, MainWindowEditing.cpp and MainWindowDialogs.cpp.
+// the editing tools' actions, undo and redo, and the commands that open a
+// dialog. It owns the document and redraws its views when the document says
+// what changed; the tools (ToolManager) hold the editing state. Handlers are
+// split by topic over MainWindow.cpp, MainWindowFileCommands.cpp,
+// MainWindowEditing.cpp, MainWindowTools.cpp and MainWindowDialogs.cpp.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -41,7 +44,7 @@ public:
     void openRomFile(const QString& path);
 
     // The editor's ways of looking at the image.
-    int selectedBlock() const { return selectedBlock_; }
+    int selectedBlock() const;
     bool gridlinesShown() const { return showGridlines_; }
     int zoom() const { return zoom_; }
 
@@ -62,6 +65,10 @@ private:
     void buildActions();
     void buildMenus();
     void buildToolbar();
+    // The tools' actions, menu entries and toolbar group, and the selection
+    // commands.
+    void buildToolActions();
+    void enableEditCommands(bool enabled);
     void buildViews();
     void buildStatusBar();
     void connectDocument();
@@ -95,15 +102,13 @@ private:
     void setZoom(int zoom);
     void keyReleased(int key, bool repeated, quint64 timestamp);
     void keyPressed(int key, Qt::KeyboardModifiers modifiers, bool repeated, quint64 timestamp);
-    void levelPressed(Qt::MouseButton button, QPoint position);
-    void levelMoved(Qt::MouseButtons buttons, QPoint position);
-    void levelReleased(Qt::MouseButton button, QPoint position);
     void pickerReleased(Qt::MouseButton button, QPoint position);
-    void paintAt(QPoint position);
-    void pickAt(QPoint position);
-    void showCellUnderMouse(QPoint position);
+    // The status bar and the level view's accessible description name the
+    // cell the tools report.
+    void showCell(std::optional<QPoint> cell);
     void showPickerUnderMouse(QPoint position);
-    void selectBlock(int type);
+    void showTool(int index);
+    void replaceBlockType();
 
     // The phases at a glance, the clipboard and pictures.
     void togglePhasesDock(bool shown);
@@ -151,12 +156,9 @@ private:
     bool shown_ = false;
 
     // Ways of looking at the image, not part of it.
-    int selectedBlock_ = 0;
     bool showGridlines_ = false;
     int zoom_;
 
-    // The last position a stroke painted at, in level picture pixels.
-    std::optional<QPoint> strokeAt_;
     // A held paging key pages once: X11 auto-repeat sends release and press
     // pairs that are not always marked as repeats, but share a timestamp.
     int heldKey_ = 0;
@@ -189,11 +191,20 @@ private:
     QAction* actTestInEmulator_ = nullptr;
     QAction* actCreatePatch_ = nullptr;
     QAction* actApplyPatch_ = nullptr;
+    QAction* actSelectAll_ = nullptr;
+    QAction* actDeleteCells_ = nullptr;
+    QAction* actCutCells_ = nullptr;
+    QAction* actFlipHorizontal_ = nullptr;
+    QAction* actFlipVertical_ = nullptr;
+    QAction* actReplaceBlockType_ = nullptr;
+    QList<QAction*> toolActions_;
     QMenu* mnuRecent_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
-    ImageView* imgLevel_ = nullptr;
+    LevelView* imgLevel_ = nullptr;
+    ToolManager* tools_ = nullptr;
     ImageView* imgTiles_ = nullptr;
     QLabel* statusPosition_ = nullptr;
+    QLabel* statusTool_ = nullptr;
     QLabel* statusModified_ = nullptr;
 };
 

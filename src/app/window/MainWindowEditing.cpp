@@ -1,11 +1,12 @@
-// Paging with Page Up and Page Down, the grid-line switch, zoom, and
-// choosing, placing and picking up blocks with the mouse.
+// Paging with Page Up and Page Down, the grid-line switch, zoom, choosing
+// a block type, and what the status bar says of the views.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/window/ImageView.h"
+#include "app/tools/ToolManager.h"
+#include "app/window/LevelView.h"
 #include "app/window/MainWindow.h"
 #include "core/graphics/CellGeometry.h"
 #include "core/graphics/LevelRenderer.h"
@@ -36,7 +37,7 @@ void MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers, bool repea
     const int type = blockTypeOfKey(key);
     if (type >= 0 && !typing && document_.isOpen() &&
         (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        selectBlock(type);
+        tools_->selectBlock(type);
     }
     // An auto-repeated press (marked, or sharing its timestamp with the
     // release just before it) continues the hold; any other press starts one.
@@ -107,73 +108,30 @@ void MainWindow::setZoom(int zoom) {
     }
 }
 
-void MainWindow::selectBlock(int type) {
-    if (type >= 0 && type < kBlockTypes && type != selectedBlock_) {
-        selectedBlock_ = type;
-        redrawPicker();
-    }
+int MainWindow::selectedBlock() const {
+    return tools_->selectedBlock();
 }
 
 void MainWindow::pickerReleased(Qt::MouseButton, QPoint position) {
     if (const std::optional<int> type = PickerBlockAt(position)) {
-        selectBlock(*type);
-    }
-}
-
-void MainWindow::levelPressed(Qt::MouseButton button, QPoint position) {
-    if (button == Qt::RightButton) {
-        pickAt(position);
-        return;
-    }
-    // Each press begins a new undo step, however many cells it then paints.
-    document_.beginStroke();
-    strokeAt_.reset();
-    paintAt(position);
-}
-
-void MainWindow::levelReleased(Qt::MouseButton button, QPoint position) {
-    if (button == Qt::RightButton) {
-        pickAt(position);
-        return;
-    }
-    paintAt(position);
-    strokeAt_.reset();
-}
-
-void MainWindow::levelMoved(Qt::MouseButtons buttons, QPoint position) {
-    showCellUnderMouse(position);
-    if (buttons.testFlag(Qt::LeftButton)) {
-        paintAt(position);
-    }
-}
-
-void MainWindow::paintAt(QPoint position) {
-    // A fast drag moves several cells between two reports: every cell on
-    // the line between them is painted.
-    const QList<QPoint> cells =
-        strokeAt_ ? CellsAlong(*strokeAt_, position) : QList<QPoint>{CellAt(position)};
-    document_.paintCells(cells, static_cast<std::uint8_t>(selectedBlock_));
-    strokeAt_ = position;
-}
-
-void MainWindow::pickAt(QPoint position) {
-    if (const std::optional<QPoint> cell = GridCellAt(position); cell && document_.isOpen()) {
-        selectBlock(document_.cellType(*cell));
+        tools_->selectBlock(*type);
     }
 }
 
 // The status bar names what lies under the mouse only inside a view, not in
 // the band around it that editing still counts.
-void MainWindow::showCellUnderMouse(QPoint position) {
-    const std::optional<QPoint> cell = GridCellAt(position);
-    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 || !cell) {
+void MainWindow::showCell(std::optional<QPoint> cell) {
+    if (!document_.isOpen() || !cell) {
         statusPosition_->clear();
+        imgLevel_->setAccessibleDescription(QString());
         return;
     }
-    statusPosition_->setText(tr("Row %1, Column %2: block type %3")
-                                 .arg(cell->y() + 1)
-                                 .arg(cell->x() + 1)
-                                 .arg(document_.cellType(*cell)));
+    const QString text = tr("Row %1, Column %2: block type %3")
+                             .arg(cell->y() + 1)
+                             .arg(cell->x() + 1)
+                             .arg(document_.cellType(*cell));
+    statusPosition_->setText(text);
+    imgLevel_->setAccessibleDescription(text);
 }
 
 void MainWindow::showPickerUnderMouse(QPoint position) {

@@ -8,7 +8,9 @@
 
 #include "app/common/Prompts.h"
 #include "app/common/SuggestedPaths.h"
-#include "app/window/ImageView.h"
+#include "app/tools/RegionClipboard.h"
+#include "app/tools/ToolManager.h"
+#include "app/window/LevelView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PhaseChangeReport.h"
 #include "app/window/PhasesDock.h"
@@ -25,6 +27,11 @@ void MainWindow::togglePhasesDock(bool shown) {
 
 void MainWindow::copyPhase() {
     run([this] {
+        // A part of the phase selected goes as a region of cells.
+        if (tools_->copySelection()) {
+            showStatus(tr("Cells copied."));
+            return;
+        }
         const LevelBytes phase = document_.currentPhaseBytes(document_.currentPhase());
         const ByteArray file = EncodeLevelData(phase);
         auto* mime = new QMimeData;
@@ -47,7 +54,14 @@ void MainWindow::pastePhase() {
             phase = PhaseFromText(mime->text());
         }
         if (!phase) {
-            showStatus(tr("Nothing pasted: the clipboard holds no phase."));
+            if (const std::optional<GridRegion> region = RegionOnClipboard()) {
+                tools_->startPaste(*region);
+                imgLevel_->setFocus();
+                return;
+            }
+        }
+        if (!phase) {
+            showStatus(tr("Nothing pasted: the clipboard holds no phase and no cells."));
             return;
         }
         PhaseChangeReport report(document_, tr("Paste Phase"));

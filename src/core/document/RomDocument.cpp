@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/FileLimits.h"
+#include "core/document/EditCellsCommand.h"
 #include "core/document/PaintCellsCommand.h"
 #include "core/document/PhaseBytesCommand.h"
 #include "core/document/ReplaceBytesCommand.h"
@@ -258,6 +259,26 @@ int RomDocument::paintCells(const QList<QPoint>& cells, std::uint8_t type) {
         undoStack_->push(new PaintCellsCommand(*this, currentPhase_, stroke_, before, after));
     }
     return static_cast<int>(after.size());
+}
+
+int RomDocument::editCells(const LevelGrid& after, const QString& what) {
+    if (!open_) {
+        return 0;
+    }
+    QList<CellValue> was;
+    QList<CellValue> becomes;
+    for (int index = 0; index < kGridCells; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        const std::uint8_t value = after[at] & 0x0F;
+        if (grid_[at] != value) {
+            was.append({index, grid_[at]});
+            becomes.append({index, value});
+        }
+    }
+    if (!becomes.isEmpty()) {
+        undoStack_->push(new EditCellsCommand(*this, currentPhase_, was, becomes, what));
+    }
+    return static_cast<int>(becomes.size());
 }
 
 bool RomDocument::importLevel(int phase, const LevelBytes& bytes, const QString& what) {

@@ -121,6 +121,10 @@ public:
     bool paintCell(int column, int row, std::uint8_t type);
     // Several cells (column, row) at once, one redraw; returns how many changed.
     int paintCells(const QList<QPoint>& cells, std::uint8_t type);
+    // The phase on screen becomes `after` in one step named `what` (the
+    // tool: "Line", "Fill"); returns how many cells changed. Nothing changed
+    // adds no step.
+    int editCells(const LevelGrid& after, const QString& what);
     // Puts 48 bytes into a phase; the phase on screen is reloaded when it is
     // the target (its unstored edits dropped). Returns whether it was on
     // screen. `what` names the step ("Import Level", "Paste Phase").
@@ -154,6 +158,7 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    friend class EditCellsCommand;
     friend class PaintCellsCommand;
     friend class PhaseBytesCommand;
     friend class ReplaceBytesCommand;

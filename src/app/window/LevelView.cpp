@@ -1,0 +1,180 @@
+#include "app/window/LevelView.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "core/graphics/LevelRenderer.h"
+
+namespace brickyard {
+
+namespace {
+
+// Frames are drawn twice, dark outside and light inside, so that they
+// stay readable on every block and grid colour.
+constexpr int kFrameMargin = 3;
+
+void drawDoubleFrame(QPainter& painter, QRect area, Qt::PenStyle lightStyle) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawRect(area.adjusted(2, 2, -3, -3));
+    painter.setPen(QPen(Qt::white, 1, lightStyle));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+}
+
+QRect cellRect(QPoint cell) {
+    return {cell, QSize(1, 1)};
+}
+
+} // namespace
+
+LevelView::LevelView(int scale, QWidget* parent)
+    : ImageView(QSize(kLevelWidth, kLevelHeight), scale, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Level"));
+}
+
+QRect LevelView::viewRect(QRect cells) const {
+    const int width = kCellWidth * scale();
+    const int height = kCellHeight * scale();
+    return {cells.left() * width, cells.top() * height, cells.width() * width,
+            cells.height() * height};
+}
+
+void LevelView::updateCells(QRect cells) {
+    if (!cells.isNull()) {
+        update(viewRect(cells).adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin));
+    }
+}
+
+void LevelView::setHoverCell(std::optional<QPoint> cell) {
+    if (cell == hover_) {
+        return;
+    }
+    if (hover_) {
+        updateCells(cellRect(*hover_));
+    }
+    hover_ = cell;
+    if (hover_) {
+        updateCells(cellRect(*hover_));
+    }
+}
+
+void LevelView::setPreviewCells(const QList<QPoint>& cells) {
+    if (cells == preview_) {
+        return;
+    }
+    for (const QPoint cell : preview_) {
+        updateCells(cellRect(cell));
+    }
+    preview_ = cells;
+    for (const QPoint cell : preview_) {
+        updateCells(cellRect(cell));
+    }
+}
+
+void LevelView::setSelection(QRect cells) {
+    if (cells == selection_) {
+        return;
+    }
+    updateCells(selection_);
+    selection_ = cells;
+    updateCells(selection_);
+}
+
+void LevelView::setCursorCell(std::optional<QPoint> cell) {
+    if (cell == cursor_) {
+        return;
+    }
+    if (cursor_) {
+        updateCells(cellRect(*cursor_));
+    }
+    cursor_ = cell;
+    if (cursor_) {
+        updateCells(cellRect(*cursor_));
+    }
+}
+
+void LevelView::setFloating(const QImage& picture, QRect shown, QRect framed) {
+    updateCells(floatingShown_ | floatingFrame_);
+    floating_ = shown.isNull() ? QImage() : picture;
+    floatingShown_ = shown;
+    floatingFrame_ = shown.isNull() ? QRect() : framed;
+    updateCells(floatingShown_ | floatingFrame_);
+}
+
+void LevelView::paintEvent(QPaintEvent* event) {
+    ImageView::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    if (!floating_.isNull() && !floatingShown_.isNull()) {
+        const QRect source(floatingShown_.left() * kCellWidth, floatingShown_.top() * kCellHeight,
+                           floatingShown_.width() * kCellWidth,
+                           floatingShown_.height() * kCellHeight);
+        painter.drawImage(viewRect(floatingShown_), floating_, source);
+    }
+    for (const QPoint cell : preview_) {
+        const QRect area = viewRect(cellRect(cell));
+        painter.fillRect(area, QColor(255, 255, 255, 90));
+        drawDoubleFrame(painter, area, Qt::SolidLine);
+    }
+    if (hover_ && !preview_.contains(*hover_)) {
+        drawDoubleFrame(painter, viewRect(cellRect(*hover_)), Qt::DotLine);
+    }
+    if (!floatingFrame_.isNull()) {
+        drawDoubleFrame(painter, viewRect(floatingFrame_), Qt::DashLine);
+    }
+    if (!selection_.isNull()) {
+        drawDoubleFrame(painter, viewRect(selection_), Qt::DashLine);
+    }
+    if (cursor_ && hasFocus()) {
+        // The cursor: a thicker yellow frame between dark edges.
+        const QRect area = viewRect(cellRect(*cursor_)).adjusted(2, 2, -2, -2);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(area.adjusted(-1, -1, 0, 0));
+        painter.drawRect(area.adjusted(3, 3, -4, -4));
+        painter.setPen(QPen(QColor(255, 220, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(area.adjusted(1, 1, -2, -2));
+    }
+}
+
+void LevelView::keyPressEvent(QKeyEvent* event) {
+    if (keyHandler_ && keyHandler_(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    ImageView::keyPressEvent(event);
+}
+
+void LevelView::mousePressEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
+    ImageView::mousePressEvent(event);
+}
+
+void LevelView::mouseMoveEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
+    ImageView::mouseMoveEvent(event);
+}
+
+void LevelView::mouseReleaseEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
+    ImageView::mouseReleaseEvent(event);
+}
+
+void LevelView::focusInEvent(QFocusEvent* event) {
+    ImageView::focusInEvent(event);
+    if (cursor_) {
+        updateCells(cellRect(*cursor_));
+    }
+}
+
+void LevelView::focusOutEvent(QFocusEvent* event) {
+    ImageView::focusOutEvent(event);
+    if (cursor_) {
+        updateCells(cellRect(*cursor_));
+    }
+}
+
+} // namespace brickyard

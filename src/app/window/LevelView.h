@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QList>
+#include <QRect>
+
+#include "app/window/ImageView.h"
+
+namespace brickyard {
+
+// The level view: the level picture with what the editing tools show over
+// it (the cell under the mouse, the cells a tool would change, the
+// selection, the keyboard's cell cursor, a floating paste). It takes the
+// keyboard focus and hands keys to the tools. Cells are (column, row) of
+// the phase grid; a change of an overlay repaints only where it was and is.
+class LevelView : public ImageView {
+    Q_OBJECT
+public:
+    explicit LevelView(int scale, QWidget* parent = nullptr);
+
+    // Takes a key; returns whether it used it.
+    using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
+    void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // The modifiers held at the last mouse press, move or release.
+    Qt::KeyboardModifiers mouseModifiers() const { return mouseModifiers_; }
+
+    void setHoverCell(std::optional<QPoint> cell);
+    void setPreviewCells(const QList<QPoint>& cells);
+    // A null rectangle: nothing selected.
+    void setSelection(QRect cells);
+    void setCursorCell(std::optional<QPoint> cell);
+    // A level picture (scale 1) of which the cells `shown` are drawn over the
+    // view, framed at `framed`; a null `shown` drops it.
+    void setFloating(const QImage& picture, QRect shown, QRect framed);
+
+    std::optional<QPoint> hoverCell() const { return hover_; }
+    const QList<QPoint>& previewCells() const { return preview_; }
+    QRect selection() const { return selection_; }
+    std::optional<QPoint> cursorCell() const { return cursor_; }
+    QRect floatingCells() const { return floatingFrame_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // View pixels of a rectangle of cells.
+    QRect viewRect(QRect cells) const;
+    // Repaints a rectangle of cells with the width of the frames around it.
+    void updateCells(QRect cells);
+
+    KeyHandler keyHandler_;
+    Qt::KeyboardModifiers mouseModifiers_;
+    std::optional<QPoint> hover_;
+    QList<QPoint> preview_;
+    QRect selection_;
+    std::optional<QPoint> cursor_;
+    QImage floating_;
+    QRect floatingShown_;
+    QRect floatingFrame_;
+};
+
+} // namespace brickyard

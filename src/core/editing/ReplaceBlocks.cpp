@@ -1,0 +1,28 @@
+#include "core/editing/ReplaceBlocks.h"
+
+#include <algorithm>
+
+#include "core/Error.h"
+
+namespace brickyard {
+
+LevelGrid ReplaceBlockType(LevelGrid grid, std::uint8_t from, std::uint8_t to) {
+    std::replace(grid.begin(), grid.end(), from, to);
+    return grid;
+}
+
+ByteArray ReplaceBlockTypeInPhases(ByteArray image, const RomLayout& layout, std::uint8_t from,
+                                   std::uint8_t to) {
+    for (int phase = 0; phase < layout.NumberOfLevels; ++phase) {
+        const auto offset =
+            static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(phase)]);
+        if (offset > image.size() || image.size() - offset < kLevelBytes) {
+            throw Error(QStringLiteral("Phase %1 lies outside the image.").arg(phase + 1));
+        }
+        const PackedLevel packed(image.data() + offset, kLevelBytes);
+        StoreLevel(ReplaceBlockType(LoadLevel(packed), from, to), packed);
+    }
+    return image;
+}
+
+} // namespace brickyard
