@@ -5,8 +5,8 @@
 namespace brickyard {
 
 AbstractTool::AbstractTool(ToolManager& manager, const char* id, QString name,
-                           QKeySequence shortcut)
-    : manager_(manager), id_(id), name_(std::move(name)), shortcut_(std::move(shortcut)) {}
+                           const QKeySequence& shortcut)
+    : manager_(manager), id_(id), name_(std::move(name)), shortcut_(shortcut) {}
 
 AbstractTool::~AbstractTool() = default;
 

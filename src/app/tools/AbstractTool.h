@@ -19,7 +19,7 @@ public:
     // id: untranslated, names its action ("actTool" + id) and icon; name:
     // as the Tools menu and Edit → Undo say it; shortcut: the key that
     // chooses it.
-    AbstractTool(ToolManager& manager, const char* id, QString name, QKeySequence shortcut);
+    AbstractTool(ToolManager& manager, const char* id, QString name, const QKeySequence& shortcut);
     virtual ~AbstractTool();
     AbstractTool(const AbstractTool&) = delete;
     AbstractTool& operator=(const AbstractTool&) = delete;

@@ -61,7 +61,7 @@ void MainWindow::buildToolActions() {
     }
     connect(tools_, &ToolManager::currentToolChanged, this, &MainWindow::showTool);
 
-    const auto makeEdit = [this](const char* name, const QString& text, QKeySequence key,
+    const auto makeEdit = [this](const char* name, const QString& text, const QKeySequence& key,
                                  auto slot) {
         auto* action = new QAction(text, this);
         action->setObjectName(QString::fromLatin1(name));
