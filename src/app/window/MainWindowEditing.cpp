@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "app/window/ImageView.h"
 #include "app/window/MainWindow.h"
+#include "app/window/ViewScrollArea.h"
 #include "core/graphics/CellGeometry.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
@@ -90,7 +93,37 @@ void MainWindow::actualSize() {
     setZoom(Settings::kDefaultZoom);
 }
 
-void MainWindow::setZoom(int zoom) {
+void MainWindow::fitToWindow() {
+    // The largest zoom at which both views show whole in the room the
+    // window gives them now, scroll bars gone.
+    const QLayout* views = centralWidget()->layout();
+    const QMargins margins = views->contentsMargins();
+    const QSize room =
+        centralWidget()->size() - QSize(margins.left() + margins.right() + views->spacing(),
+                                        margins.top() + margins.bottom());
+    int zoom = Settings::kMinZoom;
+    while (zoom < Settings::kMaxZoom && (kLevelWidth + kPickerWidth) * (zoom + 1) <= room.width() &&
+           kLevelHeight * (zoom + 1) <= room.height()) {
+        ++zoom;
+    }
+    setZoom(zoom, WindowFit::Keep);
+}
+
+void MainWindow::zoomAroundMouse(int steps, QPoint viewPosition) {
+    const int before = zoom_;
+    // Where the mouse is in the scroll area, and which picture point is there.
+    const QPoint inArea = imgLevel_->mapTo(scrLevel_->viewport(), viewPosition);
+    const QPointF picturePoint = QPointF(viewPosition) / before;
+    setZoom(zoom_ + steps, WindowFit::Keep);
+    if (zoom_ == before) {
+        return;
+    }
+    const QPointF now = picturePoint * zoom_;
+    scrLevel_->horizontalScrollBar()->setValue(qRound(now.x()) - inArea.x());
+    scrLevel_->verticalScrollBar()->setValue(qRound(now.y()) - inArea.y());
+}
+
+void MainWindow::setZoom(int zoom, WindowFit fit) {
     zoom = std::clamp(zoom, Settings::kMinZoom, Settings::kMaxZoom);
     actZoomIn_->setEnabled(zoom < Settings::kMaxZoom);
     actZoomOut_->setEnabled(zoom > Settings::kMinZoom);
@@ -100,7 +133,12 @@ void MainWindow::setZoom(int zoom) {
     zoom_ = zoom;
     imgLevel_->setScale(zoom);
     imgTiles_->setScale(zoom);
-    fitToViews();
+    if (fit == WindowFit::FitViews) {
+        fitToViews();
+    } else {
+        // The scroll areas learn the views' new size before anyone scrolls.
+        centralWidget()->layout()->activate();
+    }
     if (settings_.zoom != zoom) {
         settings_.zoom = zoom;
         run([this] { settings_.save(); });
@@ -170,10 +208,10 @@ void MainWindow::showCellUnderMouse(QPoint position) {
         statusPosition_->clear();
         return;
     }
-    statusPosition_->setText(tr("Row %1, Column %2: block type %3")
+    statusPosition_->setText(tr("Row %1, Column %2: %3")
                                  .arg(cell->y() + 1)
                                  .arg(cell->x() + 1)
-                                 .arg(document_.cellType(*cell)));
+                                 .arg(blockTypeText(document_.cellType(*cell))));
 }
 
 void MainWindow::showPickerUnderMouse(QPoint position) {
@@ -182,7 +220,42 @@ void MainWindow::showPickerUnderMouse(QPoint position) {
         statusPosition_->clear();
         return;
     }
-    statusPosition_->setText(tr("Block type %1").arg(*type));
+    QString text = blockTypeText(*type);
+    text[0] = text[0].toUpper();
+    statusPosition_->setText(text);
+}
+
+QString MainWindow::blockTypeText(int type) const {
+    const QString name = document_.isOpen() && type >= 0 && type < kBlockTypes
+                             ? document_.layout().BlockTable[static_cast<std::size_t>(type)].Name
+                             : QString();
+    return name.isEmpty() ? tr("block type %1").arg(type)
+                          : tr("block type %1 (%2)").arg(type).arg(name);
+}
+
+void MainWindow::updatePickerTips() {
+    QStringList tips;
+    for (int type = 0; type < kBlockTypes; ++type) {
+        const QString key = type < 10 ? QString::number(type) : QString(QChar(u'A' + type - 10));
+        QString text = blockTypeText(type);
+        text[0] = text[0].toUpper();
+        tips.append(tr("%1 (key %2)").arg(text, key));
+    }
+    imgTiles_->setCellToolTips(QSize(kCellWidth, kCellHeight), tips);
+}
+
+void MainWindow::reserveStatusWidth() {
+    // The widest text the position label shows, so that it is never cut,
+    // whatever the zoom: the window is at least this wide.
+    const QFontMetrics metrics = statusPosition_->fontMetrics();
+    int widest = 0;
+    for (int type = 0; type < kBlockTypes; ++type) {
+        const QString text =
+            tr("Row %1, Column %2: %3").arg(kGridRows).arg(kGridColumns).arg(blockTypeText(type));
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    statusPosition_->setMinimumWidth(widest + 2 * statusPosition_->margin() +
+                                     metrics.horizontalAdvance(QLatin1Char(' ')));
 }
 
 } // namespace brickyard
