@@ -254,8 +254,11 @@ void MainWindow::reserveStatusWidth() {
             tr("Row %1, Column %2: %3").arg(kGridRows).arg(kGridColumns).arg(blockTypeText(type));
         widest = std::max(widest, metrics.horizontalAdvance(text));
     }
-    statusPosition_->setMinimumWidth(widest + 2 * statusPosition_->margin() +
-                                     metrics.horizontalAdvance(QLatin1Char(' ')));
+    // A fixed size also spares the status bar a new layout, and with it a
+    // repaint of all of it, each time the text changes.
+    statusPosition_->setFixedSize(widest + 2 * statusPosition_->margin() +
+                                      metrics.horizontalAdvance(QLatin1Char(' ')),
+                                  statusPosition_->sizeHint().height());
 }
 
 } // namespace brickyard
