@@ -225,8 +225,11 @@ void MainWindow::buildViews() {
     scrLevel_->setObjectName(QStringLiteral("scrLevel"));
     scrTiles_ = new ViewScrollArea(imgTiles_, Qt::Vertical, central);
     scrTiles_->setObjectName(QStringLiteral("scrTiles"));
-    layout->addWidget(scrLevel_, 1);
-    layout->addWidget(scrTiles_, 0);
+    // Beside each other at the top left; room the views do not need stays
+    // empty to their right and below.
+    layout->addWidget(scrLevel_, 0, Qt::AlignTop);
+    layout->addWidget(scrTiles_, 0, Qt::AlignTop);
+    layout->addStretch(1);
     setCentralWidget(central);
 
     phasesDock_ = new PhasesDock(document_, this);
@@ -341,6 +344,7 @@ void MainWindow::fitToViews() {
     const auto settle = [this] {
         // What the layouts knew is dropped: the views' sizes, the dock that
         // may be hiding at this moment.
+        scrLevel_->setScrollBarRoom({});
         scrLevel_->updateGeometry();
         scrTiles_->updateGeometry();
         centralWidget()->layout()->invalidate();
@@ -378,6 +382,28 @@ void MainWindow::fitToViews() {
     placed.moveLeft(std::max(placed.left(), available.left()));
     placed.moveTop(std::max(placed.top(), available.top()));
     move(placed.topLeft());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    reserveScrollBarRoom();
+}
+
+void MainWindow::reserveScrollBarRoom() {
+    const QLayout* views = centralWidget()->layout();
+    const QMargins margins = views->contentsMargins();
+    const QSize room =
+        centralWidget()->size() -
+        QSize(margins.left() + margins.right() + views->spacing() + scrTiles_->sizeHint().width(),
+              margins.top() + margins.bottom());
+    Qt::Orientations bars;
+    if (room.height() < imgLevel_->height()) {
+        bars |= Qt::Vertical;
+    }
+    if (room.width() < imgLevel_->width()) {
+        bars |= Qt::Horizontal;
+    }
+    scrLevel_->setScrollBarRoom(bars);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -55,6 +55,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -147,6 +148,10 @@ private:
     // The window takes the size its views need at their scale, as far as
     // the screen has room, and stays on the screen.
     void fitToViews();
+
+    // The level area keeps room for the scroll bars of a view the window
+    // cuts.
+    void reserveScrollBarRoom();
 
     // A passing message in the status bar.
     void showStatus(const QString& text);

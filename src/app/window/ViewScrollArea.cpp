@@ -14,9 +14,10 @@ ViewScrollArea::ViewScrollArea(ImageView* view, Qt::Orientations scrolling, QWid
     setWidgetResizable(false);
     if (!scrolling.testFlag(Qt::Horizontal)) {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     } else {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // Never larger than the view: no empty scroll area beside it.
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     }
     setWidget(view);
     // The view paints every pixel itself.
@@ -25,12 +26,26 @@ ViewScrollArea::ViewScrollArea(ImageView* view, Qt::Orientations scrolling, QWid
     connect(view, &ImageView::scaleChanged, this, [this] { updateGeometry(); });
 }
 
+void ViewScrollArea::setScrollBarRoom(Qt::Orientations bars) {
+    if (bars != barRoom_) {
+        barRoom_ = bars;
+        updateGeometry();
+    }
+}
+
 QSize ViewScrollArea::sizeHint() const {
     const QWidget* view = widget();
     if (view == nullptr) {
         return QScrollArea::sizeHint();
     }
-    return minimumSizeHint().expandedTo(view->size());
+    QSize size = view->size();
+    if (barRoom_.testFlag(Qt::Vertical)) {
+        size.rwidth() += verticalScrollBar()->sizeHint().width();
+    }
+    if (barRoom_.testFlag(Qt::Horizontal)) {
+        size.rheight() += horizontalScrollBar()->sizeHint().height();
+    }
+    return minimumSizeHint().expandedTo(size);
 }
 
 QSize ViewScrollArea::minimumSizeHint() const {

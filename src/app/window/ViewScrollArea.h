@@ -17,6 +17,10 @@ class ViewScrollArea : public QScrollArea {
 public:
     ViewScrollArea(ImageView* view, Qt::Orientations scrolling, QWidget* parent = nullptr);
 
+    // Room asked for beside the view for the scroll bars that show when the
+    // window cuts it: its owner knows when it does.
+    void setScrollBarRoom(Qt::Orientations bars);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -25,6 +29,7 @@ protected:
 
 private:
     Qt::Orientations scrolling_;
+    Qt::Orientations barRoom_;
 };
 
 } // namespace brickyard
