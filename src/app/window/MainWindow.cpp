@@ -22,6 +22,7 @@
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
 #include "app/window/PhasesDock.h"
+#include "app/window/StatusTextLabel.h"
 #include "app/window/ViewScrollArea.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
@@ -260,7 +261,7 @@ void MainWindow::buildViews() {
 }
 
 void MainWindow::buildStatusBar() {
-    statusPosition_ = new QLabel(this);
+    statusPosition_ = new StatusTextLabel(this);
     statusPosition_->setObjectName(QStringLiteral("lblStatusPosition"));
     statusModified_ = new QLabel(this);
     statusModified_->setObjectName(QStringLiteral("lblStatusModified"));

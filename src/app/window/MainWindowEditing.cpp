@@ -255,7 +255,9 @@ void MainWindow::reserveStatusWidth() {
         widest = std::max(widest, metrics.horizontalAdvance(text));
     }
     // A fixed size also spares the status bar a new layout, and with it a
-    // repaint of all of it, each time the text changes.
+    // repaint of all of it, each time the text changes; a filled background
+    // spares it the repaint under the text.
+    statusPosition_->setAutoFillBackground(true);
     statusPosition_->setFixedSize(widest + 2 * statusPosition_->margin() +
                                       metrics.horizontalAdvance(QLatin1Char(' ')),
                                   statusPosition_->sizeHint().height());
