@@ -109,11 +109,19 @@ bool ImageView::event(QEvent* event) {
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect area = event->rect();
     if (scaled_.isNull()) {
-        painter.fillRect(area, palette().window());
-    } else {
-        painter.drawImage(area.topLeft(), scaled_, area);
+        painter.fillRect(event->rect(), palette().window());
+        return;
+    }
+    // Bands of at most 64 lines: Qt hands a taller copy to its thread pool,
+    // whose wake-up costs more than the copy of a few cells.
+    constexpr int kBand = 64;
+    for (const QRect& area : event->region()) {
+        for (int top = area.top(); top <= area.bottom(); top += kBand) {
+            const QRect band(area.left(), top, area.width(),
+                             std::min(kBand, area.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), scaled_, band);
+        }
     }
 }
 
