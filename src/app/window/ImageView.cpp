@@ -52,9 +52,21 @@ void ImageView::updatePicture(const QImage& picture, const QList<QRect>& areas) 
         setPicture(picture);
         return;
     }
-    QRegion changed;
+    // Many areas that cover most of what they span are taken as one: a
+    // region of a hundred cells costs more to build than the copy it spares.
+    QRect bounds;
+    qint64 covered = 0;
     for (const QRect& area : areas) {
-        changed += area & picture.rect();
+        bounds |= area;
+        covered += qint64{area.width()} * area.height();
+    }
+    QRegion changed;
+    if (areas.size() > 4 && 2 * covered >= qint64{bounds.width()} * bounds.height()) {
+        changed = bounds & picture.rect();
+    } else {
+        for (const QRect& area : areas) {
+            changed += area & picture.rect();
+        }
     }
     // Rows copied into the view's own picture: it never shares the caller's,
     // so neither side copies the whole picture when it next writes.
