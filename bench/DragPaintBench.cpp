@@ -1,14 +1,17 @@
-// One mouse move with the left button held over the level view of a real
-// (offscreen) main window, from the event until the view has repainted, at
-// the default zoom and at the largest.
+// Editing in a real (offscreen) main window, from the event until the
+// window's backing store shows the change: one mouse move of a drag at the
+// default zoom and at the largest, and a change of every cell.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -44,59 +47,144 @@ private:
     QString rom_;
 };
 
+// A real main window on the demo image's ladder phase at a zoom, as the user
+// has it: shown, the image opened through Open ROM.
+class DemoWindow {
+public:
+    explicit DemoWindow(int zoom) {
+        const QString dir = programDir_.path();
+        const QByteArray description = DemoDescriptionText().toUtf8();
+        QDir().mkpath(dir + QStringLiteral("/Data"));
+        WriteWholeFile(DescriptionFilePath(dir),
+                       {reinterpret_cast<const std::uint8_t*>(description.constData()),
+                        static_cast<std::size_t>(description.size())});
+        const QString rom = dir + QStringLiteral("/demo.nes");
+        WriteWholeFile(rom, MakeDemoImage());
+        settings_ = std::make_unique<Settings>(SettingsFilePath(dir), dir);
+        prompts_ = std::make_unique<DemoPrompts>(rom);
+        window_ = std::make_unique<MainWindow>(*settings_, *prompts_);
+        window_->setExitHandler([] {});
+        window_->show();
+        QCoreApplication::processEvents();
+        window_->findChild<QAction*>(QStringLiteral("actOpenROM"))->trigger();
+        window_->document().jumpTo(kDemoLadderPhase);
+        for (int z = Settings::kDefaultZoom; z < zoom; ++z) {
+            window_->findChild<QAction*>(QStringLiteral("actZoomIn"))->trigger();
+        }
+        QCoreApplication::processEvents();
+        view_ = window_->findChild<ImageView*>(QStringLiteral("imgLevel"));
+    }
+
+    MainWindow& window() { return *window_; }
+    ImageView& view() { return *view_; }
+
+    // Whether the window's backing store shows the level cell (column, row)
+    // as the document draws it now.
+    bool showsCell(QPoint cell) {
+        auto* stored = dynamic_cast<QImage*>(window_->backingStore()->paintDevice());
+        if (stored == nullptr) {
+            return false;
+        }
+        const int zoom = view_->scale();
+        const QRect inPicture(cell.x() * kCellWidth, cell.y() * kCellHeight, kCellWidth,
+                              kCellHeight);
+        const QRect inView(inPicture.topLeft() * zoom, inPicture.size() * zoom);
+        const QRect inWindow = inView.translated(view_->mapTo(window_.get(), QPoint(0, 0)));
+        const bool gridlines = window_->gridlinesShown();
+        const QImage expected = ScaleOpaque(
+            window_->document().levelPicture(gridlines, settings_->gridlineColour).copy(inPicture),
+            zoom);
+        return stored->copy(inWindow).convertToFormat(QImage::Format_RGB32) == expected;
+    }
+
+private:
+    QTemporaryDir programDir_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<DemoPrompts> prompts_;
+    std::unique_ptr<MainWindow> window_;
+    ImageView* view_ = nullptr;
+};
+
+// What the user waits for on a drag step: from the move event until the
+// window's backing store shows the new block, through Qt's ordinary update
+// path (the posted update request), nothing repainted by force.
 void BM_DragPaintEvent(benchmark::State& state) {
     const int zoom = static_cast<int>(state.range(0));
-    QTemporaryDir programDir;
-    const QString dir = programDir.path();
-    const QByteArray description = DemoDescriptionText().toUtf8();
-    QDir().mkpath(dir + QStringLiteral("/Data"));
-    WriteWholeFile(DescriptionFilePath(dir),
-                   {reinterpret_cast<const std::uint8_t*>(description.constData()),
-                    static_cast<std::size_t>(description.size())});
-    const QString rom = dir + QStringLiteral("/demo.nes");
-    WriteWholeFile(rom, MakeDemoImage());
-
-    Settings settings(SettingsFilePath(dir), dir);
-    DemoPrompts prompts(rom);
-    MainWindow window(settings, prompts);
-    window.setExitHandler([] {});
-    window.show();
-    QCoreApplication::processEvents();
-    window.findChild<QAction*>(QStringLiteral("actOpenROM"))->trigger();
-    window.document().jumpTo(kDemoLadderPhase);
-    for (int z = Settings::kDefaultZoom; z < zoom; ++z) {
-        window.findChild<QAction*>(QStringLiteral("actZoomIn"))->trigger();
-    }
-    QCoreApplication::processEvents();
-
-    auto* view = window.findChild<ImageView*>(QStringLiteral("imgLevel"));
+    DemoWindow demo(zoom);
+    MainWindow& window = demo.window();
+    ImageView* view = &demo.view();
     QPoint grab(8 * zoom, 8 * zoom);
     QMouseEvent press(QEvent::MouseButtonPress, grab, view->mapToGlobal(grab), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &press);
+    QCoreApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
         // Every move places another block type, so every picture differs;
-        // choosing it (a key, as the user would) is not measured.
+        // choosing it (a key, as the user would) and the picker's redraw
+        // for it are not measured.
         state.PauseTiming();
         const int type = step % 16;
         QKeyEvent key(QEvent::KeyPress, type < 10 ? Qt::Key_0 + type : Qt::Key_A + type - 10,
                       Qt::NoModifier);
         QWidget* focused = window.focusWidget();
         QCoreApplication::sendEvent(focused != nullptr ? focused : &window, &key);
-        // The picker's redraw for the new type is not the drag's.
         QCoreApplication::processEvents();
-        window.repaint();
-        state.ResumeTiming();
-        const QPointF at(zoom * (8 + 16 * (step % 2)), 8 * zoom);
+        const QPoint cell(step % 2, 0);
+        const QPointF at(zoom * (8 + kCellWidth * cell.x()), 8 * zoom);
         ++step;
         QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
+        state.ResumeTiming();
         QCoreApplication::sendEvent(view, &move);
-        view->repaint();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (window.document().cellType(cell) != type || !demo.showsCell(cell)) {
+            state.SkipWithError("the new block is not in the window's backing store");
+            break;
+        }
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_DragPaintEvent)->Arg(2)->Arg(6);
+
+// A change of all 96 cells of the phase (what a fill of a one-type phase
+// does), from the change until the backing store shows it. Driven through
+// the document's paint command, as the fill tool's click would push it.
+void BM_FloodFillPhase(benchmark::State& state) {
+    const int zoom = static_cast<int>(state.range(0));
+    DemoWindow demo(zoom);
+    RomDocument& document = demo.window().document();
+    // Each fill is its own undo step; the stack keeps only a few.
+    document.undoStack()->setUndoLimit(4);
+    QList<QPoint> everyCell;
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            everyCell.append(QPoint(column, row));
+        }
+    }
+    document.paintCells(everyCell, 0);
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document.beginStroke();
+        const auto type = static_cast<std::uint8_t>(2 + step % 2);
+        ++step;
+        state.ResumeTiming();
+        document.paintCells(everyCell, type);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        const QPoint corner(kGridColumns - 1, kGridRows - 1);
+        if (document.cellType(corner) != type || !demo.showsCell(corner) ||
+            !demo.showsCell(QPoint(0, 0))) {
+            state.SkipWithError("the filled phase is not in the window's backing store");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FloodFillPhase)->Arg(2);
 
 // The yardstick of the 6x view: one memcpy of its pixels.
 void BM_MemcpyLevelView6x(benchmark::State& state) {

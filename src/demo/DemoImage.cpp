@@ -106,6 +106,7 @@ DemoBuild build() {
         block.LadderBelowByte2 = art.ladderBelowTile2;
         block.Palette = art.palette;
         block.CharacterPal = art.characterPalette;
+        block.Name = QString::fromLatin1(demo::DemoBlockName(t));
     }
     BlockDefinition& ladder = layout.BlockTable[demo::kLadder];
     ladder.LadderAboveBelow = out.addTileList(g.ladderAboveBelow);
@@ -181,7 +182,6 @@ QString DemoDescriptionText() {
     for (int t = 0; t < kBlockTypes; ++t) {
         const BlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
         section(QStringLiteral("Block%1").arg(t));
-        text += QStringLiteral("; %1\n").arg(QLatin1String(demo::DemoBlockName(t)));
         key("Normal", hex(b.Normal, 4));
         key("LadderBelow", hex(b.LadderBelow, 4));
         key("LadderBelowByte1", hex(b.LadderBelowByte1, 2));
@@ -192,6 +192,7 @@ QString DemoDescriptionText() {
         key("Palette", hex(b.Palette, 1));
         key("CharacterOverlay", hex(b.CharacterOverlay, 4));
         key("CharacterPal", QString::number(b.CharacterPal));
+        key("Name", b.Name);
     }
     return text;
 }

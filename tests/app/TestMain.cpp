@@ -1,13 +1,26 @@
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "TestScreens.h"
+
 // Widget tests need one application object for the whole run. They never need
 // a display: without a platform chosen (test discovery runs us bare), use the
-// offscreen one.
+// offscreen one, with the screens the tests expect (TestScreens.h).
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QTemporaryDir configDir;
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = configDir.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(brickyard::fixtures::OffscreenScreensJson()) < 0) {
+            return 2;
+        }
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -209,7 +209,8 @@ TEST(LevelRendererTest, WithoutSheetCellsAreBlack) {
         const QImage picker = DrawBlockPicker(sheet, 3);
         EXPECT_EQ(Raw(picker, 16, 32), kSelectionFrameColour);
         EXPECT_EQ(Raw(picker, 1, 33), 0u);
-        EXPECT_EQ(Raw(picker, 17, 33), 0u);
+        EXPECT_EQ(Raw(picker, 17, 33), kSelectionEdgeColour);
+        EXPECT_EQ(Raw(picker, 18, 34), 0u);
     }
 }
 
@@ -231,10 +232,14 @@ TEST(LevelRendererTest, PickerFramesTheSelectedType) {
                 const bool inCell = x >= c.left && x < c.left + 16 && y >= c.top && y < c.top + 32;
                 const bool frame =
                     inCell && (x == c.left || x == c.left + 15 || y == c.top || y == c.top + 31);
+                const bool edge =
+                    inCell && !frame &&
+                    (x == c.left + 1 || x == c.left + 14 || y == c.top + 1 || y == c.top + 30);
                 // Picker cell (column, row) shows type 2 row + column, plain.
                 const SheetCell plain{2 * (y / kCellHeight) + x / kCellWidth, 0};
-                const Colour expected = frame
-                                            ? kSelectionFrameColour
+                const Colour expected = frame ? kSelectionFrameColour
+                                        : edge
+                                            ? kSelectionEdgeColour
                                             : NumberedPixel(plain, x % kCellWidth, y % kCellHeight);
                 wrong += Raw(picker, x, y) != expected;
             }

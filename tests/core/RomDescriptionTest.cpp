@@ -28,7 +28,7 @@ RomLayout OldLayout() {
     layout.StartingLivesOffset = 0x74;
     for (std::size_t t = 0; t < layout.BlockTable.size(); ++t) {
         const auto v = static_cast<std::int32_t>(0x100 * (t + 1));
-        layout.BlockTable[t] = {v + 1, v + 2, 3, v + 4, v + 5, true, 6, 7, v + 8, 9};
+        layout.BlockTable[t] = {v + 1, v + 2, 3, v + 4, v + 5, true, 6, 7, v + 8, 9, QString()};
     }
     return layout;
 }
@@ -258,7 +258,7 @@ TEST(RomDescriptionTest, ErrorKeepsLaterValuesOld) {
     expected.StartingLivesOffset = 0x44;
     expected.BlockTable[0] = {};
     expected.BlockTable[1] = {};
-    expected.BlockTable[2] = {0x200, 0x200, 0, 0x200, 0x200, false, 0, 0, 0x200, 0};
+    expected.BlockTable[2] = {0x200, 0x200, 0, 0x200, 0x200, false, 0, 0, 0x200, 0, QString()};
     BlockDefinition& b3 = expected.BlockTable[3];
     b3.Normal = 0x300;
     b3.LadderBelow = 0x300;

@@ -181,6 +181,9 @@ QString RomBuilder::descriptionText(QStringView lineBreak) const {
         key("Palette", hexText(b.Palette));
         key("CharacterOverlay", hexText(b.CharacterOverlay));
         key("CharacterPal", QString::number(b.CharacterPal));
+        if (!b.Name.isEmpty()) {
+            key("Name", b.Name);
+        }
     }
     return text;
 }

@@ -1,9 +1,14 @@
 #include "app/window/ImageView.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include "core/graphics/LevelRenderer.h"
 
@@ -32,6 +37,7 @@ void ImageView::setScale(int scale) {
         ScaleOpaqueInto(picture_, scale_, scaled_);
     }
     update();
+    emit scaleChanged(scale_);
 }
 
 void ImageView::setPicture(const QImage& picture) {
@@ -40,14 +46,94 @@ void ImageView::setPicture(const QImage& picture) {
     update();
 }
 
+void ImageView::updatePicture(const QImage& picture, const QList<QRect>& areas) {
+    if (picture_.isNull() || picture.size() != picture_.size() ||
+        picture.format() != picture_.format() || picture.depth() != 32) {
+        setPicture(picture);
+        return;
+    }
+    // Many areas that cover most of what they span are taken as one: a
+    // region of a hundred cells costs more to build than the copy it spares.
+    QRect bounds;
+    qint64 covered = 0;
+    for (const QRect& area : areas) {
+        bounds |= area;
+        covered += qint64{area.width()} * area.height();
+    }
+    QRegion changed;
+    if (areas.size() > 4 && 2 * covered >= qint64{bounds.width()} * bounds.height()) {
+        changed = bounds & picture.rect();
+    } else {
+        for (const QRect& area : areas) {
+            changed += area & picture.rect();
+        }
+    }
+    // Rows copied into the view's own picture: it never shares the caller's,
+    // so neither side copies the whole picture when it next writes.
+    const auto bytesPerPixel = static_cast<qsizetype>(sizeof(std::uint32_t));
+    for (const QRect& area : changed) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            std::memcpy(picture_.scanLine(y) + area.left() * bytesPerPixel,
+                        picture.constScanLine(y) + area.left() * bytesPerPixel,
+                        static_cast<std::size_t>(area.width() * bytesPerPixel));
+        }
+        ScaleOpaqueAreaInto(picture_, area, scale_, scaled_);
+        update(QRect(area.topLeft() * scale_, area.size() * scale_));
+    }
+}
+
+void ImageView::setCellToolTips(QSize cellSize, const QStringList& tips) {
+    tipCellSize_ = cellSize;
+    cellTips_ = tips;
+}
+
+QString ImageView::toolTipAt(QPoint picturePosition) const {
+    if (tipCellSize_.isEmpty() || picturePosition.x() < 0 || picturePosition.y() < 0 ||
+        picturePosition.x() >= pictureSize_.width() ||
+        picturePosition.y() >= pictureSize_.height()) {
+        return {};
+    }
+    const int columns = pictureSize_.width() / tipCellSize_.width();
+    const int index = picturePosition.y() / tipCellSize_.height() * columns +
+                      picturePosition.x() / tipCellSize_.width();
+    return cellTips_.value(index);
+}
+
+bool ImageView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint at(help->pos().x() / scale_, help->pos().y() / scale_);
+    const QString tip = toolTipAt(at);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tip goes when the mouse leaves the cell it names.
+    const QPoint cell(at.x() / tipCellSize_.width() * tipCellSize_.width(),
+                      at.y() / tipCellSize_.height() * tipCellSize_.height());
+    QToolTip::showText(help->globalPos(), tip, this, QRect(cell * scale_, tipCellSize_ * scale_));
+    return true;
+}
+
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect area = event->rect();
     if (scaled_.isNull()) {
-        painter.fillRect(area, palette().window());
-    } else {
-        painter.drawImage(area.topLeft(), scaled_, area);
+        painter.fillRect(event->rect(), palette().window());
+        return;
+    }
+    // Bands of at most 64 lines: Qt hands a taller copy to its thread pool,
+    // whose wake-up costs more than the copy of a few cells.
+    constexpr int kBand = 64;
+    for (const QRect& area : event->region()) {
+        for (int top = area.top(); top <= area.bottom(); top += kBand) {
+            const QRect band(area.left(), top, area.width(),
+                             std::min(kBand, area.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), scaled_, band);
+        }
     }
 }
 
@@ -59,21 +145,50 @@ QPoint ImageView::picturePosition(const QMouseEvent& event) const {
             static_cast<int>(std::floor(at.y())) / scale_};
 }
 
+QPoint ImageView::trackedPosition(const QMouseEvent& event) {
+    const QPoint position = picturePosition(event);
+    // While a button is held, moves keep coming from outside the view.
+    if (rect().contains(event.position().toPoint())) {
+        mousePosition_ = position;
+    } else {
+        mousePosition_.reset();
+    }
+    return position;
+}
+
 void ImageView::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->button(), picturePosition(*event));
+    emit mousePressed(event->button(), trackedPosition(*event));
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->buttons(), picturePosition(*event));
+    emit mouseMoved(event->buttons(), trackedPosition(*event));
 }
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->button(), picturePosition(*event));
+    emit mouseReleased(event->button(), trackedPosition(*event));
 }
 
 void ImageView::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
+    mousePosition_.reset();
     emit mouseLeft();
+}
+
+void ImageView::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        // Plain turns scroll whatever holds the view.
+        wheelRemainder_ = 0;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    constexpr int kStep = QWheelEvent::DefaultDeltasPerStep;
+    wheelRemainder_ += event->angleDelta().y();
+    const int steps = wheelRemainder_ / kStep;
+    wheelRemainder_ -= steps * kStep;
+    if (steps != 0) {
+        emit zoomWheeled(steps, event->position().toPoint());
+    }
 }
 
 } // namespace brickyard

@@ -163,15 +163,17 @@ void LevelView::mouseReleaseEvent(QMouseEvent* event) {
     ImageView::mouseReleaseEvent(event);
 }
 
+// Only the cursor shows the focus: QWidget's own handler would repaint the
+// whole view.
 void LevelView::focusInEvent(QFocusEvent* event) {
-    ImageView::focusInEvent(event);
+    event->accept();
     if (cursor_) {
         updateCells(cellRect(*cursor_));
     }
 }
 
 void LevelView::focusOutEvent(QFocusEvent* event) {
-    ImageView::focusOutEvent(event);
+    event->accept();
     if (cursor_) {
         updateCells(cellRect(*cursor_));
     }

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -23,6 +25,8 @@
 #include "app/window/PhaseChangeReport.h"
 #include "app/window/LevelView.h"
 #include "app/window/PhasesDock.h"
+#include "app/window/StatusTextLabel.h"
+#include "app/window/ViewScrollArea.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
 
@@ -30,7 +34,7 @@ namespace brickyard {
 
 MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       settings_(settings), prompts_(prompts), exitProgram_([] { QCoreApplication::exit(0); }),
       zoom_(Settings::kDefaultZoom) {
     setObjectName(QStringLiteral("frmWreckingCrew"));
@@ -47,6 +51,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     buildToolbar();
     buildStatusBar();
     connectDocument();
+    reserveStatusWidth();
     showRomState();
     fitToViews();
     CentreOnDesktop(*this);
@@ -147,6 +152,7 @@ void MainWindow::buildActions() {
     actZoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     actActualSize_ = makeAction("actActualSize", tr("&Actual Size"), &MainWindow::actualSize);
     actActualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    actFitToWindow_ = makeAction("actFitToWindow", tr("&Fit to Window"), &MainWindow::fitToWindow);
 
     // F10 opens the first menu, as on the desktops that have no Alt key
     // convention for it.
@@ -210,6 +216,7 @@ void MainWindow::buildMenus() {
     view->addAction(actZoomIn_);
     view->addAction(actZoomOut_);
     view->addAction(actActualSize_);
+    view->addAction(actFitToWindow_);
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->addActions(toolActions_);
     tools->addSeparator();
@@ -253,13 +260,17 @@ void MainWindow::buildViews() {
     imgLevel_->setObjectName(QStringLiteral("imgLevel"));
     imgTiles_ = new ImageView(QSize(kPickerWidth, kPickerHeight), zoom_, central);
     imgTiles_->setObjectName(QStringLiteral("imgTiles"));
-    for (ImageView* view : {static_cast<ImageView*>(imgLevel_), imgTiles_}) {
-        // Hidden views keep their place, so the window never changes size.
-        QSizePolicy policy = view->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        view->setSizePolicy(policy);
-        layout->addWidget(view, 0, Qt::AlignTop | Qt::AlignLeft);
-    }
+    // Hidden views keep their place in their scroll areas, so the window
+    // never changes size on opening or closing.
+    scrLevel_ = new ViewScrollArea(imgLevel_, Qt::Horizontal | Qt::Vertical, central);
+    scrLevel_->setObjectName(QStringLiteral("scrLevel"));
+    scrTiles_ = new ViewScrollArea(imgTiles_, Qt::Vertical, central);
+    scrTiles_->setObjectName(QStringLiteral("scrTiles"));
+    // Beside each other at the top left; room the views do not need stays
+    // empty to their right and below.
+    layout->addWidget(scrLevel_, 0, Qt::AlignTop);
+    layout->addWidget(scrTiles_, 0, Qt::AlignTop);
+    layout->addStretch(1);
     setCentralWidget(central);
 
     phasesDock_ = new PhasesDock(document_, this);
@@ -278,17 +289,25 @@ void MainWindow::buildViews() {
     connect(imgTiles_, &ImageView::mouseReleased, this, &MainWindow::pickerReleased);
     connect(imgTiles_, &ImageView::mouseMoved, this,
             [this](Qt::MouseButtons, QPoint position) { showPickerUnderMouse(position); });
+    for (ImageView* view : {static_cast<ImageView*>(imgLevel_), imgTiles_}) {
+        connect(view, &ImageView::zoomWheeled, this, [this, view](int steps, QPoint at) {
+            if (view == static_cast<ImageView*>(imgLevel_)) {
+                zoomAroundMouse(steps, at);
+            } else {
+                setZoom(zoom_ + steps, WindowFit::Keep);
+            }
+        });
+    }
 }
 
 void MainWindow::buildStatusBar() {
-    statusPosition_ = new QLabel(this);
+    statusPosition_ = new StatusTextLabel(this);
     statusPosition_->setObjectName(QStringLiteral("lblStatusPosition"));
     statusTool_ = new QLabel(this);
     statusTool_->setObjectName(QStringLiteral("lblStatusTool"));
     statusModified_ = new QLabel(this);
     statusModified_->setObjectName(QStringLiteral("lblStatusModified"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
-    statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusPosition_, 1);
     statusBar()->addPermanentWidget(statusTool_);
     statusBar()->addPermanentWidget(statusModified_);
@@ -300,10 +319,12 @@ void MainWindow::connectDocument() {
     connect(&document_, &RomDocument::opened, this, &MainWindow::showRomState);
     connect(&document_, &RomDocument::closed, this, &MainWindow::showRomState);
     connect(&document_, &RomDocument::phaseChanged, this, &MainWindow::showPhaseCaption);
-    connect(&document_, &RomDocument::cellsChanged, this, &MainWindow::redrawLevel);
+    connect(&document_, &RomDocument::cellsChanged, this, &MainWindow::redrawCells);
     connect(&document_, &RomDocument::sheetChanged, this, [this] {
         redrawLevel();
         redrawPicker();
+        updatePickerTips();
+        reserveStatusWidth();
     });
     connect(&document_, &RomDocument::modifiedChanged, this, &MainWindow::showModified);
 }
@@ -327,8 +348,19 @@ void MainWindow::showRomState() {
 
 void MainWindow::redrawLevel() {
     if (document_.isOpen()) {
-        imgLevel_->setPicture(document_.levelPicture(showGridlines_, settings_.gridlineColour));
+        levelPicture_.draw(document_.grid(), document_.blockSheet(), showGridlines_,
+                           settings_.gridlineColour);
+        imgLevel_->setPicture(levelPicture_.image());
     }
+}
+
+void MainWindow::redrawCells(const QList<int>& cells) {
+    if (!document_.isOpen()) {
+        return;
+    }
+    // The tools name the cell under the mouse or cursor again themselves.
+    imgLevel_->updatePicture(levelPicture_.image(),
+                             levelPicture_.redrawCells(document_.grid(), cells));
 }
 
 void MainWindow::redrawPicker() {
@@ -357,17 +389,69 @@ void MainWindow::showModified(bool modified) {
 }
 
 void MainWindow::fitToViews() {
-    // The views are fixed in size; the window takes exactly what they,
-    // the menu, the toolbar and the status bar need.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The dock may be hiding at this moment: what the layouts knew of it is
-    // dropped first.
-    centralWidget()->layout()->invalidate();
-    centralWidget()->layout()->activate();
-    layout()->invalidate();
-    layout()->activate();
-    setFixedSize(sizeHint());
+    const auto settle = [this] {
+        // What the layouts knew is dropped: the views' sizes, the dock that
+        // may be hiding at this moment.
+        scrLevel_->setScrollBarRoom({});
+        scrLevel_->updateGeometry();
+        scrTiles_->updateGeometry();
+        centralWidget()->layout()->invalidate();
+        centralWidget()->layout()->activate();
+        layout()->invalidate();
+        layout()->activate();
+    };
+    const QScreen* shownOn = screen();
+    settle();
+    if (shownOn == nullptr) {
+        resize(sizeHint());
+        return;
+    }
+    // The window frame (known once a window manager framed the window) is
+    // on the screen too.
+    const QRect available = shownOn->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = available.size() - frame;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const auto fitted = [&] {
+        QSize size = sizeHint();
+        // Where the level view is cut, a scroll bar takes room across it.
+        if (size.height() > room.height()) {
+            size.rwidth() += bar;
+        }
+        if (size.width() > room.width()) {
+            size.rheight() += bar;
+        }
+        return size.boundedTo(room);
+    };
+    resize(fitted());
+    QRect placed(pos(), size() + frame);
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    move(placed.topLeft());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    reserveScrollBarRoom();
+}
+
+void MainWindow::reserveScrollBarRoom() {
+    const QLayout* views = centralWidget()->layout();
+    const QMargins margins = views->contentsMargins();
+    const QSize room =
+        centralWidget()->size() -
+        QSize(margins.left() + margins.right() + views->spacing() + scrTiles_->sizeHint().width(),
+              margins.top() + margins.bottom());
+    Qt::Orientations bars;
+    if (room.height() < imgLevel_->height()) {
+        bars |= Qt::Vertical;
+    }
+    if (room.width() < imgLevel_->width()) {
+        bars |= Qt::Horizontal;
+    }
+    scrLevel_->setScrollBarRoom(bars);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

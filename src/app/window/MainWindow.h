@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include "core/document/RomDocument.h"
+#include "core/graphics/LevelPicture.h"
 
 class QAction;
 class QLabel;
@@ -20,6 +21,7 @@ class ImageView;
 class PhaseChangeReport;
 class LevelView;
 class PhasesDock;
+class ViewScrollArea;
 class Prompts;
 class Settings;
 class ToolManager;
@@ -57,6 +59,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -99,7 +102,14 @@ private:
     void zoomIn();
     void zoomOut();
     void actualSize();
-    void setZoom(int zoom);
+    void fitToWindow();
+    // How a change of zoom treats the window: fitted to the views (within
+    // the screen), or kept as it is.
+    enum class WindowFit { FitViews, Keep };
+    void setZoom(int zoom, WindowFit fit = WindowFit::FitViews);
+    // Ctrl+wheel: the zoom steps, keeping the picture pixel under the mouse
+    // where it is while the view can scroll there.
+    void zoomAroundMouse(int steps, QPoint viewPosition);
     void keyReleased(int key, bool repeated, quint64 timestamp);
     void keyPressed(int key, Qt::KeyboardModifiers modifiers, bool repeated, quint64 timestamp);
     void pickerReleased(Qt::MouseButton button, QPoint position);
@@ -109,6 +119,10 @@ private:
     void showPickerUnderMouse(QPoint position);
     void showTool(int index);
     void replaceBlockType();
+    // "block type 5", with the description's name when it gives one.
+    QString blockTypeText(int type) const;
+    // The position label is wide enough for every text it can show.
+    void reserveStatusWidth();
 
     // The phases at a glance, the clipboard and pictures.
     void togglePhasesDock(bool shown);
@@ -132,13 +146,22 @@ private:
 
     // Redrawing on the document's signals.
     void redrawLevel();
+    // Only the cells that changed, and the neighbours whose joins changed.
+    void redrawCells(const QList<int>& cells);
+    // Block names on the picker's entries.
+    void updatePickerTips();
     void redrawPicker();
     void showPhaseCaption(int phase);
     void showModified(bool modified);
     // Shows the views and enables the image commands exactly while open.
     void showRomState();
-    // The window takes the size its views need at their scale.
+    // The window takes the size its views need at their scale, as far as
+    // the screen has room, and stays on the screen.
     void fitToViews();
+
+    // The level area keeps room for the scroll bars of a view the window
+    // cuts.
+    void reserveScrollBarRoom();
 
     // A passing message in the status bar.
     void showStatus(const QString& text);
@@ -184,6 +207,7 @@ private:
     QAction* actZoomIn_ = nullptr;
     QAction* actZoomOut_ = nullptr;
     QAction* actActualSize_ = nullptr;
+    QAction* actFitToWindow_ = nullptr;
     QAction* actCopyPhase_ = nullptr;
     QAction* actPastePhase_ = nullptr;
     QAction* actShowPhases_ = nullptr;
@@ -203,6 +227,10 @@ private:
     LevelView* imgLevel_ = nullptr;
     ToolManager* tools_ = nullptr;
     ImageView* imgTiles_ = nullptr;
+    ViewScrollArea* scrLevel_ = nullptr;
+    ViewScrollArea* scrTiles_ = nullptr;
+    // What the level view shows, redrawn cell by cell.
+    LevelPicture levelPicture_;
     QLabel* statusPosition_ = nullptr;
     QLabel* statusTool_ = nullptr;
     QLabel* statusModified_ = nullptr;

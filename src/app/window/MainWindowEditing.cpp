@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "app/tools/ToolManager.h"
 #include "app/window/LevelView.h"
 #include "app/window/MainWindow.h"
+#include "app/window/ViewScrollArea.h"
 #include "core/graphics/CellGeometry.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
@@ -91,7 +94,37 @@ void MainWindow::actualSize() {
     setZoom(Settings::kDefaultZoom);
 }
 
-void MainWindow::setZoom(int zoom) {
+void MainWindow::fitToWindow() {
+    // The largest zoom at which both views show whole in the room the
+    // window gives them now, scroll bars gone.
+    const QLayout* views = centralWidget()->layout();
+    const QMargins margins = views->contentsMargins();
+    const QSize room =
+        centralWidget()->size() - QSize(margins.left() + margins.right() + views->spacing(),
+                                        margins.top() + margins.bottom());
+    int zoom = Settings::kMinZoom;
+    while (zoom < Settings::kMaxZoom && (kLevelWidth + kPickerWidth) * (zoom + 1) <= room.width() &&
+           kLevelHeight * (zoom + 1) <= room.height()) {
+        ++zoom;
+    }
+    setZoom(zoom, WindowFit::Keep);
+}
+
+void MainWindow::zoomAroundMouse(int steps, QPoint viewPosition) {
+    const int before = zoom_;
+    // Where the mouse is in the scroll area, and which picture point is there.
+    const QPoint inArea = imgLevel_->mapTo(scrLevel_->viewport(), viewPosition);
+    const QPointF picturePoint = QPointF(viewPosition) / before;
+    setZoom(zoom_ + steps, WindowFit::Keep);
+    if (zoom_ == before) {
+        return;
+    }
+    const QPointF now = picturePoint * zoom_;
+    scrLevel_->horizontalScrollBar()->setValue(qRound(now.x()) - inArea.x());
+    scrLevel_->verticalScrollBar()->setValue(qRound(now.y()) - inArea.y());
+}
+
+void MainWindow::setZoom(int zoom, WindowFit fit) {
     zoom = std::clamp(zoom, Settings::kMinZoom, Settings::kMaxZoom);
     actZoomIn_->setEnabled(zoom < Settings::kMaxZoom);
     actZoomOut_->setEnabled(zoom > Settings::kMinZoom);
@@ -101,7 +134,12 @@ void MainWindow::setZoom(int zoom) {
     zoom_ = zoom;
     imgLevel_->setScale(zoom);
     imgTiles_->setScale(zoom);
-    fitToViews();
+    if (fit == WindowFit::FitViews) {
+        fitToViews();
+    } else {
+        // The scroll areas learn the views' new size before anyone scrolls.
+        centralWidget()->layout()->activate();
+    }
     if (settings_.zoom != zoom) {
         settings_.zoom = zoom;
         run([this] { settings_.save(); });
@@ -126,10 +164,10 @@ void MainWindow::showCell(std::optional<QPoint> cell) {
         imgLevel_->setAccessibleDescription(QString());
         return;
     }
-    const QString text = tr("Row %1, Column %2: block type %3")
+    const QString text = tr("Row %1, Column %2: %3")
                              .arg(cell->y() + 1)
                              .arg(cell->x() + 1)
-                             .arg(document_.cellType(*cell));
+                             .arg(blockTypeText(document_.cellType(*cell)));
     statusPosition_->setText(text);
     imgLevel_->setAccessibleDescription(text);
 }
@@ -140,7 +178,47 @@ void MainWindow::showPickerUnderMouse(QPoint position) {
         statusPosition_->clear();
         return;
     }
-    statusPosition_->setText(tr("Block type %1").arg(*type));
+    QString text = blockTypeText(*type);
+    text[0] = text[0].toUpper();
+    statusPosition_->setText(text);
+}
+
+QString MainWindow::blockTypeText(int type) const {
+    const QString name = document_.isOpen() && type >= 0 && type < kBlockTypes
+                             ? document_.layout().BlockTable[static_cast<std::size_t>(type)].Name
+                             : QString();
+    return name.isEmpty() ? tr("block type %1").arg(type)
+                          : tr("block type %1 (%2)").arg(type).arg(name);
+}
+
+void MainWindow::updatePickerTips() {
+    QStringList tips;
+    for (int type = 0; type < kBlockTypes; ++type) {
+        const QString key = type < 10 ? QString::number(type) : QString(QChar(u'A' + type - 10));
+        QString text = blockTypeText(type);
+        text[0] = text[0].toUpper();
+        tips.append(tr("%1 (key %2)").arg(text, key));
+    }
+    imgTiles_->setCellToolTips(QSize(kCellWidth, kCellHeight), tips);
+}
+
+void MainWindow::reserveStatusWidth() {
+    // The widest text the position label shows, so that it is never cut,
+    // whatever the zoom: the window is at least this wide.
+    const QFontMetrics metrics = statusPosition_->fontMetrics();
+    int widest = 0;
+    for (int type = 0; type < kBlockTypes; ++type) {
+        const QString text =
+            tr("Row %1, Column %2: %3").arg(kGridRows).arg(kGridColumns).arg(blockTypeText(type));
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    // A fixed size also spares the status bar a new layout, and with it a
+    // repaint of all of it, each time the text changes; a filled background
+    // spares it the repaint under the text.
+    statusPosition_->setAutoFillBackground(true);
+    statusPosition_->setFixedSize(widest + 2 * statusPosition_->margin() +
+                                      metrics.horizontalAdvance(QLatin1Char(' ')),
+                                  statusPosition_->sizeHint().height());
 }
 
 } // namespace brickyard

@@ -89,6 +89,41 @@ void DrawLevelCells(const LevelGrid& grid, const QImage* blockSheet, QImage& tar
     }
 }
 
+void DrawLevelCell(const LevelGrid& grid, const QImage* blockSheet, QImage& level, int row,
+                   int column, bool showGridlines, std::uint8_t gridlineColour) {
+    if (level.depth() != 32 || level.width() < kLevelWidth || level.height() < kLevelHeight ||
+        row < 0 || row >= kGridRows || column < 0 || column >= kGridColumns) {
+        throw std::invalid_argument("DrawLevelCell: no such cell in the target");
+    }
+    uchar* bits = level.bits();
+    const qsizetype stride = level.bytesPerLine();
+    const int left = column * kCellWidth;
+    const int top = row * kCellHeight;
+    if (blockSheet == nullptr || blockSheet->isNull()) {
+        for (int y = top; y < top + kCellHeight; ++y) {
+            auto* line = reinterpret_cast<Colour*>(bits + y * stride) + left;
+            std::fill(line, line + kCellWidth, Colour{0});
+        }
+    } else {
+        copyCell(blockSheet->constBits(), blockSheet->bytesPerLine(), bits, stride,
+                 SheetCellFor(grid, row, column), left, top);
+    }
+    if (!showGridlines) {
+        return;
+    }
+    // The lines between cells lie on the top row and left column of the cell
+    // below or right of them, as DrawLevel draws them.
+    const Colour colour = GridlineColourValue(gridlineColour);
+    for (int y = top; y < top + kCellHeight; ++y) {
+        auto* line = reinterpret_cast<Colour*>(bits + y * stride) + left;
+        if (y == top && row > 0) {
+            std::fill(line, line + kCellWidth, colour);
+        } else if (column > 0) {
+            line[0] = colour;
+        }
+    }
+}
+
 QImage DrawLevel(const LevelGrid& grid, const QImage* blockSheet, bool showGridlines,
                  std::uint8_t gridlineColour) {
     QImage level(kLevelWidth, kLevelHeight, QImage::Format_ARGB32);
@@ -126,22 +161,27 @@ QImage DrawBlockPicker(const QImage* blockSheet, int selectedBlock) {
         picker.fill(0);
     }
     // The frame lies on the outermost pixels of the selected cell, clipped to
-    // the picture.
+    // the picture, its edge on the ring inside.
     const int left = (selectedBlock % kPickerColumns) * kCellWidth;
     const int top = (selectedBlock / kPickerColumns) * kCellHeight;
-    const auto plot = [&](int x, int y) {
+    const auto plot = [&](int x, int y, Colour colour) {
         if (x >= 0 && x < kPickerWidth && y >= 0 && y < kPickerHeight) {
-            reinterpret_cast<Colour*>(bits + y * stride)[x] = kSelectionFrameColour;
+            reinterpret_cast<Colour*>(bits + y * stride)[x] = colour;
         }
     };
-    for (int x = left; x < left + kCellWidth; ++x) {
-        plot(x, top);
-        plot(x, top + kCellHeight - 1);
-    }
-    for (int y = top + 1; y < top + kCellHeight - 1; ++y) {
-        plot(left, y);
-        plot(left + kCellWidth - 1, y);
-    }
+    const auto ring = [&plot](QRect around, Colour colour) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            plot(x, around.top(), colour);
+            plot(x, around.bottom(), colour);
+        }
+        for (int y = around.top() + 1; y < around.bottom(); ++y) {
+            plot(around.left(), y, colour);
+            plot(around.right(), y, colour);
+        }
+    };
+    const QRect cell(left, top, kCellWidth, kCellHeight);
+    ring(cell, kSelectionFrameColour);
+    ring(cell.adjusted(1, 1, -1, -1), kSelectionEdgeColour);
     return picker;
 }
 
@@ -152,26 +192,35 @@ QImage ScaleOpaque(const QImage& picture, int factor) {
 }
 
 void ScaleOpaqueInto(const QImage& picture, int factor, QImage& scaled) {
+    const QSize size = picture.size() * factor;
+    if (scaled.size() != size || scaled.format() != QImage::Format_RGB32) {
+        scaled = QImage(size, QImage::Format_RGB32);
+    }
+    ScaleOpaqueAreaInto(picture, picture.rect(), factor, scaled);
+}
+
+void ScaleOpaqueAreaInto(const QImage& picture, QRect area, int factor, QImage& scaled) {
     const QImage source =
         picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32
             ? picture
             : picture.convertToFormat(QImage::Format_ARGB32);
-    const int width = source.width();
-    const int height = source.height();
-    const QSize size(width * factor, height * factor);
-    if (scaled.size() != size || scaled.format() != QImage::Format_RGB32) {
-        scaled = QImage(size, QImage::Format_RGB32);
+    area &= source.rect();
+    if (area.isEmpty() || scaled.size() != source.size() * factor || scaled.depth() != 32) {
+        return;
     }
-    // Raw rows: the views enlarge a picture on every edit, so this stays a
+    // Raw rows: the views enlarge the cells of every edit, so this stays a
     // plain loop over memory.
     const uchar* fromBits = source.constBits();
     const qsizetype fromStride = source.bytesPerLine();
     uchar* toBits = scaled.bits();
     const qsizetype toStride = scaled.bytesPerLine();
-    const auto rowBytes = static_cast<std::size_t>(scaled.width()) * sizeof(Colour);
-    for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const Colour*>(fromBits + y * fromStride);
-        uchar* firstRow = toBits + static_cast<qsizetype>(y) * factor * toStride;
+    const int width = area.width();
+    const auto rowBytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(factor) * sizeof(Colour);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const Colour*>(fromBits + y * fromStride) + area.left();
+        uchar* firstRow = toBits + static_cast<qsizetype>(y) * factor * toStride +
+                          static_cast<qsizetype>(area.left()) * factor * qsizetype{sizeof(Colour)};
         auto* to = reinterpret_cast<Colour*>(firstRow);
         if (factor == 2) {
             // The views' case, written so that the compiler vectorises it.

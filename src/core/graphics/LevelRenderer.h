@@ -29,6 +29,8 @@ extern const std::array<Colour, kGridlineColourCount> GridlineColours;
 Colour GridlineColourValue(std::uint8_t gridlineColour);
 
 inline constexpr Colour kSelectionFrameColour = 0xFFFF0000;
+// The edge just inside the frame, so that it stays visible on red blocks.
+inline constexpr Colour kSelectionEdgeColour = 0xFFFFFFFF;
 
 // A sheet cell: column 0..15, row 0..3.
 struct SheetCell {
@@ -48,12 +50,19 @@ SheetCell SheetCellFor(const LevelGrid& grid, int row, int column);
 void DrawLevelCells(const LevelGrid& grid, const QImage* blockSheet, QImage& target,
                     QPoint topLeft);
 
+// Grid cell (row, column) into a level picture (192 x 256, 32-bit) as
+// DrawLevel draws it: its sheet cell, and the grid lines that lie on its top
+// and left edges. Throws std::invalid_argument for any other target.
+void DrawLevelCell(const LevelGrid& grid, const QImage* blockSheet, QImage& level, int row,
+                   int column, bool showGridlines, std::uint8_t gridlineColour);
+
 // The level picture (192 x 256, ARGB32). Without a sheet the cells are black;
 // grid lines are drawn all the same.
 QImage DrawLevel(const LevelGrid& grid, const QImage* blockSheet, bool showGridlines,
                  std::uint8_t gridlineColour);
 
-// The picker picture (32 x 256, ARGB32) with a red frame on the selected type.
+// The picker picture (32 x 256, ARGB32) with a red frame on the selected type
+// and a white edge just inside it.
 QImage DrawBlockPicker(const QImage* blockSheet, int selectedBlock);
 
 // The picture enlarged by a whole factor (each pixel a factor x factor
@@ -63,5 +72,8 @@ QImage ScaleOpaque(const QImage& picture, int factor);
 // The same into an image that already has the size, without allocating (a
 // view enlarges its picture on every edit); any other image is replaced.
 void ScaleOpaqueInto(const QImage& picture, int factor, QImage& scaled);
+// Only an area of the picture (clipped to it) into the enlarged picture,
+// which must have the picture's size times the factor already.
+void ScaleOpaqueAreaInto(const QImage& picture, QRect area, int factor, QImage& scaled);
 
 } // namespace brickyard

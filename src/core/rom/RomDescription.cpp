@@ -88,6 +88,10 @@ void ReadROMDescription(const IniFile& description, RomLayout& layout) {
         block.CharacterOverlay = read.hex(section, u"CharacterOverlay", block.Normal);
         block.CharacterPal =
             static_cast<std::uint8_t>(read.integer(section, u"CharacterPal", 0) & 0xFF);
+        block.Name = description.value(section, u"Name")
+                         .value_or(QString())
+                         .simplified()
+                         .left(kMaxBlockNameLength);
     }
 }
 

@@ -15,6 +15,7 @@ namespace brickyard {
 // LevelOffsets at and beyond NumberOfLevels keep what they held, and at most
 // kMaxLevels level sections are read whatever NumberOfLevels says. A file
 // larger than kMaxDescriptionBytes is refused with the error of ReadWholeFile.
+// A block section's optional Name names the block type in the editor.
 void ReadROMDescription(const QString& fileName, RomLayout& layout);
 void ReadROMDescription(const IniFile& description, RomLayout& layout);
 

@@ -19,6 +19,9 @@ inline constexpr int kSubPalettes = 8;
 inline constexpr int kLevelPaletteBytes = kSubPalettes * 4;
 using LevelPaletteBytes = std::array<std::uint8_t, kLevelPaletteBytes>;
 
+// A block's name is cut to this many characters.
+inline constexpr int kMaxBlockNameLength = 32;
+
 // How one block type is drawn. Offsets are file offsets into ROMData of tile
 // lists; bytes are tile numbers or sub-palette numbers.
 struct BlockDefinition {
@@ -32,6 +35,9 @@ struct BlockDefinition {
     std::uint8_t LadderBelowByte2 = 0;
     std::int32_t LadderAbove = 0;
     std::uint8_t Palette = 0;
+    // What the editor calls the block, if the description names it; empty
+    // otherwise. At most kMaxBlockNameLength characters.
+    QString Name;
 
     friend bool operator==(const BlockDefinition&, const BlockDefinition&) = default;
 };
