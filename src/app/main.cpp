@@ -14,6 +14,8 @@ int main(int argc, char* argv[]) {
     // No display name: the window caption is exactly the program's own text.
     QApplication::setApplicationName(QStringLiteral("Brickyard"));
     QApplication::setApplicationVersion(QString::fromLatin1(brickyard::kProgramVersion));
+    // Desktops match the windows to the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(brickyard::kApplicationId));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
