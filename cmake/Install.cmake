@@ -14,7 +14,7 @@ if(BRICKYARD_BUILD_APP)
 endif()
 
 set(CPACK_PACKAGE_NAME brickyard)
-set(CPACK_PACKAGE_VENDOR "Brickyard")
+set(CPACK_PACKAGE_VENDOR "${BRICKYARD_DEVELOPER_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "level editor for the NES game Wrecking Crew")
 set(CPACK_PACKAGE_DESCRIPTION
     "Brickyard opens a Wrecking Crew ROM image, pages through its phases,
@@ -27,13 +27,17 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY brickyard)
 set(CPACK_STRIP_FILES ON)
 
 if(UNIX AND NOT APPLE)
-    set(BRICKYARD_PACKAGE_MAINTAINER "Brickyard developers <brickyard@example.org>"
-        CACHE STRING "Maintainer named in the .deb package")
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRICKYARD_PACKAGE_MAINTAINER}")
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRICKYARD_MAINTAINER}")
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRICKYARD_HOMEPAGE}")
     set(CPACK_DEBIAN_PACKAGE_SECTION editors)
-    set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+    set(CPACK_DEBIAN_PACKAGE_RELEASE ${BRICKYARD_DEBIAN_RELEASE})
+    # Files and folders in the package are root's, 0644 and 0755, whatever
+    # the umask of the build.
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     # The packages of the libraries the executables link (Qt, the C++
     # runtime, zlib) come from dpkg-shlibdeps. Qt loads its platform plugins
     # (xcb, wayland) only at run time, so that package is named here.

@@ -25,7 +25,7 @@ ensure_packages() {
 }
 
 BRICKYARD_BUILD_PACKAGES=(
-    cmake ninja-build g++ pkg-config clang-format clang-tidy
+    cmake ninja-build g++ pkg-config cc65 clang-format clang-tidy
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev
@@ -36,11 +36,22 @@ BRICKYARD_BUILD_PACKAGES=(
 BRICKYARD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
 
 # What scripts/package needs besides the build packages: dpkg-shlibdeps
-# (dpkg-dev), which finds the libraries' packages, and `file`, which cpack
-# uses to find the executables to ask it about.
-BRICKYARD_PACKAGE_PACKAGES=(dpkg-dev file)
+# (dpkg-dev), which finds the libraries' packages, and dpkg-buildflags;
+# `file`, which cpack uses to find the executables to ask it about; and
+# lintian, Debian's package checker.
+BRICKYARD_PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
+# What scripts/bench needs besides the build packages: jq, which turns the
+# benchmarks' JSON into the README's table.
+BRICKYARD_BENCH_PACKAGES=(jq)
+
+# Parallel build jobs: BRICKYARD_JOBS when set (a shared machine), else
+# one a processor.
 brickyard_jobs() {
+    if [ -n "${BRICKYARD_JOBS:-}" ]; then
+        echo "$BRICKYARD_JOBS"
+        return 0
+    fi
     nproc 2>/dev/null || echo 2
 }
 

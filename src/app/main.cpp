@@ -2,23 +2,31 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTextStream>
 
 #include "app/common/Prompts.h"
 #include "app/window/MainWindow.h"
+#include "core/ProgramVersion.h"
+#include "core/VersionText.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
 
 namespace {
 
-// Fills the parser with the program's options and arguments.
-void describeCommandLine(QCommandLineParser& parser) {
+// Fills the parser with the program's options and arguments; returns the
+// version option, which is our own: Qt's prints the version alone, ours
+// names the licence as well.
+QCommandLineOption describeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Brickyard, a level editor for the NES game Wrecking Crew."));
     parser.addHelpOption();
-    parser.addVersionOption();
+    QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays version information."));
+    parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("IMAGE"),
                                  QStringLiteral("A ROM image (.nes) to open at start."),
                                  QStringLiteral("[IMAGE]"));
+    return version;
 }
 
 // Whether the command line asks only for help or the version, which need no
@@ -38,27 +46,40 @@ bool asksForTextOnly(int argc, char* argv[]) {
 void nameProgram() {
     // No display name: the window caption is exactly the program's own text.
     QCoreApplication::setApplicationName(QStringLiteral("Brickyard"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BRICKYARD_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(brickyard::kProgramVersion));
+}
+
+// Parses the command line; prints the version and says so when it was asked
+// for (help and wrong options end the program inside the parser).
+bool processCommandLine(QCommandLineParser& parser, const QCoreApplication& app) {
+    const QCommandLineOption version = describeCommandLine(parser);
+    parser.process(app);
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << brickyard::VersionText(QCoreApplication::applicationName());
+        return true;
+    }
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (asksForTextOnly(argc, argv)) {
-        // Prints and ends the program; a wrong option is reported the same way.
         QCoreApplication textOnly(argc, argv);
         nameProgram();
         QCommandLineParser parser;
-        describeCommandLine(parser);
-        parser.process(textOnly);
+        processCommandLine(parser, textOnly);
         return 0;
     }
 
     QApplication app(argc, argv);
     nameProgram();
+    // Desktops match the windows to the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(brickyard::kApplicationId));
     QCommandLineParser parser;
-    describeCommandLine(parser);
-    parser.process(app);
+    if (processCommandLine(parser, app)) {
+        return 0;
+    }
 
     const QString programDir = QApplication::applicationDirPath();
     brickyard::Settings settings(brickyard::SettingsFileLocation(programDir),

@@ -12,6 +12,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "core/Error.h"
+#include "core/VersionText.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ QString ProgramHelp() {
         out << "  " << QString::fromLatin1(command.name).leftJustified(11) << command.summary
             << '\n';
     }
-    out << "\nRun '" << kProgramName << " COMMAND --help' for a command's options.\n"
+    out << "\nRun '" << kProgramName << " COMMAND --help' for a command's options, '"
+        << kProgramName << " --version' for the version and licence.\n"
         << "Exit status: 0 done, 1 an error, 2 a usage error.\n";
     return text;
 }
@@ -63,6 +65,10 @@ int Run(const QStringList& arguments) {
     const QString name = arguments.value(1);
     if (name == u"--help" || name == u"-h" || name == u"-?" || name == u"help") {
         QTextStream(stdout) << ProgramHelp();
+        return kExitDone;
+    }
+    if (name == u"--version") {
+        QTextStream(stdout) << brickyard::VersionText(kProgramName);
         return kExitDone;
     }
     if (name.isEmpty()) {

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/rom/BlockSheetPlan.h"
 #include "demo/DemoPhases.h"
+#include "demo/DemoProgramBytes.h"
 #include "demo/DemoTiles.h"
 
 namespace brickyard {
@@ -26,12 +28,15 @@ static_assert(kDemoImageSize == kHeaderBytes + kPrgBytes + kChrBanks * 8 * 1024)
 
 // File offsets. PRG starts right after the header and is seen by the CPU at
 // $8000, so file offset 0x10 + a is CPU address $8000 + a.
-constexpr int kCodeOffset = 0x0010;                          // $8000: reset and interrupt code
-constexpr int kStartingLivesOffset = 0x0110;                 // $8100
-constexpr int kLevelPaletteOffset = 0x0120;                  // $8110
-constexpr int kTileListsOffset = 0x0210;                     // $8200
-constexpr int kPhasesOffset = 0x1010;                        // $9000
-constexpr int kVectorsOffset = kHeaderBytes + kPrgBytes - 6; // $FFFA: NMI, reset, IRQ
+constexpr int kStartingLivesOffset = 0x0110; // $8100
+constexpr int kLevelPaletteOffset = 0x0120;  // $8110
+constexpr int kTileListsOffset = 0x0210;     // $8200
+constexpr int kPhasesOffset = 0x1010;        // $9000
+constexpr int kProgramTableOffset = 0x3F10;  // $BF00: what the program draws from
+constexpr int kProgramOffset = 0x4010;       // $C000-$FFFF: the program, vectors included
+static_assert(kProgramOffset + static_cast<int>(kDemoProgramBytes.size()) ==
+              kHeaderBytes + kPrgBytes);
+static_assert(kPhasesOffset + kMaxLevels * kLevelBytes <= kProgramTableOffset);
 // CHR: characters first, then blocks (the description's usual defaults).
 constexpr int kSpritePatternsOffset = kHeaderBytes + kPrgBytes; // 0x8010
 constexpr int kBlockPatternsOffset = kSpritePatternsOffset + demo::kPatternTableBytes;
@@ -71,6 +76,64 @@ private:
     int nextList_ = kTileListsOffset;
 };
 
+// CPU address of a file offset in PRG.
+std::uint16_t cpuAddress(std::int32_t offset) {
+    return static_cast<std::uint16_t>(0x8000 + offset - kHeaderBytes);
+}
+
+// The first tile of the pattern table that is colour 0 only: the program
+// fills the screen around the level with it.
+std::uint8_t blankTile(const ByteArray& patterns) {
+    for (int tile = 0; tile < 256; ++tile) {
+        const auto first = patterns.begin() + tile * kTileBytes;
+        if (std::all_of(first, first + kTileBytes, [](std::uint8_t b) { return b == 0; })) {
+            return static_cast<std::uint8_t>(tile);
+        }
+    }
+    return 0;
+}
+
+// The table at $BF00 that the program (program/DemoProgram.s, which lists
+// its fields) draws phase 1 from: the description's offsets as CPU
+// addresses, one array of 16 bytes a field of the block table.
+std::array<std::uint8_t, 256> programTable(const RomLayout& layout, std::uint8_t blank) {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(0xFF);
+    const auto put16 = [&table](int at, std::uint16_t value) {
+        table[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(value & 0xFF);
+        table[static_cast<std::size_t>(at + 1)] = static_cast<std::uint8_t>(value >> 8);
+    };
+    put16(0, cpuAddress(layout.LevelOffsets[0]));
+    put16(2, cpuAddress(layout.LevelPaletteOffset));
+    table[4] = blank;
+    // PPUCTRL: bit 4 the blocks' pattern table, bit 3 the characters'.
+    const auto half = [](std::int32_t patterns) {
+        return (patterns - kSpritePatternsOffset) / demo::kPatternTableBytes;
+    };
+    table[5] = static_cast<std::uint8_t>(half(layout.PatternTableStart) << 4 |
+                                         half(layout.SpritePatternTable) << 3);
+    const auto field = [&table](int array, int type, std::uint8_t value) {
+        table[static_cast<std::size_t>(0x10 * array + type)] = value;
+    };
+    for (int t = 0; t < kBlockTypes; ++t) {
+        const BlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];
+        int array = 1;
+        for (const std::int32_t list :
+             {b.Normal, b.LadderBelow, b.LadderAboveBelow, b.LadderAbove}) {
+            field(array++, t, static_cast<std::uint8_t>(cpuAddress(list) & 0xFF));
+            field(array++, t, static_cast<std::uint8_t>(cpuAddress(list) >> 8));
+        }
+        field(9, t, b.LadderBelowByte1);
+        field(10, t, b.LadderBelowByte2);
+        field(11, t, b.UseWholeTSABelow ? 1 : 0);
+        field(12, t, b.Palette);
+        field(13, t, static_cast<std::uint8_t>(cpuAddress(b.CharacterOverlay) & 0xFF));
+        field(14, t, static_cast<std::uint8_t>(cpuAddress(b.CharacterOverlay) >> 8));
+        field(15, t, b.CharacterPal);
+    }
+    return table;
+}
+
 DemoBuild build() {
     const DemoGraphics g = demo::MakeDemoGraphics();
     ImageWriter out;
@@ -79,12 +142,8 @@ DemoBuild build() {
     const std::uint8_t header[kHeaderBytes] = {'N', 'E', 'S', 0x1A, kPrgBanks, kChrBanks};
     out.put(0, header);
 
-    // The CPU starts, masks interrupts and waits for ever: SEI; CLD; LDX #$FF;
-    // TXS; JMP $8005. Interrupts return at once (RTI at $8008).
-    const std::uint8_t code[] = {0x78, 0xD8, 0xA2, 0xFF, 0x9A, 0x4C, 0x05, 0x80, 0x40};
-    out.put(kCodeOffset, code);
-    const std::uint8_t vectors[] = {0x08, 0x80, 0x00, 0x80, 0x08, 0x80};
-    out.put(kVectorsOffset, vectors);
+    // The program that shows phase 1 as the editor draws it.
+    out.put(kProgramOffset, kDemoProgramBytes);
 
     out.put(kStartingLivesOffset, std::array{kStartingLives});
     layout.StartingLivesOffset = kStartingLivesOffset;
@@ -132,6 +191,7 @@ DemoBuild build() {
         out.put(offset, packed);
         layout.LevelOffsets[n] = offset;
     }
+    out.put(kProgramTableOffset, programTable(layout, blankTile(g.blockPatterns)));
     return {out.take(), layout};
 }
 

@@ -32,6 +32,9 @@ TEST_F(AboutTest, ShowsTitleDescriptionAndOurPicture) {
     EXPECT_EQ(description.count(u'\n'), 1);
     EXPECT_TRUE(description.contains(QStringLiteral("Wrecking Crew")));
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isDefault());
+    const QString licence = dialog.findChild<QLabel*>(QStringLiteral("lblLicence"))->text();
+    EXPECT_TRUE(licence.startsWith(QStringLiteral("Version 1."))) << licence.toStdString();
+    EXPECT_TRUE(licence.contains(QStringLiteral("(GPL-3.0-or-later)"))) << licence.toStdString();
 
     const auto* view = dialog.findChild<QLabel*>(QStringLiteral("imgAbout"));
     EXPECT_EQ(view->size(), QSize(33, 54));

@@ -14,6 +14,7 @@
 #include <QProcess>
 
 #include "core/FileIO.h"
+#include "core/ProgramVersion.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/graphics/LevelRenderer.h"
@@ -190,6 +191,14 @@ TEST_F(CliTest, HelpListsCommandsAndOptions) {
     EXPECT_EQ(render.exitCode, 0);
     EXPECT_TRUE(render.out.contains("brickyard-cli render")) << render.out.toStdString();
     EXPECT_TRUE(render.out.contains("--gridlines"));
+}
+
+TEST_F(CliTest, VersionNamesTheProjectVersionAndTheLicence) {
+    const CliResult version = RunCli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    const QStringList lines = version.out.split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("brickyard-cli (Brickyard) ") + kProgramVersion);
+    EXPECT_TRUE(version.out.contains("Licence GPL-3.0-or-later")) << version.out.toStdString();
 }
 
 TEST_F(CliTest, CheckPrintsEachProblemOnItsOwnLine) {

@@ -92,6 +92,38 @@ TEST(DemoImageTest, DescriptionReadsBackAsALayoutThatFitsTheImage) {
     EXPECT_TRUE(Layout().BlockTable[5].UseWholeTSABelow);
 }
 
+// The program starts in its bank and draws from the offsets the shipped
+// description gives, through its table at $BF00 (program/DemoProgram.s);
+// RealFceuxTest runs it.
+TEST(DemoImageTest, ProgramReadsWhatTheDescriptionDescribes) {
+    const auto byte = [](int cpuAddress) {
+        return Image()[static_cast<std::size_t>(cpuAddress - 0x8000 + 16)];
+    };
+    const auto word = [&byte](int cpuAddress) {
+        return byte(cpuAddress) | byte(cpuAddress + 1) << 8;
+    };
+    const auto cpu = [](std::int32_t offset) { return 0x8000 + offset - 16; };
+    const int reset = word(0xFFFC);
+    EXPECT_GE(reset, 0xC000);
+    EXPECT_LT(reset, 0xFFFA);
+
+    constexpr int kTable = 0xBF00;
+    EXPECT_EQ(word(kTable), cpu(Layout().LevelOffsets[0]));
+    EXPECT_EQ(word(kTable + 2), cpu(Layout().LevelPaletteOffset));
+    const int blank = Layout().PatternTableStart + 16 * byte(kTable + 4);
+    EXPECT_TRUE(std::all_of(Image().begin() + blank, Image().begin() + blank + 16,
+                            [](std::uint8_t b) { return b == 0; }));
+    for (int t = 0; t < kBlockTypes; ++t) {
+        const BlockDefinition& b = Layout().BlockTable[static_cast<std::size_t>(t)];
+        const auto field = [&byte, t](int array) { return byte(kTable + 16 * array + t); };
+        EXPECT_EQ(field(1) | field(2) << 8, cpu(b.Normal)) << t;
+        EXPECT_EQ(field(7) | field(8) << 8, cpu(b.LadderAbove)) << t;
+        EXPECT_EQ(field(9), b.LadderBelowByte1) << t;
+        EXPECT_EQ(field(12), b.Palette) << t;
+        EXPECT_EQ(field(13) | field(14) << 8, cpu(b.CharacterOverlay)) << t;
+    }
+}
+
 // The sheet shows every block type as its own picture and the ladder joins
 // as pictures of their own.
 TEST(DemoImageTest, BlockSheetHasADistinctPictureForEveryUse) {

@@ -1,7 +1,8 @@
 // FCEUX itself, where it is installed (Debian: fceux, and xvfb for a screen
 // it can open), as an independent reader of what Brickyard writes: it
-// applies our IPS patches, writes save states we read, and starts on our test
-// copies. Skipped where either is missing; nothing else depends on it.
+// applies our IPS patches, writes save states we read, starts on our test
+// copies and runs the demo image's program, whose picture it takes. Skipped
+// where either is missing; nothing else depends on it.
 
 #include <csignal>
 
@@ -12,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -20,8 +22,11 @@
 #include "core/emulator/EmulatorCommand.h"
 #include "core/emulator/TestCopy.h"
 #include "core/exchange/SaveState.h"
+#include "core/graphics/BlockSheet.h"
+#include "core/graphics/LevelRenderer.h"
 #include "core/patch/IpsPatch.h"
 #include "demo/DemoImage.h"
+#include "demo/PaletteFiles.h"
 #include "support/TempDir.h"
 
 namespace brickyard {
@@ -68,18 +73,20 @@ protected:
     // The command that runs FCEUX on a virtual screen with the script, its
     // settings and save states kept in the test's folder. Each test starts
     // looking for a free screen at its own number, so tests run side by side.
-    QString command(const QString& script, int screen) const {
-        return QStringLiteral("env 'HOME=%1' '%2' -a -n %3 '%4' --no-config 1 --sound 0 "
+    // `options` go before the script (FCEUX's own, such as --palette).
+    QString command(const QString& script, int screen, const QString& options = {}) const {
+        return QStringLiteral("env 'HOME=%1' '%2' -a -n %3 '%4' --no-config 1 --sound 0 %6 "
                               "--loadlua '%5' %f")
             .arg(dir_.path(), xvfbRun_)
             .arg(screen)
-            .arg(fceux_, script);
+            .arg(fceux_, script, options);
     }
 
     // Runs FCEUX to its end, or ends it with everything it started after a
     // minute.
-    void run(const QString& script, int screen, const QString& image) const {
-        QStringList arguments = EmulatorArguments(command(script, screen), image);
+    void run(const QString& script, int screen, const QString& image,
+             const QString& options = {}) const {
+        QStringList arguments = EmulatorArguments(command(script, screen, options), image);
         QProcess process;
         process.setChildProcessModifier([] { ::setpgid(0, 0); });
         process.start(arguments.takeFirst(), arguments);
@@ -157,6 +164,75 @@ TEST_F(RealFceuxTest, FceuxStartsOnTheTestCopy) {
     const ByteArray loaded = ReadWholeFile(dump);
     EXPECT_EQ(Phase(loaded, 0), edited);
     EXPECT_EQ(Phase(loaded, phase), edited);
+}
+
+// Lua that lets the program run for half a second, has FCEUX save its
+// screenshot (taken at the end of the next frame) as `shot`, then ends FCEUX.
+QString ScreenshotScript(const QString& shot) {
+    return QStringLiteral("for i = 1, 30 do emu.frameadvance() end\n"
+                          "gui.savescreenshotas('%1.part.png')\n"
+                          "emu.frameadvance()\n"
+                          "emu.frameadvance()\n"
+                          "os.rename('%1.part.png', '%1')\n"
+                          "os.exit(0)\n")
+        .arg(shot);
+}
+
+// The phase a test copy puts first is what the demo image's program shows:
+// FCEUX's picture of it is the editor's, pixel for pixel, over the lines
+// FCEUX shows (8 to 231 of the console's 240), with the same NES colours
+// given to both. The level lies 32 pixels in from the left; around it the
+// screen is the level palette's background colour.
+TEST_F(RealFceuxTest, DemoProgramShowsThePhaseAsTheEditorDrawsIt) {
+    const ByteArray image = MakeDemoImage();
+    const RomLayout layout = DemoLayout();
+    const QString colourFile = dir_.writeFile(QStringLiteral("colours.pal"), NtscPaletteFile());
+    const NESColourTable colours = LoadPaletteFile(QStringList{}, colourFile);
+    const LevelPaletteBytes levelPalettes = LoadLevelPalettes(image, layout.LevelPaletteOffset);
+    const std::optional<QImage> sheet = BuildBlockSheet(layout, {image, levelPalettes, colours});
+    ASSERT_TRUE(sheet);
+    const Colour backdrop = TileColour(levelPalettes, colours, 0, 0);
+    constexpr int kLevelLeft = 32;
+    constexpr int kScreenWidth = 256;
+
+    // Phase 1, where ladders and shafts join in every way, and phase 65,
+    // with narrow and wide characters in three rows.
+    constexpr int kPhaseOfNarrowAndWideCharacters = 64;
+    for (const int phase : {kDemoLadderPhase, kPhaseOfNarrowAndWideCharacters}) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase + 1);
+        const QString copy =
+            WriteTestCopy(image, layout, phase, dir_.filePath(QStringLiteral("copies")));
+        const QString shot = dir_.filePath(QStringLiteral("phase%1.png").arg(phase + 1));
+        const QString script =
+            dir_.writeText(QStringLiteral("shot%1.lua").arg(phase + 1), ScreenshotScript(shot));
+        run(script, 170 + phase, copy, QStringLiteral("--palette '%1'").arg(colourFile));
+        const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(screen.isNull()) << "FCEUX saved no screenshot";
+        ASSERT_EQ(screen.width(), kScreenWidth);
+        ASSERT_LE(screen.height(), 240);
+        // FCEUX leaves out as many lines at the top as at the bottom.
+        const int firstLine = (240 - screen.height()) / 2;
+
+        const auto at =
+            static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(phase)]);
+        const LevelGrid grid = LoadLevel(ConstPackedLevel(image.data() + at, kLevelBytes));
+        const QImage level = DrawLevel(grid, &*sheet, false, 0);
+        int differences = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            const int line = firstLine + y;
+            for (int x = 0; x < kScreenWidth; ++x) {
+                const bool inLevel = x >= kLevelLeft && x < kLevelLeft + kLevelWidth;
+                const QRgb expected =
+                    (inLevel ? level.pixel(x - kLevelLeft, line) : backdrop) | 0xFF000000u;
+                const QRgb seen = screen.pixel(x, y);
+                if (seen != expected && ++differences <= 5) {
+                    ADD_FAILURE() << "screen pixel (" << x << ", " << line << ") is " << std::hex
+                                  << seen << ", the editor's " << expected;
+                }
+            }
+        }
+        EXPECT_EQ(differences, 0);
+    }
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 # user, and checks the installed program from there: the files where a Linux
 # desktop looks for them, brickyard-cli finding its description in
 # share/brickyard, the desktop entry and AppStream metadata valid, the manual
-# naming every command, and the editor starting.
+# naming every command, the copyright file naming the licence, both programs
+# naming version and licence, and the editor starting.
 #
 #   install_test.sh CMAKE BUILD_DIR VERSION
 set -euo pipefail
@@ -41,6 +42,8 @@ expected=(
     share/brickyard/demo.nes
     share/brickyard/README.md
     share/man/man1/brickyard-cli.1.gz
+    share/doc/brickyard/copyright
+    share/doc/brickyard/changelog.Debian.gz
 )
 editor=no
 if [ -e "$build/bin/brickyard" ]; then
@@ -49,7 +52,7 @@ if [ -e "$build/bin/brickyard" ]; then
         bin/brickyard
         "share/applications/$app_id.desktop"
         "share/metainfo/$app_id.metainfo.xml"
-        share/icons/hicolor/scalable/apps/brickyard.svg
+        "share/icons/hicolor/scalable/apps/$app_id.svg"
         share/man/man1/brickyard.1.gz
     )
 fi
@@ -71,7 +74,7 @@ png_size() {
 }
 if [ "$editor" = yes ]; then
     for size in 16 22 24 32 48 64 128 256; do
-        icon="$prefix/share/icons/hicolor/${size}x${size}/apps/brickyard.png"
+        icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
         [ -f "$icon" ] || fail "icon missing: ${size}x${size}"
         [ "$(png_size "$icon")" = "${size}x${size}" ] ||
             fail "icon ${size}x${size} is $(png_size "$icon")"
@@ -90,6 +93,11 @@ cmp -s installed.png portable.png ||
 [ "$(png_size installed.png)" = "192x256" ] || fail "render wrote $(png_size installed.png)"
 [ "$("$prefix/bin/brickyard-cli" check "$data/demo.nes")" = OK ] ||
     fail "the installed description does not fit the installed demo image"
+
+grep -qx "License: GPL-3+" "$prefix/share/doc/brickyard/copyright" ||
+    fail "the copyright file names no licence"
+gzip -dc "$prefix/share/doc/brickyard/changelog.Debian.gz" | head -n1 | grep -q "^brickyard ($version-" ||
+    fail "the changelog's first entry is not version $version"
 
 # The manual describes every command the tool lists.
 commands="$("$prefix/bin/brickyard-cli" --help | awk '/^Commands:/ { on = 1; next } on && NF == 0 { exit } on { print $1 }')"
@@ -127,10 +135,16 @@ start_editor() {
 }
 start_editor
 
-version_line="$("$prefix/bin/brickyard" --version 2>/dev/null)" ||
-    fail "brickyard --version failed"
-[ "$version_line" = "Brickyard $version" ] ||
-    fail "brickyard --version says '$version_line', not 'Brickyard $version'"
+# Both programs name the version and the licence.
+check_version() {
+    local program="$1" first="$2" text
+    text="$("$prefix/bin/$program" --version 2>/dev/null)" || fail "$program --version failed"
+    [ "$(head -n1 <<<"$text")" = "$first" ] ||
+        fail "$program --version begins '$(head -n1 <<<"$text")', not '$first'"
+    grep -q "GPL-3.0-or-later" <<<"$text" || fail "$program --version names no licence"
+}
+check_version brickyard "Brickyard $version"
+check_version brickyard-cli "brickyard-cli (Brickyard) $version"
 
 # The editor given the installed demo image, as the desktop entry's
 # "brickyard %f" does: it opens it from share/ (the recent list of its

@@ -9,6 +9,7 @@
 #include "app/common/DesktopCentre.h"
 #include "app/controls/LinkLabel.h"
 #include "app/dialogs/AboutPicture.h"
+#include "core/ProgramVersion.h"
 
 namespace brickyard {
 
@@ -26,6 +27,14 @@ AboutDialog::AboutDialog(const QString& manualPath, Prompts& prompts, QWidget* o
         new QLabel(tr("Brickyard is a level editor for the NES game\nWrecking Crew."), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setMinimumWidth(266);
+
+    auto* lblLicence = new QLabel(tr("Version %1\n\nFree software under the GNU General Public "
+                                     "License, version 3 or later (%2), with no warranty.")
+                                      .arg(QLatin1String(kProgramVersion), QLatin1String(kLicence)),
+                                  this);
+    lblLicence->setObjectName(QStringLiteral("lblLicence"));
+    lblLicence->setWordWrap(true);
+    lblLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The address is complete as
     // written, so no prefix is put before it.
@@ -47,11 +56,12 @@ AboutDialog::AboutDialog(const QString& manualPath, Prompts& prompts, QWidget* o
     cmdOK->setDefault(true);
     closeAfter(cmdOK);
 
-    // Title and description across the top, the picture at the right below
-    // them, the link at the bottom left and OK at the bottom right.
+    // Title and description across the top, the version and licence and the
+    // picture at the right below them, the link at the bottom left and OK at the bottom right.
     auto* layout = new QGridLayout(this);
     layout->addWidget(lblTitle, 0, 0, 1, 2);
     layout->addWidget(lblDescription, 1, 0, 1, 2);
+    layout->addWidget(lblLicence, 2, 0);
     layout->addWidget(imgAbout, 2, 1, Qt::AlignRight | Qt::AlignTop);
     layout->addWidget(lblHomepage, 3, 0, Qt::AlignLeft | Qt::AlignBottom);
     layout->addWidget(cmdOK, 3, 1, Qt::AlignRight);
