@@ -1,5 +1,6 @@
 #include "app/common/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,10 +10,11 @@
 namespace brickyard {
 namespace {
 
-QMessageBox::StandardButton showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
-                                    QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                                    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
+QMessageBox::StandardButton
+showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+        QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+        QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
     const BoxText shown = ShortenedForBox(text);
     QMessageBox box(icon, kApplicationTitle, shown.text, buttons, owner);
     if (!shown.details.isEmpty()) {
@@ -93,7 +95,7 @@ BoxText ShortenedForBox(const QString& message, int maxLines) {
     const int shown = std::max(1, maxLines - 2);
     const auto hidden = lines.size() - shown;
     QString text = lines.mid(0, shown).join(u'\n');
-    text += QStringLiteral("\n\u2026 and %1 more").arg(hidden);
+    text += u'\n' + QCoreApplication::translate("brickyard::Prompts", "… and %1 more").arg(hidden);
     return {text, message};
 }
 

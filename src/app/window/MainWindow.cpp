@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
@@ -20,6 +22,7 @@
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
 #include "app/window/PhasesDock.h"
+#include "app/window/StartPage.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
 
@@ -29,6 +32,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       settings_(settings), prompts_(prompts), exitProgram_([] { QCoreApplication::exit(0); }),
+      documentsFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
       zoom_(Settings::kDefaultZoom) {
     setObjectName(QStringLiteral("frmWreckingCrew"));
     setWindowTitle(kApplicationTitle);
@@ -95,6 +99,10 @@ void MainWindow::buildActions() {
         makeAction("actCreatePreferences", tr("Preferences"), &MainWindow::showPreferences);
     actCreatePreferences_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actCreateAbout_ = makeAction("actCreateAbout", tr("About.."), &MainWindow::showAbout);
+    actUserGuide_ = makeAction("actUserGuide", tr("User Guide"), &MainWindow::showGuide);
+    actUserGuide_->setShortcut(QKeySequence(Qt::Key_F1));
+    actKeyboardShortcuts_ =
+        makeAction("actKeyboardShortcuts", tr("Keyboard Shortcuts"), &MainWindow::showShortcuts);
     mnuExit_ = makeAction("mnuExit", tr("Exit"), &MainWindow::exit);
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -181,6 +189,9 @@ void MainWindow::buildMenus() {
     tools->addSeparator();
     tools->addAction(actTestInEmulator_);
     QMenu* help = menuBar()->addMenu(tr("Help"));
+    help->addAction(actUserGuide_);
+    help->addAction(actKeyboardShortcuts_);
+    help->addSeparator();
     help->addAction(actCreateAbout_);
 }
 
@@ -205,7 +216,16 @@ void MainWindow::buildToolbar() {
 }
 
 void MainWindow::buildViews() {
-    auto* central = new QWidget(this);
+    stkCentral_ = new QStackedWidget(this);
+    stkCentral_->setObjectName(QStringLiteral("stkCentral"));
+    startPage_ = new StartPage(settings_, stkCentral_);
+    connect(startPage_, &StartPage::openImageRequested, this, &MainWindow::openRom);
+    connect(startPage_, &StartPage::demoRequested, this, &MainWindow::openDemo);
+    connect(startPage_, &StartPage::recentImageRequested, this, &MainWindow::openRomFile);
+    stkCentral_->addWidget(startPage_);
+    auto* central = new QWidget(stkCentral_);
+    viewsPage_ = central;
+    stkCentral_->addWidget(central);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(1, 0, 5, 5);
     layout->setSpacing(7);
@@ -220,7 +240,7 @@ void MainWindow::buildViews() {
         view->setSizePolicy(policy);
         layout->addWidget(view, 0, Qt::AlignTop | Qt::AlignLeft);
     }
-    setCentralWidget(central);
+    setCentralWidget(stkCentral_);
 
     phasesDock_ = new PhasesDock(document_, this);
     addDockWidget(Qt::RightDockWidgetArea, phasesDock_);
@@ -278,7 +298,9 @@ void MainWindow::showRomState() {
     }
     if (!open) {
         statusPosition_->clear();
+        startPage_->showRecentImages();
     }
+    stkCentral_->setCurrentWidget(open ? viewsPage_ : static_cast<QWidget*>(startPage_));
 }
 
 void MainWindow::redrawLevel() {
@@ -313,8 +335,10 @@ void MainWindow::fitToViews() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // The dock may be hiding at this moment: what the layouts knew of it is
     // dropped first.
-    centralWidget()->layout()->invalidate();
-    centralWidget()->layout()->activate();
+    for (QWidget* page : {viewsPage_, static_cast<QWidget*>(startPage_)}) {
+        page->layout()->invalidate();
+        page->layout()->activate();
+    }
     layout()->invalidate();
     layout()->activate();
     setFixedSize(sizeHint());
@@ -333,8 +357,11 @@ void MainWindow::applyStartupSettings() {
     run([this] { settings_.loadOrCreate(); });
     showGridlines_ = settings_.enableGridlinesByDefault;
     tlbGridlines_->setChecked(showGridlines_);
-    setZoom(settings_.zoom);
     updateRecentFiles();
+    if (!document_.isOpen()) {
+        startPage_->showRecentImages();
+    }
+    setZoom(settings_.zoom);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

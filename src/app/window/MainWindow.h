@@ -5,12 +5,14 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include "core/document/RomDocument.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QStackedWidget;
 class QDragEnterEvent;
 class QDropEvent;
 
@@ -18,6 +20,7 @@ namespace brickyard {
 
 class ImageView;
 class PhasesDock;
+class StartPage;
 class Prompts;
 class Settings;
 
@@ -47,6 +50,9 @@ public:
     // What Exit does once nothing is left to save; tests replace it so that
     // the test program goes on.
     void setExitHandler(std::function<void()> handler) { exitProgram_ = std::move(handler); }
+    // Where Try the Demo Image keeps the user's copy (Brickyard/demo.nes
+    // under it): the documents folder; tests give a temporary one.
+    void setDocumentsFolder(const QString& folder) { documentsFolder_ = folder; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -71,6 +77,7 @@ private:
     void openRom();
     void saveRom();
     void closeRom();
+    void openDemo();
     void exit();
     // Opens the image, remembering it; throws Error.
     void openImage(const QString& path);
@@ -119,6 +126,8 @@ private:
     void exportSaveState();
     void showPreferences();
     void showAbout();
+    void showGuide();
+    void showShortcuts();
 
     // Redrawing on the document's signals.
     void redrawLevel();
@@ -140,6 +149,7 @@ private:
     Prompts& prompts_;
     RomDocument document_;
     std::function<void()> exitProgram_;
+    QString documentsFolder_;
     bool shown_ = false;
 
     // Ways of looking at the image, not part of it.
@@ -165,6 +175,8 @@ private:
     QAction* actCreateExportSaveState_ = nullptr;
     QAction* actCreatePreferences_ = nullptr;
     QAction* actCreateAbout_ = nullptr;
+    QAction* actUserGuide_ = nullptr;
+    QAction* actKeyboardShortcuts_ = nullptr;
     QAction* mnuExit_ = nullptr;
     QAction* tlbGridlines_ = nullptr;
     QAction* actUndo_ = nullptr;
@@ -181,6 +193,11 @@ private:
     QAction* actApplyPatch_ = nullptr;
     QMenu* mnuRecent_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
+    QStackedWidget* stkCentral_ = nullptr;
+    StartPage* startPage_ = nullptr;
+    QWidget* viewsPage_ = nullptr;
+    // The guide's window while it is open: F1 brings it forward.
+    QPointer<QWidget> guideWindow_;
     ImageView* imgLevel_ = nullptr;
     ImageView* imgTiles_ = nullptr;
     QLabel* statusPosition_ = nullptr;

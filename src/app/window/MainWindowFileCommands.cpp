@@ -9,6 +9,7 @@
 
 #include "app/common/Prompts.h"
 #include "app/window/MainWindow.h"
+#include "app/window/StartPage.h"
 #include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
@@ -77,6 +78,12 @@ void MainWindow::openImage(const QString& path) {
     updateRecentFiles();
 }
 
+void MainWindow::openDemo() {
+    if (maySetImageAside()) {
+        run([this] { openImage(EnsureDemoCopy(settings_.dataDir(), documentsFolder_)); });
+    }
+}
+
 void MainWindow::saveRom() {
     run([this] {
         if (saveImage()) {
@@ -124,6 +131,9 @@ void MainWindow::updateRecentFiles() {
         settings_.recentFiles.clear();
         run([this] { settings_.save(); });
         updateRecentFiles();
+        if (!document_.isOpen()) {
+            startPage_->showRecentImages();
+        }
     });
 }
 

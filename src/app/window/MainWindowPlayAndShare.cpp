@@ -27,7 +27,8 @@ void MainWindow::testInEmulator() {
 
 void MainWindow::createPatch() {
     run([this] {
-        const QString path = prompts_.saveFileName(this, kPatchFileFilter, QStringLiteral("bps"));
+        const QString path =
+            prompts_.saveFileName(this, tr("Patches (*.ips *.bps)"), QStringLiteral("bps"));
         if (path.isEmpty()) {
             return;
         }
@@ -40,7 +41,7 @@ void MainWindow::createPatch() {
 
 void MainWindow::applyPatch() {
     run([this] {
-        const QString path = prompts_.openFileName(this, QString(), kPatchFileFilter,
+        const QString path = prompts_.openFileName(this, QString(), tr("Patches (*.ips *.bps)"),
                                                    Prompts::OpenMode::ExistingFile);
         if (path.isEmpty()) {
             return;
