@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>RomDocument</name>
+    <message>
+        <source>Paint 1 Cell in Phase %1</source>
+        <translation>1 Zelle in Phase %1 malen</translation>
+    </message>
+    <message>
+        <source>Paint %1 Cells in Phase %2</source>
+        <translation>%1 Zellen in Phase %2 malen</translation>
+    </message>
+    <message>
+        <source>%1 into Phase %2</source>
+        <translation>%1 in Phase %2</translation>
+    </message>
+    <message>
+        <source>Starting Lives %1 → %2</source>
+        <translation>Startleben %1 → %2</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Level importieren</translation>
+    </message>
+</context>
+<context>
     <name>brickyard</name>
     <message>
         <source>Phase %1</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>RomDocument</name>
+    <message>
+        <source>Paint 1 Cell in Phase %1</source>
+        <translation>Pintar 1 celda en la fase %1</translation>
+    </message>
+    <message>
+        <source>Paint %1 Cells in Phase %2</source>
+        <translation>Pintar %1 celdas en la fase %2</translation>
+    </message>
+    <message>
+        <source>%1 into Phase %2</source>
+        <translation>%1 en la fase %2</translation>
+    </message>
+    <message>
+        <source>Starting Lives %1 → %2</source>
+        <translation>Vidas iniciales %1 → %2</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Importar nivel</translation>
+    </message>
+</context>
+<context>
     <name>brickyard</name>
     <message>
         <source>Phase %1</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>RomDocument</name>
+    <message>
+        <source>Paint 1 Cell in Phase %1</source>
+        <translation>Peindre 1 case dans la phase %1</translation>
+    </message>
+    <message>
+        <source>Paint %1 Cells in Phase %2</source>
+        <translation>Peindre %1 cases dans la phase %2</translation>
+    </message>
+    <message>
+        <source>%1 into Phase %2</source>
+        <translation>%1 dans la phase %2</translation>
+    </message>
+    <message>
+        <source>Starting Lives %1 → %2</source>
+        <translation>Vies de départ %1 → %2</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Importer un niveau</translation>
+    </message>
+</context>
+<context>
     <name>brickyard</name>
     <message>
         <source>Phase %1</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>RomDocument</name>
+    <message>
+        <source>Paint 1 Cell in Phase %1</source>
+        <translation>フェーズ %1 の 1 マスを塗る</translation>
+    </message>
+    <message>
+        <source>Paint %1 Cells in Phase %2</source>
+        <translation>フェーズ %2 の %1 マスを塗る</translation>
+    </message>
+    <message>
+        <source>%1 into Phase %2</source>
+        <translation>フェーズ %2 への%1</translation>
+    </message>
+    <message>
+        <source>Starting Lives %1 → %2</source>
+        <translation>初期残機 %1 → %2</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>レベルのインポート</translation>
+    </message>
+</context>
+<context>
     <name>brickyard</name>
     <message>
         <source>Phase %1</source>

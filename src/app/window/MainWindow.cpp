@@ -339,6 +339,9 @@ void MainWindow::fitToViews() {
         page->layout()->invalidate();
         page->layout()->activate();
     }
+    // A page the stack hides does not tell the window that its size
+    // changed: the stack asks again.
+    stkCentral_->updateGeometry();
     layout()->invalidate();
     layout()->activate();
     setFixedSize(sizeHint());
