@@ -1,5 +1,7 @@
 #include "core/settings/PaletteNames.h"
 
+#include <QCoreApplication>
+
 #include "core/Text.h"
 
 namespace brickyard {
@@ -25,7 +27,9 @@ PaletteNames SplitPaletteNames(const PaletteList& lines) {
 }
 
 QString PaletteDescriptionText(const QString& description) {
-    return QStringLiteral("Palette Description: \r\n\r\n") + description;
+    // The label's own text, translated as the Preferences dialog's label is.
+    return QCoreApplication::translate("brickyard::PreferencesDialog", "Palette Description:") +
+           QStringLiteral(" \r\n\r\n") + description;
 }
 
 } // namespace brickyard
