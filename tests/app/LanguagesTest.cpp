@@ -156,9 +156,10 @@ protected:
             for (int i = 0; i < list->count(); ++i) {
                 entries.append(list->itemText(i));
             }
-            EXPECT_EQ(entries, (QStringList{QStringLiteral("System default"),
-                                            QStringLiteral("Deutsch"), QStringLiteral("Español"),
-                                            QStringLiteral("Français"), QStringLiteral("日本語")}));
+            EXPECT_EQ(entries,
+                      (QStringList{QStringLiteral("System default"), QStringLiteral("English"),
+                                   QStringLiteral("Deutsch"), QStringLiteral("Español"),
+                                   QStringLiteral("Français"), QStringLiteral("日本語")}));
             list->setCurrentIndex(list->findText(entry));
             ChildOf<QPushButton>(dialog, "cmdOK")->click();
         }));
@@ -179,9 +180,25 @@ TEST_F(LanguageSettingTest, KeptInTheEditorSectionOnlyWhenChosen) {
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(action("actOpenROM")->text(), QStringLiteral("Open ROM"));
 
+    // English is a choice of its own: a user whose system speaks another
+    // language can keep the source texts.
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(Settings::StoredLanguage(optionsPath()), QStringLiteral("en"));
+
     chooseLanguage(QStringLiteral("System default"));
     EXPECT_FALSE(fileText(optionsPath()).contains(QStringLiteral("Language")));
     EXPECT_EQ(Settings::StoredLanguage(optionsPath()), QString());
+}
+
+TEST(InstallTranslationsTest, EnglishOrAnUnshippedLanguageInstallsNothing) {
+    for (const QString& language :
+         {QStringLiteral("en"), QStringLiteral("pt_BR"), QStringLiteral("de")}) {
+        InstallTranslations(kBuiltData, language);
+        const QString file = QCoreApplication::translate("brickyard::MainWindow", "File");
+        EXPECT_EQ(file == QStringLiteral("File"), language != QStringLiteral("de"))
+            << language.toStdString();
+    }
+    InstallTranslations(kBuiltData, QStringLiteral("en"));
 }
 
 } // namespace

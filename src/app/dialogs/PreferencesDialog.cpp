@@ -93,6 +93,8 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     cbLanguage_ = new QComboBox(this);
     cbLanguage_->setObjectName(QStringLiteral("cbLanguage"));
     cbLanguage_->addItem(tr("System default"), QString());
+    // The source texts are English: always there to choose.
+    cbLanguage_->addItem(QStringLiteral("English"), QStringLiteral("en"));
     for (const QString& language : ShippedLanguages(settings_.dataDir())) {
         cbLanguage_->addItem(LanguageName(settings_.dataDir(), language), language);
     }
