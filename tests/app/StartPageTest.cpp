@@ -11,6 +11,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
@@ -120,6 +124,22 @@ TEST_F(StartPageTest, MissingAndBrokenImagesShowWithoutOpening) {
     EXPECT_FALSE(recentEntry(1)->icon().isNull());
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
+
+#ifdef Q_OS_UNIX
+TEST_F(StartPageTest, ANamedPipeInTheListIsNeverRead) {
+    const QString pipe = image(QStringLiteral("pipe.nes"));
+    openRom(pipe);
+    closeImage();
+    // Where the image was now lies a pipe without a writer: opening it to
+    // read would wait for ever.
+    ASSERT_TRUE(QFile::remove(pipe));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    openRom(image(QStringLiteral("other.nes")));
+    closeImage();
+    ASSERT_NE(recentEntry(1), nullptr);
+    EXPECT_FALSE(recentEntry(1)->isEnabled());
+}
+#endif
 
 TEST_F(StartPageTest, ClearListEmptiesThePage) {
     openRom(image(QStringLiteral("a.nes")));

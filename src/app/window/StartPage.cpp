@@ -1,5 +1,7 @@
 #include "app/window/StartPage.h"
 
+#include <exception>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -10,7 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/Error.h"
 #include "core/document/FirstPhasePicture.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/ProgramFiles.h"
@@ -24,12 +25,20 @@ constexpr int kThumbnailDivisor = 4;
 const QSize kThumbnailSize(kLevelWidth / kThumbnailDivisor, kLevelHeight / kThumbnailDivisor);
 
 // The picture beside a recent image; a grey box when it cannot be drawn.
-QPixmap Thumbnail(const QString& path, const Settings& settings) {
+// Only plain files are read: a named pipe in the list must not block.
+QPixmap Thumbnail(const QFileInfo& file, const Settings& settings) {
     QImage picture;
     try {
-        picture =
-            FirstPhasePicture(path, DescriptionFilePath(settings.dataDir()), settings.colours);
-    } catch (const Error&) {
+        if (file.isFile()) {
+            picture = FirstPhasePicture(file.filePath(), DescriptionFilePath(settings.dataDir()),
+                                        settings.colours);
+        }
+    } catch (const std::exception&) {
+        // An image that does not open is listed all the same; opening it
+        // says why.
+        picture = QImage();
+    }
+    if (picture.isNull()) {
         picture = QImage(kThumbnailSize, QImage::Format_RGB32);
         picture.fill(Qt::lightGray);
     }
@@ -95,7 +104,7 @@ void StartPage::showRecentImages() {
         entry->setAutoRaise(true);
         entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         entry->setIconSize(kThumbnailSize);
-        entry->setIcon(Thumbnail(path, settings_));
+        entry->setIcon(Thumbnail(file, settings_));
         const QString name = present ? file.fileName() : tr("%1 (missing)").arg(file.fileName());
         entry->setText(name + u'\n' + QDir::toNativeSeparators(file.absolutePath()));
         entry->setToolTip(QDir::toNativeSeparators(path));
