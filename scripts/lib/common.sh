@@ -27,6 +27,7 @@ ensure_packages() {
 BRICKYARD_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config cc65 clang-format clang-tidy
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev
 )
@@ -34,6 +35,10 @@ BRICKYARD_BUILD_PACKAGES=(
 # What the install test checks the installed files with: the desktop entry
 # (desktop-file-validate) and the AppStream metadata (appstreamcli).
 BRICKYARD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
+
+# What scripts/screenshots needs: a display of its own, a way to press keys
+# there and to take pictures.
+BRICKYARD_SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick)
 
 # What scripts/package needs besides the build packages: dpkg-shlibdeps
 # (dpkg-dev), which finds the libraries' packages, and dpkg-buildflags;

@@ -5,6 +5,7 @@
 #include <QTextStream>
 
 #include "app/common/Prompts.h"
+#include "app/common/Translations.h"
 #include "app/window/MainWindow.h"
 #include "core/ProgramVersion.h"
 #include "core/VersionText.h"
@@ -84,6 +85,9 @@ int main(int argc, char* argv[]) {
     const QString programDir = QApplication::applicationDirPath();
     brickyard::Settings settings(brickyard::SettingsFileLocation(programDir),
                                  brickyard::DataFolder(programDir));
+    // Before any window exists: every text is translated as it is made.
+    brickyard::InstallTranslations(settings.dataDir(),
+                                   brickyard::Settings::StoredLanguage(settings.fileName()));
     brickyard::QtPrompts prompts;
     brickyard::MainWindow window(settings, prompts);
     window.show();

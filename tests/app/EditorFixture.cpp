@@ -70,6 +70,7 @@ MainWindow& EditorFixture::window() {
     if (!window_) {
         window_ = std::make_unique<MainWindow>(settings, prompts);
         window_->setExitHandler([this] { ++exitRequests; });
+        window_->setDocumentsFolder(documentsDir.path());
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }

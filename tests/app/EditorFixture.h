@@ -134,6 +134,8 @@ protected:
     }
 
     TempDir programDir;
+    // The user's documents folder, where Try the Demo Image copies the demo.
+    TempDir documentsDir;
     RomBuilder rom = RomBuilder::Standard();
     Settings settings{SettingsFilePath(programDir.path()), programDir.path()};
     ScriptedPrompts prompts;

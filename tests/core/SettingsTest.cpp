@@ -195,5 +195,27 @@ TEST(SettingsTest, PaletteSettingResolvesThroughTheList) {
     }
 }
 
+// Read before the windows are made, so a file it cannot use means the
+// system's language, never a failure.
+TEST(SettingsTest, StoredLanguageIsTheEditorsKeyOrNothing) {
+    TempDir dir;
+    const QString file = dir.filePath(QStringLiteral("options.ini"));
+    EXPECT_EQ(Settings::StoredLanguage(file), QString()) << "no file";
+    dir.writeText(QStringLiteral("options.ini"), QStringLiteral("[Options]\nPalette=0\n"));
+    EXPECT_EQ(Settings::StoredLanguage(file), QString()) << "no key";
+    dir.writeText(QStringLiteral("options.ini"), QStringLiteral("[Editor]\nLanguage=ja\n"));
+    EXPECT_EQ(Settings::StoredLanguage(file), QStringLiteral("ja"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("folder.ini"))));
+    EXPECT_EQ(Settings::StoredLanguage(dir.filePath(QStringLiteral("folder.ini"))), QString())
+        << "a folder";
+
+    Settings settings(file, dir.path());
+    settings.load();
+    EXPECT_EQ(settings.language, QStringLiteral("ja"));
+    settings.language.clear();
+    settings.save();
+    EXPECT_FALSE(IniFile::Load(file, 1 << 20).value(u"Editor", u"Language").has_value());
+}
+
 } // namespace
 } // namespace brickyard

@@ -59,6 +59,12 @@ fi
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
+# The editor's user guide with its pictures, and its translations.
+if [ "$editor" = yes ]; then
+    for file in docs/guide.md docs/images/editor.png translations/brickyard_{de,es,fr,ja}.qm; do
+        [ -f "$data/$file" ] || fail "not installed: share/brickyard/$file"
+    done
+fi
 for program in brickyard-cli brickyard; do
     if [ -e "$prefix/bin/$program" ] && [ ! -x "$prefix/bin/$program" ]; then
         fail "bin/$program is not executable"

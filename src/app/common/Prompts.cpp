@@ -1,5 +1,6 @@
 #include "app/common/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -111,7 +112,7 @@ BoxText ShortenedForBox(const QString& message, int maxLines) {
     const int shown = std::max(1, maxLines - 2);
     const auto hidden = lines.size() - shown;
     QString text = lines.mid(0, shown).join(u'\n');
-    text += QStringLiteral("\n\u2026 and %1 more").arg(hidden);
+    text += u'\n' + QCoreApplication::translate("brickyard::Prompts", "… and %1 more").arg(hidden);
     return {text, message};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace brickyard {
@@ -9,7 +10,9 @@ inline const QString kApplicationTitle = QStringLiteral("Brickyard v1.0");
 
 // The main window's caption for a 0-based phase: "Brickyard v1.0 - Phase <phase + 1>".
 inline QString PhaseTitle(int phase) {
-    return kApplicationTitle + QStringLiteral(" - Phase ") + QString::number(phase + 1);
+    return QCoreApplication::translate("brickyard::MainWindow", "%1 - Phase %2")
+        .arg(kApplicationTitle)
+        .arg(phase + 1);
 }
 
 } // namespace brickyard

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/Prompts.h"
+#include "app/common/Translations.h"
 #include "app/common/WidgetMakers.h"
 #include "core/emulator/EmulatorCommand.h"
 #include "core/graphics/LevelRenderer.h"
@@ -30,11 +31,23 @@ namespace {
 // Entry k stands for GridlineColour k; the colours drawn are the first 17
 // of the level view's grid line table. Values 17 and up have no entry.
 const std::array<const char*, 17> kGridlineColourNames = {
-    QT_TR_NOOP("Black"), QT_TR_NOOP("Dim Grey"), QT_TR_NOOP("Grey"),  QT_TR_NOOP("Light Grey"),
-    QT_TR_NOOP("White"), QT_TR_NOOP("Maroon"),   QT_TR_NOOP("Green"), QT_TR_NOOP("Olive"),
-    QT_TR_NOOP("Navy"),  QT_TR_NOOP("Purple"),   QT_TR_NOOP("Teal"),  QT_TR_NOOP("Red"),
-    QT_TR_NOOP("Lime"),  QT_TR_NOOP("Yellow"),   QT_TR_NOOP("Blue"),  QT_TR_NOOP("Fuchsia"),
-    QT_TR_NOOP("Aqua"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Black"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Dim Grey"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Grey"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Light Grey"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "White"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Maroon"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Green"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Olive"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Navy"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Purple"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Teal"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Red"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Lime"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Yellow"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Blue"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Fuchsia"),
+    QT_TRANSLATE_NOOP("brickyard::PreferencesDialog", "Aqua"),
 };
 
 // Sizes of the original form; with wider fonts the layout grows past them.
@@ -96,6 +109,16 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     auto* cmdBrowseEmulator = MakeButton(*this, QStringLiteral("cmdBrowseEmulator"), tr("Browse"));
     connect(cmdBrowseEmulator, &QPushButton::clicked, this, &PreferencesDialog::browseEmulator);
 
+    auto* lblLanguage = MakeLabel(*this, QStringLiteral("lblLanguage"), tr("Language:"));
+    cbLanguage_ = new QComboBox(this);
+    cbLanguage_->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage_->addItem(tr("System default"), QString());
+    // The source texts are English: always there to choose.
+    cbLanguage_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const QString& language : ShippedLanguages(settings_.dataDir())) {
+        cbLanguage_->addItem(LanguageName(settings_.dataDir(), language), language);
+    }
+
     auto* cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), tr("OK"), true);
     auto* cmdCancel = MakeButton(*this, QStringLiteral("cmdCancel"), tr("Cancel"));
 
@@ -115,11 +138,16 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     emulator->addWidget(lblEmulator);
     emulator->addWidget(txtEmulator_, 1);
     emulator->addWidget(cmdBrowseEmulator);
+    auto* language = new QHBoxLayout;
+    language->addWidget(lblLanguage);
+    language->addWidget(cbLanguage_);
+    language->addStretch();
     auto* form = new QVBoxLayout(this);
     form->addLayout(palettes);
     form->addWidget(chkEnableGridlinesByDefault_);
     form->addLayout(colour);
     form->addLayout(emulator);
+    form->addLayout(language);
     form->addLayout(buttons);
 
     connect(lstPalettes_, &QListWidget::itemSelectionChanged, this,
@@ -171,6 +199,8 @@ void PreferencesDialog::showSettings() {
     showPaletteDescription();
     txtEmulator_->setText(settings_.emulatorCommand.isEmpty() ? kDefaultEmulatorCommand
                                                               : settings_.emulatorCommand);
+    // A language no longer shipped shows as the system default.
+    cbLanguage_->setCurrentIndex(std::max(0, cbLanguage_->findData(settings_.language)));
 }
 
 void PreferencesDialog::showPaletteDescription() {
@@ -207,7 +237,12 @@ void PreferencesDialog::apply() {
     } else {
         settings_.loadPaletteFile();
     }
+    const QString languageBefore = settings_.language;
+    settings_.language = cbLanguage_->currentData().toString();
     settings_.save();
+    if (settings_.language != languageBefore) {
+        prompts().showMessage(this, tr("The language changes when Brickyard starts again."));
+    }
 }
 
 } // namespace brickyard

@@ -15,8 +15,8 @@ namespace brickyard {
 class Settings;
 
 // The palette, the grid line colour, whether grid lines start on, and the
-// emulator command. OK stores the choices, loads the palette and writes the
-// settings file at once; the main window then redraws what changed.
+// emulator command, the language (from the next start). OK stores the choices, loads the palette
+// and writes the settings file at once; the main window then redraws what changed.
 class PreferencesDialog : public BrickyardDialog {
     Q_OBJECT
 public:
@@ -41,6 +41,7 @@ private:
     QCheckBox* chkEnableGridlinesByDefault_ = nullptr;
     QComboBox* cbGridlineColours_ = nullptr;
     QLineEdit* txtEmulator_ = nullptr;
+    QComboBox* cbLanguage_ = nullptr;
     // One per line of pal.dat; element k describes list entry k only when
     // every line holds exactly one ":".
     QStringList paletteDescriptions_;

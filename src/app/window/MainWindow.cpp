@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -22,9 +24,10 @@
 #include "app/tools/ToolManager.h"
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
-#include "app/window/PhaseChangeReport.h"
 #include "app/window/LevelView.h"
+#include "app/window/PhaseChangeReport.h"
 #include "app/window/PhasesDock.h"
+#include "app/window/StartPage.h"
 #include "app/window/StatusTextLabel.h"
 #include "app/window/ViewScrollArea.h"
 #include "core/graphics/LevelRenderer.h"
@@ -36,6 +39,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       settings_(settings), prompts_(prompts), exitProgram_([] { QCoreApplication::exit(0); }),
+      documentsFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
       zoom_(Settings::kDefaultZoom) {
     setObjectName(QStringLiteral("frmWreckingCrew"));
     setWindowTitle(kApplicationTitle);
@@ -108,6 +112,10 @@ void MainWindow::buildActions() {
         makeAction("actCreatePreferences", tr("&Preferences"), &MainWindow::showPreferences);
     actCreatePreferences_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actCreateAbout_ = makeAction("actCreateAbout", tr("&About.."), &MainWindow::showAbout);
+    actUserGuide_ = makeAction("actUserGuide", tr("User &Guide"), &MainWindow::showGuide);
+    actUserGuide_->setShortcut(QKeySequence(Qt::Key_F1));
+    actKeyboardShortcuts_ =
+        makeAction("actKeyboardShortcuts", tr("&Keyboard Shortcuts"), &MainWindow::showShortcuts);
     mnuExit_ = makeAction("mnuExit", tr("E&xit"), &MainWindow::exit);
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -226,6 +234,9 @@ void MainWindow::buildMenus() {
     tools->addSeparator();
     tools->addAction(actTestInEmulator_);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(actUserGuide_);
+    help->addAction(actKeyboardShortcuts_);
+    help->addSeparator();
     help->addAction(actCreateAbout_);
 }
 
@@ -252,7 +263,16 @@ void MainWindow::buildToolbar() {
 }
 
 void MainWindow::buildViews() {
-    auto* central = new QWidget(this);
+    stkCentral_ = new QStackedWidget(this);
+    stkCentral_->setObjectName(QStringLiteral("stkCentral"));
+    startPage_ = new StartPage(settings_, stkCentral_);
+    connect(startPage_, &StartPage::openImageRequested, this, &MainWindow::openRom);
+    connect(startPage_, &StartPage::demoRequested, this, &MainWindow::openDemo);
+    connect(startPage_, &StartPage::recentImageRequested, this, &MainWindow::openRomFile);
+    stkCentral_->addWidget(startPage_);
+    auto* central = new QWidget(stkCentral_);
+    viewsPage_ = central;
+    stkCentral_->addWidget(central);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(1, 0, 5, 5);
     layout->setSpacing(7);
@@ -268,10 +288,18 @@ void MainWindow::buildViews() {
     scrTiles_->setObjectName(QStringLiteral("scrTiles"));
     // Beside each other at the top left; room the views do not need stays
     // empty to their right and below.
+    // While the start page shows, the views' page was never shown and its
+    // children count as hidden: they keep their room all the same, so the
+    // window has the same size with and without an image.
+    for (ViewScrollArea* area : {scrLevel_, scrTiles_}) {
+        QSizePolicy policy = area->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        area->setSizePolicy(policy);
+    }
     layout->addWidget(scrLevel_, 0, Qt::AlignTop);
     layout->addWidget(scrTiles_, 0, Qt::AlignTop);
     layout->addStretch(1);
-    setCentralWidget(central);
+    setCentralWidget(stkCentral_);
 
     phasesDock_ = new PhasesDock(document_, this);
     addDockWidget(Qt::RightDockWidgetArea, phasesDock_);
@@ -343,7 +371,9 @@ void MainWindow::showRomState() {
     enableEditCommands(open);
     if (!open) {
         statusPosition_->clear();
+        startPage_->showRecentImages();
     }
+    stkCentral_->setCurrentWidget(open ? viewsPage_ : static_cast<QWidget*>(startPage_));
 }
 
 void MainWindow::redrawLevel() {
@@ -395,8 +425,14 @@ void MainWindow::fitToViews() {
         scrLevel_->setScrollBarRoom({});
         scrLevel_->updateGeometry();
         scrTiles_->updateGeometry();
-        centralWidget()->layout()->invalidate();
-        centralWidget()->layout()->activate();
+        for (QWidget* page : {viewsPage_, static_cast<QWidget*>(startPage_)}) {
+            page->layout()->invalidate();
+            page->layout()->activate();
+        }
+        // A page the stack hides does not tell the window that its size
+        // changed: the stack asks again.
+        stkCentral_->updateGeometry();
+        stkCentral_->layout()->invalidate();
         layout()->invalidate();
         layout()->activate();
     };
@@ -438,10 +474,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::reserveScrollBarRoom() {
-    const QLayout* views = centralWidget()->layout();
+    const QLayout* views = viewsPage_->layout();
     const QMargins margins = views->contentsMargins();
     const QSize room =
-        centralWidget()->size() -
+        viewsPage_->size() -
         QSize(margins.left() + margins.right() + views->spacing() + scrTiles_->sizeHint().width(),
               margins.top() + margins.bottom());
     Qt::Orientations bars;
@@ -467,8 +503,11 @@ void MainWindow::applyStartupSettings() {
     run([this] { settings_.loadOrCreate(); });
     showGridlines_ = settings_.enableGridlinesByDefault;
     tlbGridlines_->setChecked(showGridlines_);
-    setZoom(settings_.zoom);
     updateRecentFiles();
+    if (!document_.isOpen()) {
+        startPage_->showRecentImages();
+    }
+    setZoom(settings_.zoom);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

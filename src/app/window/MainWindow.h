@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include "core/document/RomDocument.h"
 #include "core/graphics/LevelPicture.h"
@@ -12,6 +13,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QStackedWidget;
 class QDragEnterEvent;
 class QDropEvent;
 
@@ -22,6 +24,7 @@ class PhaseChangeReport;
 class LevelView;
 class PhasesDock;
 class ViewScrollArea;
+class StartPage;
 class Prompts;
 class Settings;
 class ToolManager;
@@ -53,6 +56,9 @@ public:
     // What Exit does once nothing is left to save; tests replace it so that
     // the test program goes on.
     void setExitHandler(std::function<void()> handler) { exitProgram_ = std::move(handler); }
+    // Where Try the Demo Image keeps the user's copy (Brickyard/demo.nes
+    // under it): the documents folder; tests give a temporary one.
+    void setDocumentsFolder(const QString& folder) { documentsFolder_ = folder; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -86,6 +92,7 @@ private:
     void saveRomAs();
     // Reloads the image as last saved, as one undoable step.
     void revertRom();
+    void openDemo();
     void exit();
     // Opens the image, remembering it; throws Error.
     void openImage(const QString& path);
@@ -143,6 +150,8 @@ private:
     void exportSaveState();
     void showPreferences();
     void showAbout();
+    void showGuide();
+    void showShortcuts();
 
     // Redrawing on the document's signals.
     void redrawLevel();
@@ -176,6 +185,7 @@ private:
     Prompts& prompts_;
     RomDocument document_;
     std::function<void()> exitProgram_;
+    QString documentsFolder_;
     bool shown_ = false;
 
     // Ways of looking at the image, not part of it.
@@ -200,6 +210,8 @@ private:
     QAction* actCreateExportSaveState_ = nullptr;
     QAction* actCreatePreferences_ = nullptr;
     QAction* actCreateAbout_ = nullptr;
+    QAction* actUserGuide_ = nullptr;
+    QAction* actKeyboardShortcuts_ = nullptr;
     QAction* mnuExit_ = nullptr;
     QAction* tlbGridlines_ = nullptr;
     QAction* actUndo_ = nullptr;
@@ -224,6 +236,11 @@ private:
     QList<QAction*> toolActions_;
     QMenu* mnuRecent_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
+    QStackedWidget* stkCentral_ = nullptr;
+    StartPage* startPage_ = nullptr;
+    QWidget* viewsPage_ = nullptr;
+    // The guide's window while it is open: F1 brings it forward.
+    QPointer<QWidget> guideWindow_;
     LevelView* imgLevel_ = nullptr;
     ToolManager* tools_ = nullptr;
     ImageView* imgTiles_ = nullptr;

@@ -1,15 +1,22 @@
 // The commands that open a dialog. Each dialog is created per use over the
 // main window, shown modally and destroyed when it has closed; the views
-// redraw from the document's signals.
+// redraw from the document's signals. The guide alone is a window that
+// stays open beside the editor.
+#include <QAction>
+#include <QFileInfo>
+
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ExportLevelDialog.h"
+#include "app/dialogs/GuideWindow.h"
 #include "app/dialogs/ImportLevelDialog.h"
 #include "app/dialogs/JumpToDialog.h"
 #include "app/dialogs/PreferencesDialog.h"
 #include "app/dialogs/SaveStateExportDialog.h"
+#include "app/dialogs/ShortcutsDialog.h"
 #include "app/dialogs/StartingLivesDialog.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PhaseChangeReport.h"
+#include "core/FileIO.h"
 #include "core/settings/Settings.h"
 
 namespace brickyard {
@@ -41,6 +48,28 @@ void MainWindow::showAbout() {
     run([this] {
         showModal<AboutDialog>(settings_.dataDir() + QStringLiteral("/README.md"), prompts_, this);
     });
+}
+
+void MainWindow::showGuide() {
+    run([this] {
+        if (guideWindow_ == nullptr) {
+            // A guide of a few hundred KiB at most; the limit only stops a
+            // wrong file from costing memory.
+            constexpr qint64 kMaxGuideBytes = qint64{4} << 20;
+            const QString path = GuidePath(settings_.dataDir());
+            guideWindow_ = new GuideWindow(ReadWholeTextFile(path, kMaxGuideBytes),
+                                           QFileInfo(path).absolutePath(), this);
+            guideWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        guideWindow_->show();
+        guideWindow_->raise();
+        guideWindow_->activateWindow();
+    });
+}
+
+void MainWindow::showShortcuts() {
+    // Read from the commands as they are now, in the order they were made.
+    run([this] { showModal<ShortcutsDialog>(findChildren<QAction*>(), prompts_, this); });
 }
 
 void MainWindow::exportLevel() {

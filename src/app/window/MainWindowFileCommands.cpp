@@ -9,6 +9,7 @@
 
 #include "app/common/Prompts.h"
 #include "app/window/MainWindow.h"
+#include "app/window/StartPage.h"
 #include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
@@ -75,6 +76,12 @@ void MainWindow::openImage(const QString& path) {
     settings_.addRecentFile(QFileInfo(path).absoluteFilePath());
     settings_.save();
     updateRecentFiles();
+}
+
+void MainWindow::openDemo() {
+    if (maySetImageAside()) {
+        run([this] { openImage(EnsureDemoCopy(settings_.dataDir(), documentsFolder_)); });
+    }
 }
 
 void MainWindow::saveRom() {
@@ -148,6 +155,9 @@ void MainWindow::updateRecentFiles() {
         settings_.recentFiles.clear();
         run([this] { settings_.save(); });
         updateRecentFiles();
+        if (!document_.isOpen()) {
+            startPage_->showRecentImages();
+        }
     });
 }
 

@@ -31,7 +31,7 @@ void MainWindow::createPatch() {
     run([this] {
         const QString path = prompts_.saveFileName(
             this, SuggestedPath(document_, ImageBaseName(document_) + QStringLiteral(".bps")),
-            kPatchFileFilter, QStringLiteral("bps"));
+            tr("Patches (*.ips *.bps)"), QStringLiteral("bps"));
         if (path.isEmpty()) {
             return;
         }
@@ -44,8 +44,9 @@ void MainWindow::createPatch() {
 
 void MainWindow::applyPatch() {
     run([this] {
-        const QString path = prompts_.openFileName(this, ImageFolder(document_), kPatchFileFilter,
-                                                   Prompts::OpenMode::ExistingFile);
+        const QString path =
+            prompts_.openFileName(this, ImageFolder(document_), tr("Patches (*.ips *.bps)"),
+                                  Prompts::OpenMode::ExistingFile);
         if (path.isEmpty()) {
             return;
         }

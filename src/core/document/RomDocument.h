@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -129,7 +130,8 @@ public:
     // the target (its unstored edits dropped). Returns whether it was on
     // screen. `what` names the step ("Import Level", "Paste Phase").
     bool importLevel(int phase, const LevelBytes& bytes,
-                     const QString& what = QStringLiteral("Import Level"));
+                     const QString& what = QCoreApplication::translate("RomDocument",
+                                                                       "Import Level"));
     // Reads a level data file and imports it. Throws Error when the file is
     // missing or unreadable; returns false, changing nothing, when it is not
     // level data (its header is wrong).

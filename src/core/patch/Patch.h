@@ -12,9 +12,6 @@ namespace brickyard {
 
 enum class PatchFormat { Ips, Bps };
 
-// For file dialogs.
-inline const QString kPatchFileFilter = QStringLiteral("Patches (*.ips *.bps)");
-
 // The format a patch file's name asks for: .ips or .bps, in any case;
 // nothing for any other name.
 std::optional<PatchFormat> PatchFormatOfName(const QString& path);

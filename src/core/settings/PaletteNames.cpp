@@ -1,5 +1,6 @@
 #include "core/settings/PaletteNames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/Text.h"
@@ -32,7 +33,9 @@ QString FriendlyPaletteName(const QString& fileName) {
 }
 
 QString PaletteDescriptionText(const QString& description) {
-    return QStringLiteral("Palette Description: \r\n\r\n") + description;
+    // The label's own text, translated as the Preferences dialog's label is.
+    return QCoreApplication::translate("brickyard::PreferencesDialog", "Palette Description:") +
+           QStringLiteral(" \r\n\r\n") + description;
 }
 
 } // namespace brickyard

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/Error.h"
+#include "core/FileIO.h"
+#include "core/FileLimits.h"
+
 namespace brickyard {
 
 QString DataFolder(const QString& programDir) {
@@ -32,6 +36,22 @@ QString SettingsFileLocation(const QString& programDir) {
     // "Cannot create file" when it is saved.
     QDir().mkpath(folder);
     return folder + QStringLiteral("/options.ini");
+}
+
+QString EnsureDemoCopy(const QString& dataDir, const QString& documentsFolder) {
+    const QString copy = DemoCopyPath(documentsFolder);
+    if (QFileInfo::exists(copy)) {
+        return copy;
+    }
+    const ByteArray demo = ReadWholeFile(ShippedDemoPath(dataDir), kMaxImageBytes);
+    const QString folder = QFileInfo(copy).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        throw Error(QStringLiteral("Cannot create the folder %1.").arg(DisplayPath(folder)));
+    }
+    // Written anew rather than copied: a copy would keep the shipped file's
+    // read-only mode.
+    WriteWholeFile(copy, demo);
+    return copy;
 }
 
 } // namespace brickyard

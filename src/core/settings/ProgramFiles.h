@@ -42,6 +42,21 @@ inline QString PaletteFilePath(const QString& dataDir, QStringView name) {
     return TrimBlanks(path).toString();
 }
 
+// The demo image that comes with the program. It may be read-only once
+// installed, so the editor opens a copy of it (DemoCopyPath).
+inline QString ShippedDemoPath(const QString& dataDir) {
+    return dataDir + QStringLiteral("/demo.nes");
+}
+// The user's own copy of the demo: Brickyard/demo.nes in their documents
+// folder.
+inline QString DemoCopyPath(const QString& documentsFolder) {
+    return documentsFolder + QStringLiteral("/Brickyard/demo.nes");
+}
+// Makes the user's copy of the demo once: an existing copy keeps the user's
+// changes. Returns the copy's path; throws Error when the shipped demo cannot
+// be read or the copy cannot be written.
+QString EnsureDemoCopy(const QString& dataDir, const QString& documentsFolder);
+
 // options.ini beside the program.
 inline QString SettingsFilePath(const QString& programDir) {
     return programDir + QStringLiteral("/options.ini");

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "core/Error.h"
 #include "core/FileLimits.h"
 #include "core/IntegerText.h"
 #include "core/Text.h"
@@ -47,6 +48,7 @@ void Settings::setDefaults() {
     zoom = kDefaultZoom;
     emulatorCommand.clear();
     recentFiles.clear();
+    language.clear();
     applyPaletteSetting();
 }
 
@@ -59,6 +61,7 @@ void Settings::load() {
     paletteIndex = readInteger(ini, kOptions, u"Palette", 0);
     zoom = std::clamp(readInteger(ini, kEditor, u"Zoom", kDefaultZoom), kMinZoom, kMaxZoom);
     emulatorCommand = ini.value(kEditor, u"EmulatorCommand").value_or(QString());
+    language = ini.value(kEditor, u"Language").value_or(QString());
     recentFiles.clear();
     for (int i = 1; i <= kMaxRecentFiles; ++i) {
         const auto path = ini.value(kEditor, kRecentKey.arg(i));
@@ -86,11 +89,22 @@ void Settings::save() const {
     ini.setValue(kOptions, u"Palette", QString::number(paletteIndex));
     putEditorValue(ini, u"Zoom", QString::number(zoom), zoom == kDefaultZoom);
     putEditorValue(ini, u"EmulatorCommand", emulatorCommand, emulatorCommand.isEmpty());
+    putEditorValue(ini, u"Language", language, language.isEmpty());
     for (int i = 1; i <= kMaxRecentFiles; ++i) {
         const QString path = recentFiles.value(i - 1);
         putEditorValue(ini, kRecentKey.arg(i), path, path.isEmpty());
     }
     ini.save(fileName_);
+}
+
+QString Settings::StoredLanguage(const QString& fileName) {
+    try {
+        return IniFile::Load(fileName, kMaxSettingsBytes)
+            .value(kEditor, u"Language")
+            .value_or(QString());
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 void Settings::reloadPaletteList() {

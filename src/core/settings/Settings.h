@@ -39,6 +39,9 @@ public:
     QString emulatorCommand;
     // Most recent first.
     QStringList recentFiles;
+    // The language of the editor's texts, as a locale name ("ja", "de"); empty:
+    // the system's. Applied at the next start.
+    QString language;
 
     // Derived: full path of the palette file in use; never stored.
     QString paletteFileName;
@@ -69,6 +72,11 @@ public:
     void choosePalette(int index, const QString& name);
     // colours from paletteFileName (built-in without a list or file).
     void loadPaletteFile();
+
+    // The language the settings file names, read before anything else so
+    // that the texts are translated from the start; empty when it names none
+    // or cannot be read (start-up then reports the file as usual).
+    static QString StoredLanguage(const QString& fileName);
 
     // Puts the image first in the recent list (once), keeping at most
     // kMaxRecentFiles.

@@ -1,0 +1,109 @@
+// Help: the user guide (F1) in a window of its own with its pictures, and
+// the keyboard shortcuts read from the window's commands.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include "EditorFixture.h"
+#include "QtPrinters.h"
+#include "app/dialogs/GuideWindow.h"
+#include "app/dialogs/ShortcutsDialog.h"
+
+namespace brickyard::fixtures {
+namespace {
+
+class HelpTest : public EditorFixture {
+protected:
+    void writeGuide() {
+        programDir.writeText(QStringLiteral("docs/guide.md"),
+                             QStringLiteral("# Opening an image\n\nText.\n\n"
+                                            "![The editor](images/editor.png)\n"));
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QDir().mkpath(programDir.filePath(QStringLiteral("docs/images")));
+        ASSERT_TRUE(picture.save(programDir.filePath(QStringLiteral("docs/images/editor.png"))));
+    }
+
+    QList<GuideWindow*> guides() { return window().findChildren<GuideWindow*>(); }
+
+    // The rows of the shortcuts dialog as "command: keys".
+    QStringList shortcutRows() {
+        QStringList rows;
+        EXPECT_TRUE(triggerWithDialog<ShortcutsDialog>("actKeyboardShortcuts", [&](auto& dialog) {
+            auto* table = ChildOf<QTableWidget>(dialog, "tblShortcuts");
+            for (int row = 0; table != nullptr && row < table->rowCount(); ++row) {
+                rows.append(table->item(row, 0)->text() + QStringLiteral(": ") +
+                            table->item(row, 1)->text());
+            }
+            dialog.close();
+        }));
+        return rows;
+    }
+};
+
+TEST_F(HelpTest, F1ShowsTheGuideWithItsPictures) {
+    writeGuide();
+    pressShortcut(Qt::Key_F1);
+    ASSERT_EQ(guides().size(), 1) << prompts.errors.join(u'\n').toStdString();
+    GuideWindow* guide = guides().first();
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_FALSE(guide->isModal());
+    auto* text = ChildOf<QTextBrowser>(*guide, "txtGuide");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Opening an image")));
+    const QVariant picture =
+        text->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/editor.png")));
+    EXPECT_TRUE(picture.isValid());
+
+    // Again: the same window comes forward.
+    pressShortcut(Qt::Key_F1);
+    EXPECT_EQ(guides().size(), 1);
+}
+
+TEST_F(HelpTest, AMissingGuideSaysSo) {
+    trigger("actUserGuide");
+    EXPECT_TRUE(guides().isEmpty());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors.first().contains(QStringLiteral("guide.md")))
+        << prompts.errors.first().toStdString();
+}
+
+TEST_F(HelpTest, EveryPictureOfTheShippedGuideIsThere) {
+    const QString folder = QStringLiteral(BRICKYARD_RUNTIME_DIR "/docs");
+    QFile guide(folder + QStringLiteral("/guide.md"));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    static const QRegularExpression kPicture(QStringLiteral(R"(!\[[^\]]*\]\(([^)]+)\))"));
+    int pictures = 0;
+    for (const auto& match : kPicture.globalMatch(text)) {
+        EXPECT_TRUE(QFile::exists(folder + u'/' + match.captured(1)))
+            << match.captured(1).toStdString();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+TEST_F(HelpTest, ShortcutsComeFromTheCommands) {
+    const QStringList rows = shortcutRows();
+    EXPECT_TRUE(rows.contains(QStringLiteral("Open ROM: Ctrl+O")))
+        << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("User Guide: F1")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Redo: Ctrl+Y, Ctrl+Shift+Z")));
+    int withKeys = 0;
+    for (const QAction* action : window().findChildren<QAction*>()) {
+        withKeys += action->shortcuts().isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(rows.size(), withKeys);
+
+    // A command added later is listed the next time the dialog opens.
+    auto* added = new QAction(QStringLiteral("Added Command..."), &window());
+    added->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    EXPECT_TRUE(shortcutRows().contains(QStringLiteral("Added Command: Ctrl+J")));
+}
+
+} // namespace
+} // namespace brickyard::fixtures
