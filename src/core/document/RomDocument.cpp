@@ -43,8 +43,8 @@ bool RomDocument::isModified() const {
 
 void RomDocument::open(const QString& romPath, const QString& descriptionPath,
                        const NESColourTable& colours) {
-    ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes);
-    const std::optional<FileStamp> stamp = StampOf(romPath);
+    FileStamp stamp;
+    ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes, stamp);
     // Offsets of phases the description does not name keep their values.
     RomLayout layout = layout_;
     ReadROMDescription(descriptionPath, layout);
@@ -87,10 +87,11 @@ void RomDocument::close() {
     emit modifiedChanged(false);
 }
 
-void RomDocument::save() {
+void RomDocument::save(SaveOver over) {
     requireOpen();
     storePhase();
-    stamp_ = WriteWholeFile(fileName_, bytes_);
+    stamp_ = over == SaveOver::TheFileOpened && stamp_ ? WriteWholeFile(fileName_, bytes_, *stamp_)
+                                                       : WriteWholeFile(fileName_, bytes_);
     savedBytes_ = bytes_;
     undoStack_->setClean();
     emit saved();
