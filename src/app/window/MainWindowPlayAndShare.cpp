@@ -47,7 +47,7 @@ void MainWindow::applyPatch() {
         }
         document_.storePhase();
         const ByteArray patched =
-            ApplyPatch(document_.bytes(), ReadWholeFile(path, kMaxImageBytes));
+            ApplyPatch(document_.bytes(), ReadWholeFile(path, kMaxPatchFileBytes));
         if (patched.size() != document_.bytes().size()) {
             throw Error(tr("Brickyard cannot apply %1: it changes the size of the image (%2 "
                            "bytes, then %3).")

@@ -7,10 +7,16 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"
 
 namespace brickyard {
+
+// What the writers make of files within the limit, the readers take.
+static_assert(kMaxPatchFileBytes >= static_cast<qint64>(kBpsMaxFileBytes + kBpsMaxOverheadBytes));
+static_assert(kMaxPatchBytes <= static_cast<qint64>(kBpsMaxFileBytes));
+
 namespace {
 
 bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view magic) {
