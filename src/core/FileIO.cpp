@@ -273,6 +273,9 @@ FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
         if (readAs != nullptr && !readAs->sameFile(StampFrom(old))) {
             throw Replaced(path);
         }
+        // A write in place that was stopped is put right (or waited for)
+        // first: its journal would otherwise outlive the file it is for.
+        ResolveInterruptedWrite(old, path);
         if (::faccessat(folder.get(), name.constData(), W_OK, 0) != 0) {
             throw CannotWrite(path, SystemReason());
         }

@@ -50,9 +50,10 @@ using posix::Descriptor;
 using posix::SystemReason;
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'B', 'R', 'K', 'J', 'R', 'N', 'L', '1'};
-// The magic, device, inode, old and new size, and the CRC-32s of the old and
-// the new bytes; the old bytes follow, then the CRC-32 of all before it.
-constexpr std::size_t kHeaderBytes = kMagic.size() + 4 * 8 + 2 * 4;
+// The magic, device, inode, old and new size, the CRC-32s of the old and the
+// new bytes and the length of the file's path; the path and the old bytes
+// follow, then the CRC-32 of all before it.
+constexpr std::size_t kHeaderBytes = kMagic.size() + 4 * 8 + 3 * 4;
 constexpr std::size_t kFooterBytes = 4;
 // How long a reader waits for a writer still at work.
 constexpr int kWriterWaitMilliseconds = 5000;
@@ -117,6 +118,11 @@ WriteJournal::WriteJournal(int fd, const struct stat& status, const QString& pat
     Put(journal, newBytes.size(), 8);
     Put(journal, Crc32(oldBytes_), 4);
     Put(journal, Crc32(newBytes), 4);
+    // A journal whose file was removed, its inode given to another file
+    // since, must not be put into that one: the path tells.
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    Put(journal, static_cast<std::uint64_t>(name.size()), 4);
+    journal.insert(journal.end(), name.begin(), name.end());
     journal.insert(journal.end(), oldBytes_.begin(), oldBytes_.end());
     Put(journal, Crc32(journal), 4);
 
@@ -187,20 +193,31 @@ void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
         return;
     }
     ByteArray journal(static_cast<std::size_t>(journalStatus.st_size));
-    const bool whole = journal.size() >= kHeaderBytes + kFooterBytes &&
-                       posix::ReadAllAt(journalFile.get(), journal) &&
-                       std::equal(kMagic.begin(), kMagic.end(), journal.begin()) &&
-                       Get(journal, 8, 8) == static_cast<std::uint64_t>(status.st_dev) &&
-                       Get(journal, 16, 8) == static_cast<std::uint64_t>(status.st_ino) &&
-                       Get(journal, 24, 8) == journal.size() - kHeaderBytes - kFooterBytes &&
-                       Get(journal, journal.size() - kFooterBytes, 4) ==
-                           Crc32(std::span(journal).first(journal.size() - kFooterBytes));
+    bool whole = journal.size() >= kHeaderBytes + kFooterBytes &&
+                 posix::ReadAllAt(journalFile.get(), journal) &&
+                 std::equal(kMagic.begin(), kMagic.end(), journal.begin()) &&
+                 Get(journal, 8, 8) == static_cast<std::uint64_t>(status.st_dev) &&
+                 Get(journal, 16, 8) == static_cast<std::uint64_t>(status.st_ino) &&
+                 Get(journal, journal.size() - kFooterBytes, 4) ==
+                     Crc32(std::span(journal).first(journal.size() - kFooterBytes));
+    const std::size_t nameSize = whole ? static_cast<std::size_t>(Get(journal, 48, 4)) : 0;
+    whole = whole && nameSize <= journal.size() - kHeaderBytes - kFooterBytes &&
+            Get(journal, 24, 8) == journal.size() - kHeaderBytes - nameSize - kFooterBytes;
+    // The file the journal was written for must still stand at its path:
+    // otherwise it was removed, and the inode may belong to another file.
+    struct stat recorded {};
+    whole = whole &&
+            ::stat(QByteArray(reinterpret_cast<const char*>(journal.data()) + kHeaderBytes,
+                              static_cast<qsizetype>(nameSize))
+                       .constData(),
+                   &recorded) == 0 &&
+            posix::SameInode(recorded, status);
     if (whole) {
         const std::uint64_t newSize = Get(journal, 32, 8);
         const auto oldCrc = static_cast<std::uint32_t>(Get(journal, 40, 4));
         const auto newCrc = static_cast<std::uint32_t>(Get(journal, 44, 4));
-        const std::span<const std::uint8_t> oldBytes =
-            std::span(journal).subspan(kHeaderBytes, journal.size() - kHeaderBytes - kFooterBytes);
+        const std::span<const std::uint8_t> oldBytes = std::span(journal).subspan(
+            kHeaderBytes + nameSize, journal.size() - kHeaderBytes - nameSize - kFooterBytes);
 
         const Descriptor file(
             ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));

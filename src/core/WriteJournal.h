@@ -8,6 +8,10 @@
 // old bytes back, unless the file already holds the new ones, so the file is
 // always either the old one or the new one.
 //
+// A journal also names the file's path: one whose path no longer leads to
+// the file (removed, its inode perhaps given to another file since) is
+// dropped, never put into another file.
+//
 // Journals lie in the user's own data folder (brickyard/journal under
 // $XDG_DATA_HOME, ~/.local/share on Linux), named after the file's device and
 // inode, so that they are found through any name of the file (hard links

@@ -141,6 +141,32 @@ TEST_F(InterruptedWriteTest, AnUntouchedOrFinishedFileIsLeftAsItIs) {
     EXPECT_EQ(journals(), QStringList{});
 }
 
+// The journal of a removed file is never put into another file that was
+// given its inode since (made here by naming the journal after the other).
+TEST_F(InterruptedWriteTest, AJournalOfARemovedFileIsDropped) {
+    const QString path = dir_.writeFile(QStringLiteral("game.nes"), Bytes(3 << 20, 1));
+    const QString other = dir_.filePath(QStringLiteral("backup.nes"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    ASSERT_TRUE(SaveKilledAt(path, Bytes(3 << 20, 2), WriteStep::PartWritten, 1 << 20));
+    ASSERT_EQ(journals().size(), 1u);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::remove(other));
+    const QString later = dir_.writeFile(QStringLiteral("later.nes"), Bytes(5000, 3));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(later).constData(), &status), 0);
+    const QString folder = WriteJournalFolder();
+    // The system may well have given it the very inode already.
+    const QString reused = folder + QStringLiteral("/%1-%2.journal")
+                                        .arg(static_cast<qulonglong>(status.st_dev), 0, 16)
+                                        .arg(static_cast<qulonglong>(status.st_ino), 0, 16);
+    ASSERT_EQ(::rename(QFile::encodeName(folder + u'/' + journals().first()).constData(),
+                       QFile::encodeName(reused).constData()),
+              0);
+
+    EXPECT_EQ(ReadWholeFile(later), Bytes(5000, 3));
+    EXPECT_EQ(journals(), QStringList{});
+}
+
 TEST_F(InterruptedWriteTest, AWriterStillAtWorkIsWaitedFor) {
     const QString path = dir_.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
     // A journal locked by a live writer: the reader waits, then says so.
