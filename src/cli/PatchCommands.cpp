@@ -55,12 +55,20 @@ int RunApply(const QStringList& arguments) {
     // Over the image, the command changes it: another writer must wait until
     // this one's change is in the file, and then read it.
     std::optional<FileLock> lock;
-    if (SameFile(output, imageFile)) {
+    const bool overImage = SameFile(output, imageFile);
+    if (overImage) {
         lock.emplace(imageFile);
     }
-    const ByteArray patch = ReadWholeFile(patchFile, kMaxPatchBytes);
-    const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes);
-    WriteWholeFile(output, ApplyPatch(image, patch));
+    const ByteArray patch = ReadWholeFile(patchFile, kMaxPatchFileBytes);
+    FileStamp imageStamp;
+    const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes, imageStamp);
+    const ByteArray result = ApplyPatch(image, patch);
+    // Over the image, only over the file that was read.
+    if (overImage) {
+        WriteWholeFile(output, result, imageStamp);
+    } else {
+        WriteWholeFile(output, result);
+    }
     return kExitDone;
 }
 

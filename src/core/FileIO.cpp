@@ -3,16 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include "core/Error.h"
 #include "core/FileLimits.h"
 
+#include "core/WriteJournal.h"
+
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/PosixFile.h"
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
 #else
 #include <QDateTime>
 #include <QSaveFile>
@@ -55,115 +62,98 @@ QString LinkTarget(const QString& path) {
 
 #ifdef Q_OS_UNIX
 
-QString SystemReason() {
-    return qt_error_string(errno);
+using posix::Descriptor;
+using posix::SystemReason;
+
+// The hidden name of a temporary file, followed by the writer's process id.
+const QByteArray kTemporaryPrefix = QByteArrayLiteral(".brickyard-");
+// How much is written between two steps a test may stop the process at.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+Error Replaced(const QString& path) {
+    return CannotWrite(path, QStringLiteral("another file has taken its place since it was read"));
 }
 
 FileStamp StampFrom(const struct stat& status) {
 #ifdef Q_OS_DARWIN
     const timespec& modified = status.st_mtimespec;
+    const timespec& changed = status.st_ctimespec;
 #else
     const timespec& modified = status.st_mtim;
+    const timespec& changed = status.st_ctim;
 #endif
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + static_cast<qint64>(time.tv_nsec);
+    };
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<qint64>(status.st_size),
-            static_cast<qint64>(modified.tv_sec) * 1'000'000'000 +
-                static_cast<qint64>(modified.tv_nsec)};
+            static_cast<qint64>(status.st_size), nanoseconds(modified), nanoseconds(changed)};
 }
 
-// An open file descriptor, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    bool isOpen() const { return fd_ >= 0; }
-    // Closes now, reporting whether the last of the data went out well.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// A file removed when this goes, unless kept.
+// A file in a folder removed when this goes, unless kept.
 class RemovedUnlessKept {
 public:
-    explicit RemovedUnlessKept(QByteArray name) : name_(std::move(name)) {}
-    ~RemovedUnlessKept() {
-        if (!name_.isEmpty()) {
-            ::unlink(name_.constData());
-        }
-    }
+    RemovedUnlessKept(int folder, QByteArray name) : folder_(folder), name_(std::move(name)) {}
+    ~RemovedUnlessKept() { remove(); }
     RemovedUnlessKept(const RemovedUnlessKept&) = delete;
     RemovedUnlessKept& operator=(const RemovedUnlessKept&) = delete;
 
     void keep() { name_.clear(); }
-    // Removes it now.
     void remove() {
-        ::unlink(name_.constData());
-        name_.clear();
+        if (!name_.isEmpty()) {
+            ::unlinkat(folder_, name_.constData(), 0);
+            name_.clear();
+        }
     }
 
 private:
+    int folder_;
     QByteArray name_;
 };
 
-// Writes all the bytes from the start of the file. errno tells why not.
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
+// Copies every extended attribute of `from` (the access control list is
+// one) to `to`; false when one cannot be read or set.
+bool CopyExtendedAttributes(int from, int to) {
+#ifdef Q_OS_LINUX
+    ssize_t size = ::flistxattr(from, nullptr, 0);
+    if (size < 0) {
+        return errno == ENOTSUP;
+    }
+    QByteArray names(size, '\0');
+    size = size == 0 ? 0 : ::flistxattr(from, names.data(), static_cast<std::size_t>(names.size()));
+    if (size < 0) {
+        return false;
+    }
+    names.truncate(size);
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty()) {
             continue;
         }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
+        const ssize_t length = ::fgetxattr(from, name.constData(), nullptr, 0);
+        QByteArray value(std::max<ssize_t>(length, 0), '\0');
+        if (length < 0 ||
+            ::fgetxattr(from, name.constData(), value.data(), static_cast<std::size_t>(length)) !=
+                length ||
+            ::fsetxattr(to, name.constData(), value.constData(),
+                        static_cast<std::size_t>(value.size()), 0) != 0) {
             return false;
         }
-        done += static_cast<std::size_t>(n);
     }
     return true;
+#else
+    Q_UNUSED(from)
+    Q_UNUSED(to)
+    return true;
+#endif
 }
 
-// A new empty file with a short random name in the folder, open for
-// writing; -1 with errno when none can be made. The name is short so that a
-// target whose own name is near the system's limit still leaves room.
-int CreateTemporary(const QByteArray& folder, QByteArray& name) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + "/.brickyard-";
-        for (int i = 0; i < 8; ++i) {
-            name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters) -
-                                                                 1)];
-        }
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
-}
-
-// Gives the new file the old one's owner, group and mode bits; false where
-// the system does not allow it (a user may not give a file away, nor set a
-// group they are not in).
-bool TakeAttributes(int fd, const struct stat& old) {
+// Gives the new file the old one's owner, group, extended attributes and
+// mode bits; false where the system does not allow it (a user may not give
+// a file away, nor set a group they are not in, nor most attributes outside
+// the user's namespace). The mode is given again after the last write, which
+// clears the set-user-ID and set-group-ID bits.
+bool TakeAttributes(int fd, int oldFd, const struct stat& old) {
     struct stat now {};
-    if (::fstat(fd, &now) != 0) {
+    if (oldFd < 0 || ::fstat(fd, &now) != 0) {
         return false;
     }
     // Owner first: changing it clears the set-user-ID and set-group-ID bits.
@@ -171,19 +161,36 @@ bool TakeAttributes(int fd, const struct stat& old) {
         ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         return false;
     }
-    if (::fchmod(fd, old.st_mode & 07777) != 0 || ::fstat(fd, &now) != 0) {
+    if (!CopyExtendedAttributes(oldFd, fd) || ::fchmod(fd, old.st_mode & 07777) != 0 ||
+        ::fstat(fd, &now) != 0) {
         return false;
     }
     return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
            (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
+// Writes the bytes in pieces, letting a test stop the process between two.
+bool WriteInPieces(int fd, std::span<const std::uint8_t> bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const std::size_t piece = std::min(kPieceBytes, bytes.size() - done);
+        if (!posix::WriteAllAt(fd, bytes.subspan(done, piece), done)) {
+            return false;
+        }
+        done += piece;
+        RunWriteStepHook(WriteStep::PartWritten, done);
+    }
+    return true;
+}
+
 // Writes the bytes over the file itself, which keeps its inode, links,
-// owner and mode.
-FileStamp WriteInPlace(const QString& path, const QByteArray& target,
-                       std::span<const std::uint8_t> bytes) {
-    Descriptor fd(::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+// owner, mode and attributes; the old bytes are journalled meanwhile.
+FileStamp WriteInPlace(const QString& path, int folder, const QByteArray& name,
+                       const struct stat& old, std::span<const std::uint8_t> bytes) {
+    Descriptor fd(::openat(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.isOpen()) {
+        if (errno == ELOOP) {
+            throw Replaced(path);
+        }
         throw CannotWrite(path, SystemReason());
     }
     struct stat status {};
@@ -193,20 +200,137 @@ FileStamp WriteInPlace(const QString& path, const QByteArray& target,
     if (!S_ISREG(status.st_mode)) {
         throw NotARegularFile(path);
     }
-    const auto size = static_cast<off_t>(bytes.size());
-#ifdef Q_OS_LINUX
-    // Room for the longer file first, so a full disk fails it before the
-    // file changes. Not every file system can reserve room.
-    if (size > status.st_size && ::fallocate(fd.get(), 0, 0, size) != 0 && errno != EOPNOTSUPP &&
-        errno != ENOSYS) {
+    if (!posix::SameInode(status, old)) {
+        throw Replaced(path);
+    }
+    ResolveInterruptedWrite(status, path);
+    if (::fstat(fd.get(), &status) != 0) {
         throw CannotWrite(path, SystemReason());
     }
+    const auto size = static_cast<off_t>(bytes.size());
+    {
+        WriteJournal journal(fd.get(), status, path, bytes);
+#ifdef Q_OS_LINUX
+        // Room for the longer file first, so a full disk fails it before the
+        // bytes change. Not every file system can reserve room.
+        if (size > status.st_size && ::fallocate(fd.get(), 0, 0, size) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS) {
+            throw CannotWrite(path, SystemReason());
+        }
 #endif
-    if (!WriteAll(fd.get(), bytes) || ::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0 ||
-        ::fstat(fd.get(), &status) != 0 || !fd.close()) {
+        if (!WriteInPieces(fd.get(), bytes) || ::ftruncate(fd.get(), size) != 0 ||
+            ::fsync(fd.get()) != 0) {
+            throw CannotWrite(path, SystemReason());
+        }
+        RunWriteStepHook(WriteStep::Written);
+        // The owner's writing cleared the set-user-ID and set-group-ID bits;
+        // one who is not the owner cannot set them again, as the system means.
+        struct stat now {};
+        if (::fstat(fd.get(), &now) == 0 && (now.st_mode & 07777) != (status.st_mode & 07777)) {
+            ::fchmod(fd.get(), status.st_mode & 07777);
+        }
+        journal.finish();
+    }
+    RunWriteStepHook(WriteStep::Finished);
+    if (::fstat(fd.get(), &status) != 0 || !fd.close()) {
         throw CannotWrite(path, SystemReason());
     }
     return StampFrom(status);
+}
+
+FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
+                    const FileStamp* readAs) {
+    if (path.isEmpty()) {
+        throw CannotCreate(path);
+    }
+    // The user's links are followed here, once; from here on everything
+    // happens in the folder the target lies in, following no link again.
+    const QFileInfo target(LinkTarget(path));
+    const QByteArray name = QFile::encodeName(target.fileName());
+#ifdef O_PATH
+    constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+    constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+    const Descriptor folder(::open(QFile::encodeName(target.path()).constData(), kFolderFlags));
+    if (name.isEmpty() || !folder.isOpen()) {
+        throw CannotCreate(path);
+    }
+    struct stat old {};
+    const bool exists = ::fstatat(folder.get(), name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    Descriptor oldFd;
+    if (exists) {
+        if (S_ISLNK(old.st_mode)) {
+            // A link that leads nowhere, or one planted since it was followed.
+            throw CannotWrite(path, qt_error_string(ELOOP));
+        }
+        if (S_ISDIR(old.st_mode)) {
+            throw CannotCreate(path);
+        }
+        if (!S_ISREG(old.st_mode)) {
+            throw NotARegularFile(path);
+        }
+        if (readAs != nullptr && !readAs->sameFile(StampFrom(old))) {
+            throw Replaced(path);
+        }
+        // A write in place that was stopped is put right (or waited for)
+        // first: its journal would otherwise outlive the file it is for.
+        ResolveInterruptedWrite(old, path);
+        if (::faccessat(folder.get(), name.constData(), W_OK, 0) != 0) {
+            throw CannotWrite(path, SystemReason());
+        }
+        // A new file would take the place of one name only.
+        if (old.st_nlink > 1) {
+            return WriteInPlace(path, folder.get(), name, old, bytes);
+        }
+        oldFd = Descriptor(::openat(folder.get(), name.constData(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {};
+        if (oldFd.isOpen() &&
+            (::fstat(oldFd.get(), &opened) != 0 || !posix::SameInode(opened, old))) {
+            throw Replaced(path);
+        }
+    }
+    posix::RemoveDeadWritersFiles(folder.get(), kTemporaryPrefix);
+    QByteArray temporaryName;
+    Descriptor fd(posix::CreateOwnFile(folder.get(), kTemporaryPrefix, temporaryName));
+    if (!fd.isOpen()) {
+        // The folder may not be written, but the file may.
+        if (exists) {
+            return WriteInPlace(path, folder.get(), name, old, bytes);
+        }
+        throw CannotCreate(path);
+    }
+    RemovedUnlessKept temporary(folder.get(), temporaryName);
+    RunWriteStepHook(WriteStep::TemporaryCreated);
+    if (exists && !TakeAttributes(fd.get(), oldFd.get(), old)) {
+        fd.close();
+        temporary.remove();
+        return WriteInPlace(path, folder.get(), name, old, bytes);
+    }
+    if (!WriteInPieces(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
+        (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0)) {
+        throw CannotWrite(path, SystemReason());
+    }
+    RunWriteStepHook(WriteStep::Written);
+    // Only the file that was read is replaced. Whatever else stands there,
+    // a link planted since among them, is replaced, never followed.
+    struct stat now {};
+    if (readAs != nullptr && exists &&
+        ::fstatat(folder.get(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !posix::SameInode(now, old)) {
+        throw Replaced(path);
+    }
+    struct stat written {};
+    if (::renameat(folder.get(), temporaryName.constData(), folder.get(), name.constData()) != 0) {
+        throw CannotWrite(path, SystemReason());
+    }
+    temporary.keep();
+    RunWriteStepHook(WriteStep::Finished);
+    if (::fstat(fd.get(), &written) != 0 || !fd.close()) {
+        throw CannotWrite(path, SystemReason());
+    }
+    return StampFrom(written);
 }
 
 #endif
@@ -217,13 +341,31 @@ QString DisplayPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes) {
-    QFile file(path);
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) {
+    QFile file;
     // Only a plain file has an end: opening a named pipe waits for a writer,
     // and a device such as /dev/zero never ends.
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
         throw CannotOpen(path);
     }
+#ifdef Q_OS_UNIX
+    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw CannotOpen(path);
+    }
+    // Before a byte is read: putting it right changes the bytes.
+    ResolveInterruptedWrite(status, path);
+    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        throw CannotOpen(path);
+    }
+    const int handle = fd.release();
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw CannotOpen(path);
+    }
+#endif
     const qint64 size = file.size();
     if (size > maxBytes) {
         throw TooLarge(path, size, maxBytes);
@@ -246,7 +388,20 @@ ByteArray ReadWholeFile(const QString& path, qint64 maxBytes) {
         throw CannotOpen(path);
     }
     bytes.resize(static_cast<std::size_t>(total));
+#ifdef Q_OS_UNIX
+    if (::fstat(handle, &status) != 0) {
+        throw CannotOpen(path);
+    }
+    stamp = StampFrom(status);
+#else
+    stamp = StampOf(path).value_or(FileStamp{});
+#endif
     return bytes;
+}
+
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes) {
+    FileStamp stamp;
+    return ReadWholeFile(path, maxBytes, stamp);
 }
 
 ByteArray ReadWholeFile(const QString& path) {
@@ -276,53 +431,12 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes) {
-    if (path.isEmpty()) {
-        throw CannotCreate(path);
-    }
-    const QString targetPath = LinkTarget(path);
-    const QByteArray target = QFile::encodeName(targetPath);
-    struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (!exists && errno == ELOOP) {
-        throw CannotWrite(path, SystemReason());
-    }
-    if (exists) {
-        if (S_ISDIR(old.st_mode)) {
-            throw CannotCreate(path);
-        }
-        if (!S_ISREG(old.st_mode)) {
-            throw NotARegularFile(path);
-        }
-        if (::access(target.constData(), W_OK) != 0) {
-            throw CannotWrite(path, SystemReason());
-        }
-        // A new file would take the place of one name only.
-        if (old.st_nlink > 1) {
-            return WriteInPlace(path, target, bytes);
-        }
-    }
-    QByteArray temporaryName;
-    Descriptor fd(CreateTemporary(QFile::encodeName(QFileInfo(targetPath).path()), temporaryName));
-    if (!fd.isOpen()) {
-        // The folder may not be written, but the file may.
-        if (exists) {
-            return WriteInPlace(path, target, bytes);
-        }
-        throw CannotCreate(path);
-    }
-    RemovedUnlessKept temporary(temporaryName);
-    if (exists && !TakeAttributes(fd.get(), old)) {
-        fd.close();
-        temporary.remove();
-        return WriteInPlace(path, target, bytes);
-    }
-    struct stat written {};
-    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || ::fstat(fd.get(), &written) != 0 ||
-        !fd.close() || ::rename(temporaryName.constData(), target.constData()) != 0) {
-        throw CannotWrite(path, SystemReason());
-    }
-    temporary.keep();
-    return StampFrom(written);
+    return WriteFile(path, bytes, nullptr);
+}
+
+FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,
+                         const FileStamp& readAs) {
+    return WriteFile(path, bytes, &readAs);
 }
 
 #else
@@ -369,6 +483,16 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
         throw CannotWrite(path, reason);
     }
     return StampOf(path).value_or(FileStamp{});
+}
+
+FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,
+                         const FileStamp& readAs) {
+    const std::optional<FileStamp> now = StampOf(path);
+    if (now && !now->sameFile(readAs)) {
+        throw CannotWrite(path,
+                          QStringLiteral("another file has taken its place since it was read"));
+    }
+    return WriteWholeFile(path, bytes);
 }
 
 #endif

@@ -17,6 +17,10 @@ namespace brickyard {
 // which is never opened; Error("File <path> is too large (<n> bytes, at most
 // <maxBytes>)") when it is larger.
 ByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
+//
+// A file left half written by a write in place that was stopped is put right
+// first (see core/WriteJournal.h), which may throw Error as well.
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
 // ReadWholeFile with the largest limit of any kind, the image's.
 ByteArray ReadWholeFile(const QString& path);
 // ReadWholeFile, as UTF-8 text.
@@ -24,16 +28,27 @@ QString ReadWholeTextFile(const QString& path, qint64 maxBytes);
 
 // What identifies one version of a file: which file it is and what was last
 // written to it. A file replaced by another, or written since, has another
-// stamp (to the precision of the file system's times).
+// stamp (to the precision of the file system's times), also when whoever
+// wrote it set its modification time back: the change time cannot be set.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     qint64 size = 0;
     // Nanoseconds since the epoch.
     qint64 modified = 0;
+    qint64 changed = 0;
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    // Whether both are stamps of one file (written since or not).
+    bool sameFile(const FileStamp& other) const {
+        return device == other.device && inode == other.inode;
+    }
 };
+
+// ReadWholeFile that also gives the stamp of the very file it read, taken
+// from the open file (not from the path again, which may lead elsewhere by
+// then).
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp);
 
 // The stamp of the file the path leads to (symbolic links followed); nothing
 // when there is no file there.
@@ -46,20 +61,27 @@ bool SameFile(const QString& a, const QString& b);
 // Replaces the file with exactly these bytes and returns the stamp of the
 // file written.
 //
+// The path is resolved once: symbolic links the user gave are followed to
+// the file they lead to, and everything after happens in that file's folder
+// without following a link again, so a link planted meanwhile is replaced,
+// never followed.
+//
 // Normally atomically: the bytes go to a temporary file with a short name in
-// the same folder, which takes the old file's mode bits (the set-user-ID,
-// set-group-ID and sticky bits included), owner and group, and is renamed
+// the same folder (".brickyard-<process id>-<random>"), which takes the old
+// file's owner, group, extended attributes (its access control list among
+// them) and mode bits (the set-user-ID, set-group-ID and sticky bits
+// included, given after the last write, which clears them), and is renamed
 // over the target only when everything was written. On any failure the old
-// file is left as it was and no temporary file remains.
+// file is left as it was and no temporary file remains; temporary files of
+// writers that were killed are removed by the next write in the folder.
 //
 // In place, keeping the file itself, where a new file could not be the same:
 // when the old file has more than one name (hard links), when its owner,
-// group or mode cannot be given to a new file, or when the folder cannot
-// hold a temporary file but the file itself may be written. The bytes are
-// complete in memory before the file is touched; a failure part-way can leave
-// it part written.
-//
-// A symbolic link stays, and the file it leads to is written.
+// group, mode or extended attributes cannot be given to a new file, or when
+// the folder cannot hold a temporary file but the file itself may be
+// written. The old bytes are kept in a journal meanwhile (core/WriteJournal.h)
+// and put back after a failure part-way, or by the next reader when the
+// process was stopped, so the file never stays part written.
 //
 // Throws Error:
 // - "Cannot create file <path>" when there is no file yet and none can be
@@ -70,6 +92,13 @@ bool SameFile(const QString& a, const QString& b);
 // - "Cannot write file <path>: <reason>" when the file may not be written or
 //   writing or replacing fails part-way, with the system's reason.
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes);
+// WriteWholeFile over the file that was read with the stamp `readAs`: where
+// another file now stands at the path (its device or inode differ: another
+// program replaced it, or put a link there), nothing is written and Error
+// "Cannot write file <path>: another file has taken its place since it was
+// read" is thrown. A path where no file stands any more is written anew.
+FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,
+                         const FileStamp& readAs);
 
 // The path as the user's platform spells it, for messages.
 QString DisplayPath(const QString& path);

@@ -21,8 +21,10 @@ inline constexpr qint64 kMaxPaletteFileBytes = 16 * kMebibyte;
 inline constexpr qint64 kMaxLevelDataFileBytes = 16 * kMebibyte;
 // A save state, as a file and as the bytes a compressed one inflates to.
 inline constexpr qint64 kMaxSaveStateBytes = 16 * kMebibyte;
-// A patch, and a file a patch is made from or applied to: the images
-// patches are for, and a patch need not be larger than what it makes.
+// A file a patch is made from or applied to: the images patches are for.
 inline constexpr qint64 kMaxPatchBytes = kMaxImageBytes;
+// A patch: what the writer makes of the largest files is never longer than
+// the target plus its headers and checksums, so what it writes is read back.
+inline constexpr qint64 kMaxPatchFileBytes = kMaxPatchBytes + 64;
 
 } // namespace brickyard

@@ -2,19 +2,35 @@
 
 #include <QFile>
 
+#include "core/Error.h"
+#include "core/FileIO.h"
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/PosixFile.h"
 #endif
 
 namespace brickyard {
 
+namespace {
+
+Error HeldElsewhere(const QString& path, int waitMilliseconds) {
+    return Error(QStringLiteral("Another program is using %1: it held the file for %2 seconds "
+                                "without finishing. Try again when it is done.")
+                     .arg(DisplayPath(path))
+                     .arg(waitMilliseconds / 1000.0));
+}
+
+} // namespace
+
 #ifdef Q_OS_UNIX
 
-FileLock::FileLock(const QString& path) {
+FileLock::FileLock(const QString& path, int waitMilliseconds) {
     const QByteArray name = QFile::encodeName(path);
     // Each round follows one replacement of the file by another writer.
     for (int round = 0; round < 1000; ++round) {
@@ -29,18 +45,21 @@ FileLock::FileLock(const QString& path) {
             ::close(fd);
             return;
         }
-        while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        if (!posix::LockWithin(fd, waitMilliseconds)) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            if (held) {
+                throw HeldElsewhere(path, waitMilliseconds);
+            }
+            return;
         }
         struct stat now {};
-        if (result == 0 && ::stat(name.constData(), &now) == 0 && now.st_dev == locked.st_dev &&
+        if (::stat(name.constData(), &now) == 0 && now.st_dev == locked.st_dev &&
             now.st_ino == locked.st_ino) {
             fd_ = fd;
             return;
         }
         ::close(fd);
-        if (result != 0) {
-            return;
-        }
     }
 }
 
@@ -56,13 +75,15 @@ bool FileLock::isLocked() const {
 
 #else
 
-FileLock::FileLock(const QString& path) {
+FileLock::FileLock(const QString& path, int waitMilliseconds) {
     if (!QFile::exists(path)) {
         return;
     }
     auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    if (lock->lock()) {
+    if (lock->tryLock(waitMilliseconds)) {
         lock_ = std::move(lock);
+    } else if (lock->error() == QLockFile::LockFailedError) {
+        throw HeldElsewhere(path, waitMilliseconds);
     }
 }
 

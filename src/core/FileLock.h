@@ -11,7 +11,7 @@
 namespace brickyard {
 
 // An advisory lock on a file for one read-change-write at a time: while one
-// holds it, another FileLock on the same file waits. Programs that take no
+// holds it, another FileLock on the same file waits, a few seconds at most. Programs that take no
 // lock are not stopped. Held from construction until the object goes.
 //
 // Replacing a file puts a new file at its path, so a writer that waited on
@@ -19,9 +19,14 @@ namespace brickyard {
 // taken again until it holds the file the path leads to.
 class FileLock {
 public:
-    // Waits for the lock on the file the path leads to. Where there is no
-    // regular file to lock, nothing is locked (reading it will fail).
-    explicit FileLock(const QString& path);
+    // How long a writer waits for another to finish.
+    static constexpr int kWaitMilliseconds = 5000;
+
+    // Waits for the lock on the file the path leads to, at most
+    // waitMilliseconds; then throws Error("Another program is using <path>:
+    // ..."). Where there is no regular file to lock, nothing is locked
+    // (reading it will fail).
+    explicit FileLock(const QString& path, int waitMilliseconds = kWaitMilliseconds);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

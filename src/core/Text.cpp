@@ -1,5 +1,9 @@
 #include "core/Text.h"
 
+#include <string>
+
+#include <QHashFunctions>
+
 namespace brickyard {
 
 QList<QStringView> SplitLines(QStringView text) {
@@ -17,6 +21,22 @@ QList<QStringView> SplitLines(QStringView text) {
         start = end + 1;
     }
     return lines;
+}
+
+std::size_t CaseInsensitiveHash(QStringView text, std::size_t seed) {
+    // Folded into a copy, then Qt's seeded hash of the bytes, which mixes
+    // every bit.
+    std::u32string folded;
+    folded.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        folded.push_back(QChar::toCaseFolded(c));
+    }
+    return qHashBits(folded.data(), folded.size() * sizeof(char32_t), seed);
 }
 
 } // namespace brickyard

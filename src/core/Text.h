@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QList>
 #include <QStringView>
 
@@ -22,5 +24,11 @@ inline QStringView TrimBlanks(QStringView text) {
 // The lines of the text, split at CR LF, LF or CR; a final line break ends
 // the last line rather than starting an empty one.
 QList<QStringView> SplitLines(QStringView text);
+
+// A hash of the text equal for texts that QString::compare with
+// Qt::CaseInsensitive finds equal (each character case-folded on its own).
+// Every bit of the result depends on every bit of the text and on the seed,
+// so that names made to share some bits still spread over a table's buckets.
+std::size_t CaseInsensitiveHash(QStringView text, std::size_t seed);
 
 } // namespace brickyard

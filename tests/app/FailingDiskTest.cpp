@@ -145,7 +145,12 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
         const QStringList entries = EntriesOf(folder);
         {
             const DiskFaultGuard fault(GetParam(), c.replaced);
+            // Setting the attribute changes the image's change time, which
+            // the editor notices: asked whether to write over the file
+            // changed on disk, the user says yes, and the write fails.
+            prompts.confirmations = {true};
             c.run();
+            prompts.confirmations.clear();
         }
         ASSERT_EQ(prompts.errors.size(), 1);
         EXPECT_TRUE(prompts.errors[0].contains(DisplayPath(c.replaced)))

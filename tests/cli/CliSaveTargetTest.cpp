@@ -23,6 +23,7 @@
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -501,6 +502,26 @@ TEST_F(CliOutputTest, SimultaneousChangesToOneImageAllLand) {
             EXPECT_EQ(phase(bytes, 2), ByteArray(third.begin(), third.end())) << "phase 3 was lost";
         }
     }
+}
+
+// A program that keeps the image locked (a reader that holds a shared lock
+// as long as it likes) makes a writer wait a few seconds, not for ever.
+TEST_F(CliOutputTest, AWriterGivesUpOnAnImageHeldElsewhere) {
+    const QString rom = writeRom(QStringLiteral("held.nes"));
+    QFile holder(rom);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_SH), 0);
+
+    const CliResult result = RunCli(lives(rom, 9));
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, QStringLiteral("Another program is using %1: it held the file for 5 "
+                                         "seconds without finishing. Try again when it is done.\n")
+                              .arg(rom));
+    EXPECT_EQ(livesIn(rom), standard::kStartingLivesValue);
+    holder.close();
+    EXPECT_EQ(RunCli(lives(rom, 9)).exitCode, 0);
+    EXPECT_EQ(livesIn(rom), 9);
 }
 
 #endif

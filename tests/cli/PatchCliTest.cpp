@@ -5,6 +5,9 @@
 #include <QFileInfo>
 
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
+#include "core/patch/BpsPatch.h"
+#include "core/patch/Crc32.h"
 #include "support/ByteFixtures.h"
 #include "support/CliRunner.h"
 #include "support/TempDir.h"
@@ -126,6 +129,55 @@ TEST_F(PatchCliTest, ThePatchIsNeverWrittenOverAnInput) {
             << result.err.toStdString();
     }
     EXPECT_EQ(ReadWholeFile(input), ipsBytes);
+}
+
+// What the writer makes of unrelated files: the whole target as one literal
+// run, with its headers and checksums.
+ByteArray LiteralBpsPatch(std::span<const std::uint8_t> target) {
+    ByteArray patch = {'B', 'P', 'S', '1'};
+    const auto number = [&patch](std::uint64_t value) {
+        for (;;) {
+            const auto low = static_cast<std::uint8_t>(value & 0x7F);
+            value >>= 7;
+            if (value == 0) {
+                patch.push_back(static_cast<std::uint8_t>(0x80 | low));
+                return;
+            }
+            patch.push_back(low);
+            --value;
+        }
+    };
+    const auto crc = [&patch](std::span<const std::uint8_t> bytes) {
+        const std::uint32_t value = Crc32(bytes);
+        for (int shift = 0; shift < 32; shift += 8) {
+            patch.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    };
+    number(0);
+    number(target.size());
+    number(0);
+    number((target.size() - 1) << 2 | 1);
+    patch.insert(patch.end(), target.begin(), target.end());
+    crc({});
+    crc(target);
+    crc(ByteArray(patch));
+    return patch;
+}
+
+TEST_F(PatchCliTest, APatchOfTheLargestFilesIsApplied) {
+    // An empty original and the largest modified file; the patch the writer
+    // makes of them is longer than either.
+    const ByteArray largest = fixtures::Noise(static_cast<std::size_t>(kMaxPatchBytes), 5);
+    const ByteArray patch = LiteralBpsPatch(largest);
+    ASSERT_GT(patch.size(), largest.size());
+    ASSERT_LE(patch.size(), largest.size() + kBpsMaxOverheadBytes);
+    const QString empty = dir_.writeFile("empty.bin", ByteArray());
+    const QString patchPath = dir_.writeFile("largest.bps", patch);
+    const QString out = dir_.filePath("out.bin");
+
+    const CliResult result = RunCli({"apply", patchPath, empty, "-o", out});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(out), largest);
 }
 
 TEST_F(PatchCliTest, HelpListsTheCommands) {

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #ifdef Q_OS_UNIX
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +64,27 @@ TEST(FileStampTest, StampChangesWithTheFileAndOnlyThen) {
     ASSERT_TRUE(touched);
     EXPECT_EQ(touched->modified, qint64{1'000'000'000} * 1'000'000'000 + 123);
     EXPECT_NE(*touched, *overwritten);
+
+    // Written over with the same length, its modification time then set
+    // back: the change time, which nobody can set, still tells. The file
+    // system takes it from a clock that ticks every few milliseconds: wait
+    // for a tick.
+    for (timespec now{}; ::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 &&
+                         qint64{now.tv_sec} * 1'000'000'000 + now.tv_nsec <= touched->changed;) {
+        const timespec pause{0, 1'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(50, 'y'));
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    const std::optional<FileStamp> disguised = StampOf(path);
+    ASSERT_TRUE(disguised);
+    EXPECT_EQ(disguised->size, touched->size);
+    EXPECT_EQ(disguised->modified, touched->modified);
+    EXPECT_NE(*disguised, *touched);
 #endif
 
     QFile::remove(path);

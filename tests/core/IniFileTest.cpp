@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
 #include "core/FileLimits.h"
+#include "core/Text.h"
 #include "support/TempDir.h"
 
 namespace brickyard {
@@ -171,6 +174,26 @@ TEST(IniFileTest, SaveIntoMissingFolderFails) {
     const fixtures::TempDir dir;
     const QString path = dir.filePath(QStringLiteral("no/such/options.ini"));
     EXPECT_THROW(IniFile().save(path), Error);
+}
+
+TEST(IniFileTest, NameHashSpreadsNamesThatShareTheirLowBits) {
+    // Two-character names whose characters all end in the same byte (and
+    // have no case): a hash that left a table's bucket bits to the low bits
+    // of the characters would put them all in one bucket, and reading a
+    // file of such names would take time in the square of its size.
+    QSet<std::size_t> buckets;
+    for (char16_t first = 0; first < 64; ++first) {
+        for (char16_t second = 0; second < 64; ++second) {
+            const QChar name[] = {QChar(char16_t(0x4E00 + (first << 8))),
+                                  QChar(char16_t(0x4E00 + (second << 8)))};
+            buckets.insert(CaseInsensitiveHash(QStringView(name, 2), 0x5eed) & 0xFF);
+        }
+    }
+    EXPECT_GE(buckets.size(), 240);
+    // Names equal without regard to case hash alike.
+    EXPECT_EQ(CaseInsensitiveHash(u"Level\u00C9Data", 7),
+              CaseInsensitiveHash(u"lEVEL\u00E9dATA", 7));
+    EXPECT_NE(CaseInsensitiveHash(u"Level", 7), CaseInsensitiveHash(u"Level", 8));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "core/patch/IpsPatch.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
@@ -167,6 +170,42 @@ struct BrokenCase {
     ByteArray patch;
     const char* says;
 };
+
+// Run records that each fill 64 KiB: a patch of a few MiB of them takes long.
+ByteArray RunRecords(std::size_t records) {
+    ByteArray patch = {'P', 'A', 'T', 'C', 'H'};
+    for (std::size_t r = 0; r < records; ++r) {
+        patch.insert(patch.end(),
+                     {0x00, 0x10, 0x00, 0x00, 0x00, 0xFF, 0xFF, static_cast<std::uint8_t>(r)});
+    }
+    patch.insert(patch.end(), {'E', 'O', 'F'});
+    return patch;
+}
+
+TEST(IpsPatchTest, ApplyReportsProgressAndCanBeStopped) {
+    const ByteArray patch = RunRecords(40000);
+    std::vector<std::size_t> reports;
+    const ByteArray result = ApplyIpsPatch({}, patch, [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, patch.size());
+        reports.push_back(done);
+        return true;
+    });
+    EXPECT_EQ(result.size(), 0x1000u + 0xFFFF);
+    EXPECT_EQ(result.back(), static_cast<std::uint8_t>(39999));
+    // Every 64 KiB of the patch, and once at the end.
+    ASSERT_EQ(reports.size(), patch.size() / (64 << 10) + 1);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_EQ(reports.back(), patch.size());
+
+    int calls = 0;
+    EXPECT_THROW(ApplyIpsPatch({}, patch,
+                               [&](std::size_t, std::size_t) {
+                                   ++calls;
+                                   return calls < 3;
+                               }),
+                 PatchCancelled);
+    EXPECT_EQ(calls, 3);
+}
 
 TEST(IpsPatchTest, BrokenPatchesAreRefusedWithTheReason) {
     const BrokenCase cases[] = {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "core/Bytes.h"
 #include "support/TempDir.h"
 
@@ -91,6 +93,22 @@ TEST(NesColoursTest, BuiltInColoursWithoutListOrFile) {
     EXPECT_EQ(LoadPaletteFile(QStringList{QStringLiteral("y.pal:Y")},
                               dir.filePath(QStringLiteral("y.pal"))),
               LoadDefaultPalette());
+}
+
+TEST(NesColoursTest, ALinkLeadingOutOfThePalettesFolderIsNotFollowed) {
+    const TempDir dir;
+    const QString secret = dir.writeFile(QStringLiteral("secret"), ByteArray(192, 0x11));
+    const QString real = dir.writeFile(QStringLiteral("Palettes/real.pal"), ByteArray(192, 0x22));
+    const QString out = dir.filePath(QStringLiteral("Palettes/out.pal"));
+    const QString in = dir.filePath(QStringLiteral("Palettes/in.pal"));
+    if (!QFile::link(secret, out) || !QFile::link(QStringLiteral("real.pal"), in)) {
+        GTEST_SKIP() << "symbolic links cannot be made here";
+    }
+    const PaletteList list =
+        QStringList{QStringLiteral("out.pal:Out"), QStringLiteral("in.pal:In")};
+    EXPECT_EQ(LoadPaletteFile(list, out), LoadDefaultPalette());
+    EXPECT_EQ(LoadPaletteFile(list, in), LoadPaletteFile(list, real));
+    EXPECT_EQ(LoadPaletteFile(list, in)[0], 0xFF222222u);
 }
 
 TEST(NesColoursTest, PaletteListLines) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -35,6 +37,30 @@ LevelBytes StandardPhaseBytes(int phase) {
     StoreLevel(standard::StandardGrid(phase), PackedLevel(bytes));
     return bytes;
 }
+
+#ifdef Q_OS_UNIX
+// Someone who may write the image's folder swaps the image for a link to
+// another file between the open and the save: the save must not write
+// through it.
+TEST_F(RomDocumentTest, SaveRefusesAFileThatTookTheImagesPlace) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    const QString rom = document.fileName();
+    const ByteArray victimBytes(100, 0x42);
+    const QString victim = dir.writeFile(QStringLiteral("victim"), victimBytes);
+    ASSERT_TRUE(QFile::remove(rom));
+    ASSERT_TRUE(QFile::link(victim, rom));
+    document.setStartingLives(9);
+
+    EXPECT_THROW(document.save(), Error);
+    EXPECT_EQ(ReadWholeFile(victim), victimBytes);
+    EXPECT_TRUE(QFileInfo(rom).isSymLink());
+    EXPECT_TRUE(document.isModified());
+    // The user, asked, may still choose to write over what is there now.
+    document.save(RomDocument::SaveOver::WhateverIsThere);
+    EXPECT_EQ(ReadWholeFile(victim), document.bytes());
+}
+#endif
 
 TEST_F(RomDocumentTest, OpenTakesOnTheImageAtPhaseOne) {
     RomDocument document;

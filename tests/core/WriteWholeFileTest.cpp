@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
+#include "core/WriteJournal.h"
+#include "support/ChildProcess.h"
 #include "support/DiskFaults.h"
 #include "support/ErrorOf.h"
 #include "support/TempDir.h"
@@ -24,6 +27,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -297,6 +301,198 @@ TEST(WriteWholeFileTest, NamesUpToTheSystemLimitSaveWhole) {
                                  .arg(path, qt_error_string(ENAMETOOLONG)));
             EXPECT_EQ(dir.entries(), QStringList{});
         }
+    }
+}
+
+// ---- An ordinary user's save ---------------------------------------------
+
+// The kernel clears the set-user-ID and set-group-ID bits when a process
+// without privileges writes a file; root keeps them, so these cases run as
+// nobody.
+struct OwnModeCase {
+    const char* name;
+    mode_t mode;
+    bool hardLinked; // written in place
+};
+
+void PrintTo(const OwnModeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OrdinaryUserModeTest : public testing::TestWithParam<OwnModeCase> {};
+
+TEST_P(OrdinaryUserModeTest, SetIdBitsOfTheUsersOwnFileAreKept) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can run a piece of the test as nobody";
+    }
+    const OwnModeCase& c = GetParam();
+    const TempDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString path = dir.writeFile(QStringLiteral("roms/game.nes"), Bytes(100, 1));
+    const QString folder = dir.filePath(QStringLiteral("roms"));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNogroup), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNogroup), 0);
+    if (c.hardLinked) {
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                         QFile::encodeName(folder + QStringLiteral("/backup.nes")).constData()),
+                  0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+    const ino_t inode = StatusOf(path).st_ino;
+    const ByteArray bytes = Bytes(300, 2);
+    // The journal of a save in place goes to a folder of nobody's own.
+    const QByteArray data = QFile::encodeName(dir.filePath(QStringLiteral("data")));
+    ASSERT_EQ(::mkdir(data.constData(), 0700), 0);
+    ASSERT_EQ(::chown(data.constData(), kNobody, kNogroup), 0);
+
+    const fixtures::ChildEnd end = fixtures::RunInChildAs(kNobody, kNogroup, [&] {
+        ::setenv("XDG_DATA_HOME", data.constData(), 1);
+        WriteWholeFile(path, bytes);
+        return 0;
+    });
+
+    ASSERT_EQ(end.exitCode, 0);
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    const struct stat after = StatusOf(path);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    EXPECT_EQ(after.st_uid, kNobody);
+    EXPECT_EQ(after.st_gid, kNogroup);
+    EXPECT_EQ(after.st_ino == inode, c.hardLinked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OrdinaryUserModeTest,
+                         testing::Values(OwnModeCase{"SetUserId4755", 04755, false},
+                                         OwnModeCase{"SetGroupId2775", 02775, false},
+                                         OwnModeCase{"SetUserIdAndGroupId6750", 06750, false},
+                                         OwnModeCase{"SetUserId4755InPlace", 04755, true},
+                                         OwnModeCase{"SetGroupId2775InPlace", 02775, true}),
+                         [](const testing::TestParamInfo<OwnModeCase>& c) {
+                             return std::string(c.param.name);
+                         });
+
+// ---- Extended attributes ---------------------------------------------------
+
+// An access control list as the kernel stores it in system.posix_acl_access:
+// a version, then (tag, permissions, id) entries sorted by tag.
+QByteArray AccessControlList(
+    std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> entries) {
+    QByteArray bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes.append(static_cast<char>(value >> (8 * i)));
+        }
+    };
+    put(2, 4);
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
+QByteArray Attribute(const QString& path, const char* name) {
+    QByteArray value(4096, '\0');
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), 4096);
+    return size < 0 ? QByteArray("none") : value.left(size);
+}
+
+TEST(WriteWholeFileTest, ExtendedAttributesAndTheAccessControlListAreKept) {
+    const TempDir dir;
+    const QString path = dir.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
+    const QByteArray name = QFile::encodeName(path);
+    // The owner reads and writes, nobody too; the owning group only reads,
+    // and the mask (which the group bits of the mode show) lets nobody write.
+    constexpr std::uint16_t kUserObject = 1, kUser = 2, kGroupObject = 4, kMask = 0x10,
+                            kOther = 0x20;
+    const QByteArray acl = AccessControlList({{kUserObject, 6, 0xFFFFFFFF},
+                                              {kUser, 6, kNobody},
+                                              {kGroupObject, 4, 0xFFFFFFFF},
+                                              {kMask, 6, 0xFFFFFFFF},
+                                              {kOther, 0, 0xFFFFFFFF}});
+    if (::setxattr(name.constData(), "user.brickyard.note", "kept", 4, 0) != 0 ||
+        ::setxattr(name.constData(), "system.posix_acl_access", acl.constData(),
+                   static_cast<std::size_t>(acl.size()), 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no extended attributes or ACLs: "
+                     << qt_error_string(errno).toStdString();
+    }
+    const struct stat before = StatusOf(path);
+    ASSERT_EQ(before.st_mode & 07777, 0660u);
+
+    const ByteArray bytes = Bytes(300, 2);
+    WriteWholeFile(path, bytes);
+
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    EXPECT_EQ(StatusOf(path).st_mode & 07777, 0660u);
+    EXPECT_EQ(Attribute(path, "user.brickyard.note"), QByteArray("kept"));
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
+    EXPECT_EQ(dir.entries(), QStringList{QStringLiteral("game.nes")});
+}
+
+// ---- Links planted while saving ------------------------------------------
+
+// Where the hook plants a link, and what it leads to.
+QString gPlantAt;
+QString gPlantTarget;
+
+void PlantLink(WriteStep step, std::uint64_t) {
+    if (step == WriteStep::TemporaryCreated && !gPlantAt.isEmpty()) {
+        QFile::remove(gPlantAt);
+        QFile::link(gPlantTarget, gPlantAt);
+        gPlantAt.clear();
+    }
+}
+
+TEST(WriteWholeFileTest, ALinkPlantedAfterTheFileWasReadIsNotFollowed) {
+    const TempDir dir;
+    const QString victim = dir.writeFile(QStringLiteral("victim"), Bytes(64, 3));
+    const QString path = dir.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
+    FileStamp read;
+    ReadWholeFile(path, 1000, read);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(victim, path));
+
+    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, Bytes(300, 2), read); }),
+              QStringLiteral("Cannot write file %1: another file has taken its place since it "
+                             "was read")
+                  .arg(path));
+    EXPECT_EQ(ReadWholeFile(victim), Bytes(64, 3));
+    EXPECT_TRUE(S_ISLNK(StatusOf(path, false).st_mode));
+    // A link the user gave on purpose still means its target.
+    FileStamp throughLink;
+    ReadWholeFile(path, 1000, throughLink);
+    WriteWholeFile(path, Bytes(300, 2), throughLink);
+    EXPECT_EQ(ReadWholeFile(victim), Bytes(300, 2));
+}
+
+TEST(WriteWholeFileTest, ALinkPlantedWhileSavingIsReplacedNotFollowed) {
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read first" : "not read");
+        const TempDir dir;
+        const QString victim = dir.writeFile(QStringLiteral("victim"), Bytes(64, 3));
+        const QString path = dir.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
+        FileStamp read;
+        ReadWholeFile(path, 1000, read);
+        gPlantAt = path;
+        gPlantTarget = victim;
+        SetWriteStepHook(PlantLink);
+        const QString error = ErrorOf([&] {
+            readFirst ? WriteWholeFile(path, Bytes(300, 2), read)
+                      : WriteWholeFile(path, Bytes(300, 2));
+        });
+        SetWriteStepHook(nullptr);
+        EXPECT_EQ(ReadWholeFile(victim), Bytes(64, 3));
+        if (readFirst) {
+            EXPECT_EQ(error, QStringLiteral("Cannot write file %1: another file has taken its "
+                                            "place since it was read")
+                                 .arg(path));
+        } else {
+            EXPECT_EQ(error, QStringLiteral("no error"));
+            EXPECT_FALSE(S_ISLNK(StatusOf(path, false).st_mode));
+            EXPECT_EQ(ReadWholeFile(path), Bytes(300, 2));
+        }
+        EXPECT_EQ(dir.entries(),
+                  (QStringList{QStringLiteral("game.nes"), QStringLiteral("victim")}));
     }
 }
 

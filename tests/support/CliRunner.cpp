@@ -3,11 +3,14 @@
 #include <vector>
 
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
+#include <pwd.h>
 #include <unistd.h>
 #endif
 
@@ -71,6 +74,20 @@ bool CanRunCliAs() {
 
 CliResult RunCliAs(const QString& user, const QString& group, const QStringList& arguments) {
     QProcess process;
+#ifdef Q_OS_UNIX
+    // The user's own data folder, where saves in place keep their journal:
+    // the test's HOME is root's.
+    QTemporaryDir data;
+    const passwd* account = ::getpwnam(user.toLocal8Bit().constData());
+    if (!data.isValid() || account == nullptr ||
+        ::chown(QFile::encodeName(data.path()).constData(), account->pw_uid, account->pw_gid) !=
+            0) {
+        ADD_FAILURE() << "cannot make a data folder for " << user.toStdString();
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    process.setProcessEnvironment(environment);
+#endif
     process.start(Setpriv(),
                   QStringList{QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + group,
                               QStringLiteral("--clear-groups"), kCli} +

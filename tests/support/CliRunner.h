@@ -29,7 +29,8 @@ CliResult RunCliWithBytes(const QByteArrayList& arguments);
 // with setpriv (util-linux) at hand.
 bool CanRunCliAs();
 // Runs the tool as the user and group given by name (e.g. "nobody",
-// "nogroup"), with no supplementary groups.
+// "nogroup"), with no supplementary groups and a data folder of the user's
+// own (XDG_DATA_HOME).
 CliResult RunCliAs(const QString& user, const QString& group, const QStringList& arguments);
 
 // A run started and not waited for, so that several run at once.

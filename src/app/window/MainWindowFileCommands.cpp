@@ -36,12 +36,14 @@ bool MainWindow::maySetImageAside() {
 }
 
 bool MainWindow::saveImage() {
-    if (document_.fileChangedOnDisk() &&
+    const bool changed = document_.fileChangedOnDisk();
+    if (changed &&
         !prompts_.confirm(this, tr("%1 has changed on disk since it was opened. Overwrite it?")
                                     .arg(DisplayPath(document_.fileName())))) {
         return false;
     }
-    document_.save();
+    document_.save(changed ? RomDocument::SaveOver::WhateverIsThere
+                           : RomDocument::SaveOver::TheFileOpened);
     return true;
 }
 

@@ -1,6 +1,9 @@
 // Trying the phase on screen in an emulator, and sharing the edits as a
 // patch (never the game image itself).
+#include <algorithm>
+
 #include <QFileInfo>
+#include <QProgressDialog>
 
 #include "app/common/Prompts.h"
 #include "app/common/SuggestedPaths.h"
@@ -51,8 +54,25 @@ void MainWindow::applyPatch() {
             return;
         }
         document_.storePhase();
-        const ByteArray patched =
-            ApplyPatch(document_.bytes(), ReadWholeFile(path, kMaxImageBytes));
+        const ByteArray patch = ReadWholeFile(path, kMaxPatchFileBytes);
+        // Shown only when applying takes a while (a large IPS patch of runs).
+        QProgressDialog progress(tr("Applying %1…").arg(QFileInfo(path).fileName()), tr("Cancel"),
+                                 0, 1000, this);
+        progress.setObjectName(QStringLiteral("dlgApplyPatchProgress"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        ByteArray patched;
+        try {
+            patched = ApplyPatch(
+                document_.bytes(), patch, [&progress](std::size_t done, std::size_t total) {
+                    progress.setValue(
+                        static_cast<int>(done * 1000 / std::max<std::size_t>(total, 1)));
+                    return !progress.wasCanceled();
+                });
+        } catch (const PatchCancelled&) {
+            showStatus(tr("Applying the patch was cancelled; the image is as it was."));
+            return;
+        }
         if (patched.size() != document_.bytes().size()) {
             throw Error(tr("Brickyard cannot apply %1: it changes the size of the image (%2 "
                            "bytes, then %3).")

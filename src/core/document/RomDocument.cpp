@@ -44,8 +44,8 @@ bool RomDocument::isModified() const {
 
 void RomDocument::open(const QString& romPath, const QString& descriptionPath,
                        const NESColourTable& colours) {
-    ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes);
-    const std::optional<FileStamp> stamp = StampOf(romPath);
+    FileStamp stamp;
+    ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes, stamp);
     // Offsets of phases the description does not name keep their values.
     RomLayout layout = layout_;
     ReadROMDescription(descriptionPath, layout);
@@ -88,10 +88,11 @@ void RomDocument::close() {
     emit modifiedChanged(false);
 }
 
-void RomDocument::save() {
+void RomDocument::save(SaveOver over) {
     requireOpen();
     storePhase();
-    stamp_ = WriteWholeFile(fileName_, bytes_);
+    stamp_ = over == SaveOver::TheFileOpened && stamp_ ? WriteWholeFile(fileName_, bytes_, *stamp_)
+                                                       : WriteWholeFile(fileName_, bytes_);
     savedBytes_ = bytes_;
     undoStack_->setClean();
     emit saved();
@@ -109,7 +110,8 @@ void RomDocument::saveAs(const QString& path) {
 
 void RomDocument::revert() {
     requireOpen();
-    ByteArray disk = ReadWholeFile(fileName_, kMaxImageBytes);
+    FileStamp stamp;
+    ByteArray disk = ReadWholeFile(fileName_, kMaxImageBytes, stamp);
     if (disk.size() != bytes_.size()) {
         throw Error(QStringLiteral("Brickyard cannot revert to %1: the file now has %2 bytes, the "
                                    "open image %3.")
@@ -117,7 +119,6 @@ void RomDocument::revert() {
                         .arg(disk.size())
                         .arg(bytes_.size()));
     }
-    const std::optional<FileStamp> stamp = StampOf(fileName_);
     storePhase();
     if (disk != bytes_) {
         undoStack_->push(new ReplaceBytesCommand(*this, bytes_, disk, QStringLiteral("Revert")));

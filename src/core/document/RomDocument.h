@@ -85,9 +85,19 @@ public:
               const NESColourTable& colours);
     // Forgets the image and the sheet; keeps the file name.
     void close();
+    // What a save may write over.
+    enum class SaveOver {
+        // Only the file opened or last saved: where another file has taken
+        // its place at the path (a link planted there among them), the save
+        // is refused with WriteWholeFile's error. A file that went away is
+        // written anew.
+        TheFileOpened,
+        // Whatever file stands at the path, as the user agreed to.
+        WhateverIsThere,
+    };
     // Stores the phase on screen, then writes the bytes over the file
     // atomically. On failure Error is thrown and the edits stay in memory.
-    void save();
+    void save(SaveOver over = SaveOver::TheFileOpened);
     // Stores the phase on screen and writes the bytes to another file, which
     // becomes the one the document saves to. On failure Error is thrown and
     // the document stays on its old file.

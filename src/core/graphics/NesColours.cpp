@@ -91,7 +91,14 @@ NESColourTable LoadDefaultPalette() {
 NESColourTable LoadPaletteFile(const PaletteList& paletteList, const QString& paletteFileName) {
     // Not QFile::exists: it is true for a folder, and the Palettes folder is
     // what the setting names when no line of the list applies.
-    if (!paletteList || !QFileInfo(paletteFileName).isFile()) {
+    const QFileInfo file(paletteFileName);
+    if (!paletteList || !file.isFile()) {
+        return LoadDefaultPalette();
+    }
+    // Names are kept in the palette folder, and so are links there: one
+    // leading out of it (to any file the user may read) is not followed.
+    if (file.isSymLink() && !file.canonicalFilePath().startsWith(
+                                QFileInfo(file.absolutePath()).canonicalFilePath() + u'/')) {
         return LoadDefaultPalette();
     }
     const ByteArray bytes = ReadWholeFile(paletteFileName, kMaxPaletteFileBytes);

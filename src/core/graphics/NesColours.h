@@ -31,8 +31,9 @@ using PaletteList = std::optional<QStringList>;
 // The built-in colours.
 NESColourTable LoadDefaultPalette();
 
-// The colours of the palette file at the path. Without a palette list, or
-// with no file at the path, the built-in colours. A short file leaves the
+// The colours of the palette file at the path. Without a palette list, with
+// no file at the path, or with a symbolic link there that leads out of the
+// file's folder, the built-in colours. A short file leaves the
 // missing bytes 0. Throws Error("Cannot open file <path>") when the file
 // exists but cannot be read, and the error of ReadWholeFile when it is larger
 // than kMaxPaletteFileBytes.

@@ -328,7 +328,25 @@ ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
                             .arg(size));
         }
     }
-    return BpsWriter(source, target).write();
+    ByteArray patch = BpsWriter(source, target).write();
+    // Copies that save a few bytes each can still cost more than the bytes
+    // they replace, in headers of the literal runs between them; never more
+    // than the target as one literal run, so that what is written stays
+    // within what is read.
+    if (patch.size() > target.size() + kBpsMaxOverheadBytes) {
+        patch.assign(kMagic.begin(), kMagic.end());
+        PutNumber(patch, source.size());
+        PutNumber(patch, target.size());
+        PutNumber(patch, 0);
+        if (!target.empty()) {
+            PutNumber(patch, (static_cast<std::uint64_t>(target.size()) - 1) << 2 | TargetRead);
+            patch.insert(patch.end(), target.begin(), target.end());
+        }
+        PutLittleEndian32(patch, Crc32(source));
+        PutLittleEndian32(patch, Crc32(target));
+        PutLittleEndian32(patch, Crc32(patch));
+    }
+    return patch;
 }
 
 ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch) {

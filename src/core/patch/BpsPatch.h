@@ -21,8 +21,14 @@ namespace brickyard {
 // exhaust memory.
 inline constexpr std::size_t kBpsMaxFileBytes = std::size_t{64} << 20;
 
+// What a patch adds at most to the target's size: the magic, three sizes, one
+// action and the checksums.
+inline constexpr std::size_t kBpsMaxOverheadBytes = 32;
+
 // A patch that turns source into target, using copies from either wherever
-// they save bytes. Throws Error when either is larger than kBpsMaxFileBytes.
+// they save bytes, and never longer than the target plus
+// kBpsMaxOverheadBytes. Throws Error when either is larger than
+// kBpsMaxFileBytes.
 ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
                          std::span<const std::uint8_t> target);
 

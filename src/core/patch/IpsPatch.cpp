@@ -21,6 +21,8 @@ constexpr std::size_t kMaxRecordBytes = 0xFFFF;
 constexpr std::size_t kRecordHeaderBytes = 5;
 constexpr std::size_t kRunRecordBytes = kRecordHeaderBytes + 3;
 constexpr std::size_t kTruncationBytes = 3;
+// How much of the patch is applied between two reports of progress.
+constexpr std::size_t kProgressBytes = std::size_t{64} << 10;
 
 std::size_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t count) {
     std::size_t value = 0;
@@ -171,13 +173,21 @@ ByteArray CreateIpsPatch(std::span<const std::uint8_t> source,
     return writer.finish(target.size() < source.size());
 }
 
-ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch) {
+ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch,
+                        const PatchProgress& progress) {
     if (patch.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), patch.begin())) {
         Refuse(QStringLiteral("it does not begin with \"PATCH\"."));
     }
     ByteArray result(source.begin(), source.end());
     std::size_t at = kMagic.size();
+    std::size_t reported = 0;
     for (;;) {
+        if (progress && at - reported >= kProgressBytes) {
+            reported = at;
+            if (!progress(at, patch.size())) {
+                throw PatchCancelled();
+            }
+        }
         if (patch.size() - at < kEndMarker.size()) {
             Refuse(QStringLiteral("it ends before its EOF marker."));
         }
@@ -238,6 +248,9 @@ ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const st
         Refuse(QStringLiteral("%1 bytes follow its EOF marker, where only a 3-byte file size may "
                               "stand.")
                    .arg(rest));
+    }
+    if (progress && !progress(patch.size(), patch.size())) {
+        throw PatchCancelled();
     }
     return result;
 }

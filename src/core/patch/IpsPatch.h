@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/Bytes.h"
+#include "core/patch/PatchProgress.h"
 
 namespace brickyard {
 
@@ -21,7 +22,10 @@ ByteArray CreateIpsPatch(std::span<const std::uint8_t> source,
                          std::span<const std::uint8_t> target);
 
 // The source with the patch applied. IPS holds no checksum, so any source is
-// patched; Error when the patch is not a whole, well-formed IPS file.
-ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch);
+// patched; Error when the patch is not a whole, well-formed IPS file. Its run
+// records can make applying take seconds: `progress` hears of every 64 KiB
+// of the patch, and may stop it.
+ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch,
+                        const PatchProgress& progress = {});
 
 } // namespace brickyard

@@ -7,10 +7,16 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"
 
 namespace brickyard {
+
+// What the writers make of files within the limit, the readers take.
+static_assert(kMaxPatchFileBytes >= static_cast<qint64>(kBpsMaxFileBytes + kBpsMaxOverheadBytes));
+static_assert(kMaxPatchBytes <= static_cast<qint64>(kBpsMaxFileBytes));
+
 namespace {
 
 bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view magic) {
@@ -54,13 +60,14 @@ ByteArray CreatePatch(const QString& patchPath, std::span<const std::uint8_t> so
                                        : CreateBpsPatch(source, target);
 }
 
-ByteArray ApplyPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch) {
+ByteArray ApplyPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch,
+                     const PatchProgress& progress) {
     const std::optional<PatchFormat> format = PatchFormatOf(patch);
     if (!format) {
         throw Error(QStringLiteral("Brickyard cannot apply this patch: it is neither an IPS patch "
                                    "(which begins with \"PATCH\") nor a BPS patch (\"BPS1\")."));
     }
-    return *format == PatchFormat::Ips ? ApplyIpsPatch(source, patch)
+    return *format == PatchFormat::Ips ? ApplyIpsPatch(source, patch, progress)
                                        : ApplyBpsPatch(source, patch);
 }
 

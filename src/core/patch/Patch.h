@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/Bytes.h"
+#include "core/patch/PatchProgress.h"
 
 namespace brickyard {
 
@@ -26,7 +27,10 @@ ByteArray CreatePatch(const QString& patchPath, std::span<const std::uint8_t> so
 
 // The source with the patch applied, in the format its first bytes name.
 // Throws Error when they name neither, or what ApplyIpsPatch or
-// ApplyBpsPatch throws.
-ByteArray ApplyPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch);
+// ApplyBpsPatch throws. An IPS patch reports its progress, and may be stopped
+// (see ApplyIpsPatch); a BPS patch applies in time in proportion to what it
+// makes, and is not stopped.
+ByteArray ApplyPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch,
+                     const PatchProgress& progress = {});
 
 } // namespace brickyard

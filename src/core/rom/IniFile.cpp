@@ -10,18 +10,7 @@
 namespace brickyard {
 
 std::size_t IniFile::Name::hash(std::size_t seed) const {
-    // Each character case-folded on its own, as QString::compare with
-    // Qt::CaseInsensitive folds it, so names equal in that sense hash alike.
-    std::size_t hash = seed ^ 0xcbf29ce484222325u;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        hash = (hash ^ QChar::toCaseFolded(c)) * 0x100000001b3u;
-    }
-    return hash;
+    return CaseInsensitiveHash(text, seed);
 }
 
 QStringView PlatformLineBreak() {

@@ -1,0 +1,216 @@
+// A save stopped at any point (the process killed) leaves the old file or
+// the new one, never a mix, once the file is read again; and a killed
+// writer's temporary file goes with the next save in its folder.
+
+#include "core/WriteJournal.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "core/FileIO.h"
+#include "support/ChildProcess.h"
+#include "support/DiskFaults.h"
+#include "support/ErrorOf.h"
+#include "support/TempDir.h"
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace brickyard {
+namespace {
+
+#ifdef Q_OS_UNIX
+
+using fixtures::TempDir;
+
+ByteArray Bytes(std::size_t size, std::uint8_t seed) {
+    ByteArray bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + seed + i / 4096);
+    }
+    return bytes;
+}
+
+// Where the hook kills the process.
+WriteStep gKillStep = WriteStep::Finished;
+std::uint64_t gKillAfterBytes = 0;
+
+void KillAtStep(WriteStep step, std::uint64_t bytesDone) {
+    if (step == gKillStep && bytesDone == gKillAfterBytes) {
+        ::raise(SIGKILL);
+    }
+}
+
+// Journals go to a folder of the test's own.
+class InterruptedWriteTest : public testing::Test {
+protected:
+    InterruptedWriteTest() : old_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
+    }
+    ~InterruptedWriteTest() override {
+        if (old_.isNull()) {
+            qunsetenv("XDG_DATA_HOME");
+        } else {
+            qputenv("XDG_DATA_HOME", old_);
+        }
+    }
+
+    // Runs the save in a child killed at the step; true when it was killed.
+    static bool SaveKilledAt(const QString& path, const ByteArray& bytes, WriteStep step,
+                             std::uint64_t afterBytes = 0) {
+        const fixtures::ChildEnd end = fixtures::RunInChild([&] {
+            gKillStep = step;
+            gKillAfterBytes = afterBytes;
+            SetWriteStepHook(KillAtStep);
+            WriteWholeFile(path, bytes);
+            return 0;
+        });
+        return end.signal == SIGKILL;
+    }
+
+    QStringList journals() const {
+        return QDir(WriteJournalFolder()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    TempDir dir_;
+    QByteArray old_;
+};
+
+struct KillPoint {
+    const char* name;
+    WriteStep step;
+    std::uint64_t afterBytes;
+};
+
+// A file with two names is written in place, in pieces of 1 MiB.
+TEST_F(InterruptedWriteTest, AKilledSaveInPlaceLeavesTheOldFileOrTheNew) {
+    const KillPoint points[] = {
+        {"journal stored", WriteStep::JournalStored, 0},
+        {"1 MiB written", WriteStep::PartWritten, 1 << 20},
+        {"2 MiB written", WriteStep::PartWritten, 2 << 20},
+        {"all written", WriteStep::Written, 0},
+    };
+    // Longer and shorter than the old file: a torn write would leave a tail.
+    for (const std::size_t newSize : {std::size_t{3} << 20, std::size_t{(2 << 20) + 100}}) {
+        for (const KillPoint& point : points) {
+            SCOPED_TRACE(std::string(point.name) + ", new size " + std::to_string(newSize));
+            const ByteArray before = Bytes(std::size_t{5} << 19, 1);
+            const ByteArray after = Bytes(newSize, 2);
+            const QString path = dir_.writeFile(QStringLiteral("game.nes"), before);
+            const QString other = dir_.filePath(QStringLiteral("backup.nes"));
+            QFile::remove(other);
+            ASSERT_EQ(
+                ::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                0);
+            if (point.step == WriteStep::PartWritten && point.afterBytes >= newSize) {
+                continue;
+            }
+
+            ASSERT_TRUE(SaveKilledAt(path, after, point.step, point.afterBytes));
+            ASSERT_EQ(journals().size(), 1u);
+
+            // Read through the other name: the journal is found by the file.
+            const ByteArray read = ReadWholeFile(other);
+            EXPECT_TRUE(read == before || read == after) << "a mix of " << read.size() << " bytes";
+            EXPECT_EQ(ReadWholeFile(path), read);
+            EXPECT_EQ(journals(), QStringList{});
+            QFile::remove(other);
+        }
+    }
+}
+
+TEST_F(InterruptedWriteTest, AnUntouchedOrFinishedFileIsLeftAsItIs) {
+    const ByteArray before = Bytes(3000, 1);
+    const ByteArray after = Bytes(5000, 2);
+    const QString path = dir_.writeFile(QStringLiteral("game.nes"), before);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(dir_.filePath(QStringLiteral("b.nes"))).constData()),
+              0);
+    ASSERT_TRUE(SaveKilledAt(path, after, WriteStep::Written));
+    EXPECT_EQ(ReadWholeFile(path), after);
+    // The next save over a file whose journal is gone goes as usual.
+    ASSERT_TRUE(SaveKilledAt(path, before, WriteStep::JournalStored));
+    EXPECT_EQ(WriteWholeFile(path, after).size, 5000);
+    EXPECT_EQ(ReadWholeFile(path), after);
+    EXPECT_EQ(journals(), QStringList{});
+}
+
+// The journal of a removed file is never put into another file that was
+// given its inode since (made here by naming the journal after the other).
+TEST_F(InterruptedWriteTest, AJournalOfARemovedFileIsDropped) {
+    const QString path = dir_.writeFile(QStringLiteral("game.nes"), Bytes(3 << 20, 1));
+    const QString other = dir_.filePath(QStringLiteral("backup.nes"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    ASSERT_TRUE(SaveKilledAt(path, Bytes(3 << 20, 2), WriteStep::PartWritten, 1 << 20));
+    ASSERT_EQ(journals().size(), 1u);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::remove(other));
+    const QString later = dir_.writeFile(QStringLiteral("later.nes"), Bytes(5000, 3));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(later).constData(), &status), 0);
+    const QString folder = WriteJournalFolder();
+    // The system may well have given it the very inode already.
+    const QString reused = folder + QStringLiteral("/%1-%2.journal")
+                                        .arg(static_cast<qulonglong>(status.st_dev), 0, 16)
+                                        .arg(static_cast<qulonglong>(status.st_ino), 0, 16);
+    ASSERT_EQ(::rename(QFile::encodeName(folder + u'/' + journals().first()).constData(),
+                       QFile::encodeName(reused).constData()),
+              0);
+
+    EXPECT_EQ(ReadWholeFile(later), Bytes(5000, 3));
+    EXPECT_EQ(journals(), QStringList{});
+}
+
+TEST_F(InterruptedWriteTest, AWriterStillAtWorkIsWaitedFor) {
+    const QString path = dir_.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
+    // A journal locked by a live writer: the reader waits, then says so.
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    ASSERT_TRUE(QDir().mkpath(WriteJournalFolder()));
+    const QString journal =
+        WriteJournalFolder() + QStringLiteral("/%1-%2.journal")
+                                   .arg(static_cast<qulonglong>(status.st_dev), 0, 16)
+                                   .arg(static_cast<qulonglong>(status.st_ino), 0, 16);
+    QFile file(journal);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(::flock(file.handle(), LOCK_EX), 0);
+    EXPECT_EQ(
+        fixtures::ErrorOf([&] { ReadWholeFile(path); }),
+        QStringLiteral("Another program is writing %1; try again when it has finished.").arg(path));
+    file.close();
+    // Released, it is a journal of nothing: it goes, the file stays.
+    EXPECT_EQ(ReadWholeFile(path), Bytes(100, 1));
+    EXPECT_FALSE(QFile::exists(journal));
+}
+
+TEST_F(InterruptedWriteTest, AKilledWritersTemporaryFileGoesWithTheNextSave) {
+    const QString path = dir_.writeFile(QStringLiteral("roms/game.nes"), Bytes(100, 1));
+    const QDir folder(dir_.filePath(QStringLiteral("roms")));
+    const auto hidden = [&folder] {
+        return folder.entryList({QStringLiteral(".brickyard-*")}, QDir::Files | QDir::Hidden);
+    };
+    // One of a live writer (this test's parent) stays.
+    const QString live = folder.filePath(QStringLiteral(".brickyard-%1-abcdef").arg(::getppid()));
+    dir_.writeFile(QStringLiteral("roms/") + QFileInfo(live).fileName(), Bytes(10, 1));
+
+    // The second save removes the first one's; its own stays.
+    ASSERT_TRUE(SaveKilledAt(path, Bytes(200, 2), WriteStep::TemporaryCreated));
+    ASSERT_TRUE(SaveKilledAt(path, Bytes(200, 2), WriteStep::Written));
+    ASSERT_EQ(hidden().size(), 2);
+    EXPECT_EQ(ReadWholeFile(path), Bytes(100, 1));
+
+    WriteWholeFile(path, Bytes(300, 3));
+    EXPECT_EQ(hidden(), QStringList{QFileInfo(live).fileName()});
+    EXPECT_EQ(ReadWholeFile(path), Bytes(300, 3));
+}
+
+#endif
+
+} // namespace
+} // namespace brickyard
