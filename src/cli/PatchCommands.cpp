@@ -60,7 +60,9 @@ int RunApply(const QStringList& arguments) {
     }
     const ByteArray patch = ReadWholeFile(patchFile, kMaxPatchBytes);
     const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes);
-    WriteWholeFile(output, ApplyPatch(image, patch));
+    const ByteArray patched = ApplyPatch(image, patch);
+    RecordImageWrite(output, patched, QStringLiteral("apply"));
+    WriteWholeFile(output, patched);
     return kExitDone;
 }
 

@@ -87,13 +87,42 @@ void RomDocument::close() {
     emit modifiedChanged(false);
 }
 
-void RomDocument::save() {
+void RomDocument::save(const QString& what) {
     requireOpen();
     storePhase();
+    RecordRestorePoint(restorePoints_, fileName_, bytes_, what, &layout_);
     stamp_ = WriteWholeFile(fileName_, bytes_);
     savedBytes_ = bytes_;
     undoStack_->setClean();
     emit saved();
+}
+
+ByteArray RomDocument::currentBytes() const {
+    ByteArray bytes = bytes_;
+    if (open_) {
+        StoreLevel(grid_, PackedLevel(bytes.data() + phaseOffset(currentPhase_), kLevelBytes));
+    }
+    return bytes;
+}
+
+void RomDocument::reload() {
+    requireOpen();
+    ByteArray disk = ReadWholeFile(fileName_, kMaxImageBytes);
+    const std::optional<FileStamp> stamp = StampOf(fileName_);
+    if (disk.size() != bytes_.size()) {
+        throw Error(QStringLiteral("%1 now has %2 bytes, and the open image has %3: open it "
+                                   "again to see it.")
+                        .arg(DisplayPath(fileName_))
+                        .arg(disk.size())
+                        .arg(bytes_.size()));
+    }
+    storePhase();
+    if (disk != bytes_) {
+        undoStack_->push(new ReplaceBytesCommand(*this, bytes_, disk, QStringLiteral("Reload")));
+    }
+    savedBytes_ = std::move(disk);
+    stamp_ = stamp;
+    undoStack_->setClean();
 }
 
 bool RomDocument::fileChangedOnDisk() const {

@@ -12,6 +12,7 @@
 #include "core/Bytes.h"
 #include "core/FileIO.h"
 #include "core/graphics/NesColours.h"
+#include "core/history/RestorePointStore.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
 
@@ -47,6 +48,8 @@ public:
     bool isOpen() const { return open_; }
     // Every byte of the opened file, header included; empty while closed.
     const ByteArray& bytes() const { return bytes_; }
+    // The bytes with the phase on screen stored: what a save would write.
+    ByteArray currentBytes() const;
     // The bytes as last opened or saved (what the file on disk should hold).
     const ByteArray& savedBytes() const { return savedBytes_; }
     // Where Save writes; kept by close.
@@ -84,9 +87,23 @@ public:
               const NESColourTable& colours);
     // Forgets the image and the sheet; keeps the file name.
     void close();
-    // Stores the phase on screen, then writes the bytes over the file
-    // atomically. On failure Error is thrown and the edits stay in memory.
-    void save();
+    // Stores the phase on screen, records a restore point of what the file
+    // holds (named `what`: "save" or the command's name) when restore points
+    // are set, then writes the bytes over the file atomically. On failure
+    // Error is thrown, the file is left as it was and the edits stay in
+    // memory.
+    void save(const QString& what = QStringLiteral("save"));
+    // Where save records restore points; none until set.
+    void setRestorePointSettings(const RestorePointSettings& settings) {
+        restorePoints_ = settings;
+    }
+    const RestorePointSettings& restorePointSettings() const { return restorePoints_; }
+    // Takes what another program wrote into the file as one undo step
+    // ("Reload"), after which the document counts as saved: undoing it
+    // brings back what the editor had, as unsaved changes. Throws Error when
+    // the file cannot be read or no longer has the image's size (nothing
+    // changes then).
+    void reload();
     // Whether a file stands at the path that is no longer the one opened or
     // last saved: another program wrote it, or the path now leads to another
     // file. A file that went away is not one.
@@ -177,6 +194,7 @@ private:
     NESColourTable colours_{};
     QUndoStack* undoStack_;
     int stroke_ = 0;
+    RestorePointSettings restorePoints_;
 };
 
 } // namespace brickyard

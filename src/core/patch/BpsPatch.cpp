@@ -331,6 +331,58 @@ ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
     return BpsWriter(source, target).write();
 }
 
+ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
+                                std::span<const std::uint8_t> target) {
+    if (source.size() != target.size() || source.size() > kBpsMaxFileBytes) {
+        throw Error(QStringLiteral("Brickyard can make an aligned patch only of two files of one "
+                                   "size up to 64 MiB."));
+    }
+    // Equal bytes shorter than this stay inside the literal run around them:
+    // a read of the source costs a byte of its own.
+    constexpr std::size_t kMinEqual = 4;
+    const std::size_t size = target.size();
+    ByteArray patch(kMagic.begin(), kMagic.end());
+    PutNumber(patch, size);
+    PutNumber(patch, size);
+    PutNumber(patch, 0); // no metadata
+    std::size_t at = 0;
+    while (at < size) {
+        const std::size_t equalEnd = static_cast<std::size_t>(
+            std::mismatch(source.begin() + static_cast<std::ptrdiff_t>(at), source.end(),
+                          target.begin() + static_cast<std::ptrdiff_t>(at))
+                .first -
+            source.begin());
+        if (equalEnd > at) {
+            PutNumber(patch, static_cast<std::uint64_t>(equalEnd - at - 1) << 2 | SourceRead);
+            at = equalEnd;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < size) {
+            if (source[end] != target[end]) {
+                ++end;
+                continue;
+            }
+            std::size_t equal = end;
+            while (equal < size && equal - end < kMinEqual && source[equal] == target[equal]) {
+                ++equal;
+            }
+            if (equal - end >= kMinEqual || equal == size) {
+                break;
+            }
+            end = equal;
+        }
+        PutNumber(patch, static_cast<std::uint64_t>(end - at - 1) << 2 | TargetRead);
+        patch.insert(patch.end(), target.begin() + static_cast<std::ptrdiff_t>(at),
+                     target.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
+    PutLittleEndian32(patch, Crc32(source));
+    PutLittleEndian32(patch, Crc32(target));
+    PutLittleEndian32(patch, Crc32(patch));
+    return patch;
+}
+
 ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch) {
     if (patch.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), patch.begin())) {
         Refuse(QStringLiteral("it does not begin with \"BPS1\"."));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/FileLimits.h"
 #include "core/IntegerText.h"
@@ -36,8 +37,9 @@ void putEditorValue(IniFile& ini, QStringView key, const QString& value, bool is
 
 } // namespace
 
-Settings::Settings(const QString& fileName, const QString& dataDir)
-    : fileName_(fileName), dataDir_(dataDir) {}
+Settings::Settings(const QString& fileName, const QString& dataDir, const QString& userDataDir)
+    : fileName_(fileName), dataDir_(dataDir),
+      userDataDir_(userDataDir.isEmpty() ? QFileInfo(fileName).absolutePath() : userDataDir) {}
 
 void Settings::setDefaults() {
     gridlineColour = kDefaultGridlineColour;
@@ -47,6 +49,8 @@ void Settings::setDefaults() {
     zoom = kDefaultZoom;
     emulatorCommand.clear();
     recentFiles.clear();
+    restorePoints = {};
+    recoverySeconds = kDefaultRecoverySeconds;
     applyPaletteSetting();
 }
 
@@ -59,6 +63,16 @@ void Settings::load() {
     paletteIndex = readInteger(ini, kOptions, u"Palette", 0);
     zoom = std::clamp(readInteger(ini, kEditor, u"Zoom", kDefaultZoom), kMinZoom, kMaxZoom);
     emulatorCommand = ini.value(kEditor, u"EmulatorCommand").value_or(QString());
+    restorePoints.maxPoints =
+        std::clamp(readInteger(ini, kEditor, u"RestorePoints", RestorePointLimits::kDefaultPoints),
+                   1, kMaxRestorePointsEver);
+    restorePoints.maxBytes = std::clamp<qint64>(readInteger(ini, kEditor, u"RestorePointMiB",
+                                                            RestorePointLimits::kDefaultMebibytes),
+                                                1, 4096) *
+                             kMebibyte;
+    recoverySeconds =
+        std::clamp(readInteger(ini, kEditor, u"RecoverySeconds", kDefaultRecoverySeconds), 1,
+                   kMaxRecoverySeconds);
     recentFiles.clear();
     for (int i = 1; i <= kMaxRecentFiles; ++i) {
         const auto path = ini.value(kEditor, kRecentKey.arg(i));
@@ -86,6 +100,13 @@ void Settings::save() const {
     ini.setValue(kOptions, u"Palette", QString::number(paletteIndex));
     putEditorValue(ini, u"Zoom", QString::number(zoom), zoom == kDefaultZoom);
     putEditorValue(ini, u"EmulatorCommand", emulatorCommand, emulatorCommand.isEmpty());
+    putEditorValue(ini, u"RestorePoints", QString::number(restorePoints.maxPoints),
+                   restorePoints.maxPoints == RestorePointLimits::kDefaultPoints);
+    const qint64 mebibytes = restorePoints.maxBytes / kMebibyte;
+    putEditorValue(ini, u"RestorePointMiB", QString::number(mebibytes),
+                   mebibytes == RestorePointLimits::kDefaultMebibytes);
+    putEditorValue(ini, u"RecoverySeconds", QString::number(recoverySeconds),
+                   recoverySeconds == kDefaultRecoverySeconds);
     for (int i = 1; i <= kMaxRecentFiles; ++i) {
         const QString path = recentFiles.value(i - 1);
         putEditorValue(ini, kRecentKey.arg(i), path, path.isEmpty());
