@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/settings/ProgramFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +30,29 @@ CliResult Finish(QProcess& process) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The tool's environment: restore points go to a folder of the test
+// program's own, never beside the built tool.
+QProcessEnvironment ToolEnvironment(const QString& userDataFolder = CliUserDataFolder()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kUserDataFolderVariable), userDataFolder);
+    return environment;
+}
+
 QString Setpriv() {
     return QStandardPaths::findExecutable(QStringLiteral("setpriv"));
 }
 
 } // namespace
 
+const QString& CliUserDataFolder() {
+    static const QTemporaryDir folder;
+    static const QString path = folder.path();
+    return path;
+}
+
 CliResult RunCli(const QStringList& arguments) {
     QProcess process;
+    process.setProcessEnvironment(ToolEnvironment());
     process.start(kCli, arguments);
     return Finish(process);
 }
@@ -57,6 +75,7 @@ CliResult RunCliWithBytes(const QByteArrayList& arguments) {
     Q_UNUSED(arguments)
     ADD_FAILURE() << "arguments as bytes need Unix";
 #endif
+    process.setProcessEnvironment(ToolEnvironment());
     process.start(kCli, {});
     return Finish(process);
 }
@@ -70,7 +89,13 @@ bool CanRunCliAs() {
 }
 
 CliResult RunCliAs(const QString& user, const QString& group, const QStringList& arguments) {
+    // A folder the other user may write in, as its own data folder would be.
+    QTemporaryDir userData;
+    QFile::setPermissions(userData.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther);
     QProcess process;
+    process.setProcessEnvironment(ToolEnvironment(userData.path()));
     process.start(Setpriv(),
                   QStringList{QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + group,
                               QStringLiteral("--clear-groups"), kCli} +
@@ -79,6 +104,7 @@ CliResult RunCliAs(const QString& user, const QString& group, const QStringList&
 }
 
 CliProcess::CliProcess(const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
+    process_->setProcessEnvironment(ToolEnvironment());
     process_->start(kCli, arguments);
 }
 

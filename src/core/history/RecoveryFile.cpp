@@ -164,7 +164,7 @@ RecoveryData DecodeRecoveryData(std::span<const std::uint8_t> bytes, const QStri
     if (!reader.done()) {
         reader.refuse(QStringLiteral("something follows its last line."));
     }
-    if (crc != CrcOf(bytes.first(sealed + 1))) {
+    if (crc != CrcOf(bytes.first(sealed))) {
         reader.refuse(QStringLiteral("it is damaged (its checksum does not match)."));
     }
     return data;
