@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
 
     const QString programDir = QApplication::applicationDirPath();
     brickyard::Settings settings(brickyard::SettingsFileLocation(programDir),
-                                 brickyard::DataFolder(programDir));
+                                 brickyard::DataFolder(programDir),
+                                 brickyard::UserDataFolder(programDir));
     brickyard::QtPrompts prompts;
     brickyard::MainWindow window(settings, prompts);
     window.show();

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -19,7 +20,9 @@
 #include "app/controls/ThemeOwnerGuard.h"
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
+#include "app/window/ImageWatcher.h"
 #include "app/window/PhasesDock.h"
+#include "app/window/RecoveryController.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
 
@@ -43,6 +46,10 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     buildViews();
     buildStatusBar();
     connectDocument();
+    recovery_ = std::make_unique<RecoveryController>(document_, prompts_, this);
+    connect(recovery_.get(), &RecoveryController::failed, this, &MainWindow::showStatus);
+    watcher_ = std::make_unique<ImageWatcher>(document_, prompts_, this);
+    connect(watcher_.get(), &ImageWatcher::status, this, &MainWindow::showStatus);
     showRomState();
     fitToViews();
     CentreOnDesktop(*this);
@@ -95,6 +102,8 @@ void MainWindow::buildActions() {
         makeAction("actCreatePreferences", tr("Preferences"), &MainWindow::showPreferences);
     actCreatePreferences_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actCreateAbout_ = makeAction("actCreateAbout", tr("About.."), &MainWindow::showAbout);
+    actRestorePoints_ =
+        makeAction("actRestorePoints", tr("Restore Points..."), &MainWindow::showRestorePoints);
     mnuExit_ = makeAction("mnuExit", tr("Exit"), &MainWindow::exit);
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -158,6 +167,7 @@ void MainWindow::buildMenus() {
     file->addAction(actExportPicture_);
     file->addAction(actCreatePatch_);
     file->addAction(actApplyPatch_);
+    file->addAction(actRestorePoints_);
     file->addSeparator();
     file->addAction(actCreatePreferences_);
     file->addSeparator();
@@ -273,7 +283,8 @@ void MainWindow::showRomState() {
     for (QAction* action :
          {actSaveROM_, actCloseROM_, actCreateImport_, actCreateExport_, actCreateExportSaveState_,
           tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_, actCopyPhase_, actPastePhase_,
-          actExportPicture_, actTestInEmulator_, actCreatePatch_, actApplyPatch_}) {
+          actExportPicture_, actTestInEmulator_, actCreatePatch_, actApplyPatch_,
+          actRestorePoints_}) {
         action->setEnabled(open);
     }
     if (!open) {
@@ -335,6 +346,14 @@ void MainWindow::applyStartupSettings() {
     tlbGridlines_->setChecked(showGridlines_);
     setZoom(settings_.zoom);
     updateRecentFiles();
+    document_.setRestorePointSettings(settings_.restorePointSettings());
+    recovery_->configure(settings_.userDataDir(), settings_.recoverySeconds);
+    // Asked once the window shows, before anything else is opened.
+    QTimer::singleShot(0, this, [this] {
+        recovery_->offerLeftRecoveries([this](const QString& path) {
+            return maySetImageAside() && run([this, &path] { openImage(path); });
+        });
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

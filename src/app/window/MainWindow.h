@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -17,7 +18,9 @@ class QDropEvent;
 namespace brickyard {
 
 class ImageView;
+class ImageWatcher;
 class PhasesDock;
+class RecoveryController;
 class Prompts;
 class Settings;
 
@@ -119,6 +122,7 @@ private:
     void exportSaveState();
     void showPreferences();
     void showAbout();
+    void showRestorePoints();
 
     // Redrawing on the document's signals.
     void redrawLevel();
@@ -139,6 +143,9 @@ private:
     Settings& settings_;
     Prompts& prompts_;
     RomDocument document_;
+    // Both go before the document does.
+    std::unique_ptr<RecoveryController> recovery_;
+    std::unique_ptr<ImageWatcher> watcher_;
     std::function<void()> exitProgram_;
     bool shown_ = false;
 
@@ -179,6 +186,7 @@ private:
     QAction* actTestInEmulator_ = nullptr;
     QAction* actCreatePatch_ = nullptr;
     QAction* actApplyPatch_ = nullptr;
+    QAction* actRestorePoints_ = nullptr;
     QMenu* mnuRecent_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
     ImageView* imgLevel_ = nullptr;

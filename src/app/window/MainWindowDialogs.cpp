@@ -6,6 +6,7 @@
 #include "app/dialogs/ImportLevelDialog.h"
 #include "app/dialogs/JumpToDialog.h"
 #include "app/dialogs/PreferencesDialog.h"
+#include "app/dialogs/RestorePointsDialog.h"
 #include "app/dialogs/SaveStateExportDialog.h"
 #include "app/dialogs/StartingLivesDialog.h"
 #include "app/window/MainWindow.h"
@@ -60,6 +61,10 @@ void MainWindow::exportSaveState() {
 
 void MainWindow::showStartingLives() {
     run([this] { showModal<StartingLivesDialog>(document_, prompts_, this); });
+}
+
+void MainWindow::showRestorePoints() {
+    run([this] { showModal<RestorePointsDialog>(document_, prompts_, this); });
 }
 
 } // namespace brickyard

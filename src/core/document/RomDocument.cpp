@@ -116,6 +116,11 @@ void RomDocument::reload() {
                         .arg(disk.size())
                         .arg(bytes_.size()));
     }
+    // Rewritten with what it held: nothing to take, the edits stay.
+    if (disk == savedBytes_) {
+        stamp_ = stamp;
+        return;
+    }
     storePhase();
     if (disk != bytes_) {
         undoStack_->push(new ReplaceBytesCommand(*this, bytes_, disk, QStringLiteral("Reload")));

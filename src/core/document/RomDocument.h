@@ -102,7 +102,8 @@ public:
     // ("Reload"), after which the document counts as saved: undoing it
     // brings back what the editor had, as unsaved changes. Throws Error when
     // the file cannot be read or no longer has the image's size (nothing
-    // changes then).
+    // changes then). A file that holds what was last opened or saved is only
+    // taken as the file the document was saved to; the edits stay.
     void reload();
     // Whether a file stands at the path that is no longer the one opened or
     // last saved: another program wrote it, or the path now leads to another

@@ -4,12 +4,11 @@
 #include <span>
 #include <vector>
 
+#include <QLockFile>
 #include <QString>
 
 #include "core/Bytes.h"
 #include "core/history/RestorePointIndex.h"
-
-class QLockFile;
 
 namespace brickyard {
 
