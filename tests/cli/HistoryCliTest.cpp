@@ -96,8 +96,7 @@ TEST_F(HistoryCliTest, BadRequestsAndBadFilesAreRefused) {
     const CliResult notANumber = RunCli({"restore", romPath_, "two", "-o", dir_.filePath("x")});
     EXPECT_EQ(notANumber.exitCode, 2);
 
-    const QString index = RestorePointStore::FolderFor(fixtures::CliUserDataFolder(), romPath_) +
-                          QStringLiteral("/index");
+    const QString index = RestorePointStore(fixtures::CliUserDataFolder(), romPath_).indexPath();
     WriteWholeFile(index, ByteArray(100, 'x'));
     const CliResult damaged = RunCli({"history", romPath_});
     EXPECT_EQ(damaged.exitCode, 1);

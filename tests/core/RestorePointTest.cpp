@@ -159,7 +159,7 @@ TEST_F(RestorePointTest, AWriteOfTheSameBytesOrANewFileRecordsNothing) {
 
 TEST_F(RestorePointTest, ADamagedIndexIsRefusedAndSetAsideByTheNextWrite) {
     write(edited(0, 1));
-    const QString index = store().folder() + QStringLiteral("/index");
+    const QString index = store().indexPath();
     ByteArray bytes = ReadWholeFile(index);
     bytes[30] ^= 0x01;
     WriteWholeFile(index, bytes);
@@ -174,8 +174,7 @@ TEST_F(RestorePointTest, AnIndexOfAnotherImageIsRefused) {
     const QString other = dir_.writeFile("other/level.nes", rom_.bytes());
     const QString otherFolder = RestorePointStore::FolderFor(userData(), other);
     QDir().mkpath(otherFolder);
-    QFile::copy(store().folder() + QStringLiteral("/index"),
-                otherFolder + QStringLiteral("/index"));
+    QFile::copy(store().indexPath(), otherFolder + QStringLiteral("/index-1"));
     EXPECT_TRUE(ErrorOf([&] {
                     RestorePointStore(userData(), other).index();
                 }).contains(QStringLiteral("belong to %1").arg(DisplayPath(imagePath_))));
@@ -255,7 +254,7 @@ TEST(RestorePointIndexTest, EncodesAndDecodesEveryField) {
 }
 
 TEST(RestorePointIndexTest, RefusesWhatItWouldNotWrite) {
-    RestorePointIndex index{QStringLiteral("/x.nes"), {1, 1}, {}};
+    RestorePointIndex index{QStringLiteral("/x.nes"), {1, 1}, {1, 1}, 0, {}};
     RestorePoint point;
     point.id = 2;
     point.time = QDateTime::fromMSecsSinceEpoch(1, Qt::UTC);

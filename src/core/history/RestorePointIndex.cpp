@@ -110,6 +110,7 @@ ByteArray EncodeRestorePointIndex(const RestorePointIndex& index) {
     QByteArray text = kFirstLine + '\n';
     text += "image " + Encoded(index.imagePath) + '\n';
     text += "tip " + IdText(index.tip) + '\n';
+    text += "base " + IdText(index.base) + ' ' + QByteArray::number(index.tipPatchId) + '\n';
     for (const RestorePoint& point : index.points) {
         text += "point " + QByteArray::number(point.id) + ' ' +
                 QByteArray::number(point.time.toMSecsSinceEpoch()) + ' ' + IdText(point.before) +
@@ -146,6 +147,7 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
     RestorePointIndex index;
     bool haveImage = false;
     bool haveTip = false;
+    bool haveBase = false;
     QByteArrayList lines = body.split('\n');
     lines.removeFirst(); // the first line
     lines.removeLast();  // after the last newline
@@ -158,6 +160,10 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
         } else if (kind == "tip" && fields.size() == 3 && !haveTip) {
             index.tip = decoder.content(fields[1], fields[2]);
             haveTip = true;
+        } else if (kind == "base" && fields.size() == 4 && !haveBase) {
+            index.base = decoder.content(fields[1], fields[2]);
+            index.tipPatchId = decoder.number(fields[3], 0, qint64{1} << 50, "tip patch");
+            haveBase = true;
         } else if (kind == "point" && fields.size() == 10) {
             if (index.points.size() >= kMaxRestorePointsEver) {
                 decoder.refuse(
@@ -182,7 +188,7 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
                                .arg(QString::fromUtf8(line.left(60))));
         }
     }
-    if (!haveImage || !haveTip) {
+    if (!haveImage || !haveTip || !haveBase) {
         decoder.refuse(QStringLiteral("it names no image."));
     }
     return index;

@@ -40,10 +40,15 @@ struct RestorePoint {
 };
 
 // The index of an image's restore points: the image it belongs to, what the
-// newest write left (the tip), and the points, newest first.
+// newest write left (the tip), the full copy the tip is kept against (the
+// base), and the points, newest first.
 struct RestorePointIndex {
     QString imagePath;
     ContentId tip;
+    ContentId base;
+    // The point whose write left the patch from the base to the tip; 0 when
+    // the tip is the base.
+    qint64 tipPatchId = 0;
     QList<RestorePoint> points;
 };
 

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/FileLock.h"
 #include "core/patch/BpsPatch.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
@@ -18,19 +20,29 @@
 namespace brickyard {
 namespace {
 
-const QString kIndexName = QStringLiteral("index");
-const QString kTipName = QStringLiteral("tip");
+const QString kIndexPrefix = QStringLiteral("index-");
+const QString kBaseName = QStringLiteral("base");
 const QString kLockName = QStringLiteral("lock");
 // A patch from another point's bytes to this one's is never larger than the
 // image it makes, plus its framing.
 constexpr qint64 kMaxPatchFileBytes = kMaxImageBytes + kMebibyte;
-// How long a writer waits for another writer of the same image's points.
-constexpr int kLockWaitMs = 10000;
 
-// The store's own files are written whole to a temporary name and renamed
-// over: a crash leaves the old file or the new, never half of one. They are
-// not synced to the disk: a point lost to a power cut costs that point only,
-// and every file is checked when read.
+// Writes a file of the store. They are not synced to the disk: a point lost
+// to a power cut costs that point only, and every file is checked when read.
+void WriteNewStoreFile(const QString& path, std::span<const std::uint8_t> bytes) {
+    QFile file(path);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(path);
+        throw Error(QStringLiteral("cannot write %1: %2").arg(DisplayPath(path), reason));
+    }
+}
+
+// Files that replace others are written whole to a temporary name and renamed
+// over: a crash leaves the old file or the new, never half of one.
 void WriteStoreFile(const QString& path, std::span<const std::uint8_t> bytes) {
     const QString temporary = path + QStringLiteral(".new");
     QFile file(temporary);
@@ -53,10 +65,12 @@ void WriteStoreFile(const QString& path, std::span<const std::uint8_t> bytes) {
     }
 }
 
-// The smaller of the two kinds of patch from source to target.
-ByteArray MakePatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> target) {
+// The smaller of the two kinds of patch from source to target, whose
+// CRC-32s are known.
+ByteArray MakePatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> target,
+                    std::uint32_t sourceCrc, std::uint32_t targetCrc) {
     if (source.size() == target.size()) {
-        ByteArray aligned = CreateAlignedBpsPatch(source, target);
+        ByteArray aligned = CreateAlignedBpsPatch(source, target, sourceCrc, targetCrc);
         // Few changes: the aligned patch is as small as any.
         if (aligned.size() <= 4096 + target.size() / 64) {
             return aligned;
@@ -110,12 +124,35 @@ QString RestorePointStore::FolderFor(const QString& userDataFolder, const QStrin
     return userDataFolder + QStringLiteral("/RestorePoints/") + QString::fromLatin1(hash);
 }
 
-QString RestorePointStore::indexPath() const {
-    return folder_ + u'/' + kIndexName;
+QStringList RestorePointStore::indexFiles() const {
+    QList<std::pair<qint64, QString>> numbered;
+    for (const QString& name :
+         QDir(folder_).entryList({kIndexPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
+        bool ok = false;
+        const qint64 number = name.mid(kIndexPrefix.size()).toLongLong(&ok);
+        if (ok) {
+            numbered.append({number, folder_ + u'/' + name});
+        }
+    }
+    std::sort(numbered.begin(), numbered.end(), std::greater<>());
+    QStringList files;
+    for (const auto& entry : numbered) {
+        files.append(entry.second);
+    }
+    return files;
 }
 
-QString RestorePointStore::tipPath() const {
-    return folder_ + u'/' + kTipName;
+QString RestorePointStore::indexPath() const {
+    const QStringList files = indexFiles();
+    return files.isEmpty() ? folder_ + u'/' + kIndexPrefix + u'0' : files.first();
+}
+
+QString RestorePointStore::basePath() const {
+    return folder_ + u'/' + kBaseName;
+}
+
+QString RestorePointStore::tipPath(qint64 id) const {
+    return folder_ + QStringLiteral("/tip-%1.patch").arg(id);
 }
 
 QString RestorePointStore::patchPath(qint64 id) const {
@@ -123,17 +160,28 @@ QString RestorePointStore::patchPath(qint64 id) const {
 }
 
 RestorePointIndex RestorePointStore::index() const {
-    if (!QFileInfo::exists(indexPath())) {
-        return RestorePointIndex{imagePath_, {}, {}};
+    // The newest whole index counts: a crash may have cut a newer one short.
+    std::optional<Error> refusal;
+    for (const QString& path : indexFiles()) {
+        try {
+            RestorePointIndex index =
+                DecodeRestorePointIndex(ReadWholeFile(path, kMaxRestorePointIndexBytes), path);
+            if (index.imagePath != imagePath_) {
+                throw Error(QStringLiteral("The restore points in %1 belong to %2, not to %3.")
+                                .arg(DisplayPath(folder_), DisplayPath(index.imagePath),
+                                     DisplayPath(imagePath_)));
+            }
+            return index;
+        } catch (const Error& error) {
+            if (!refusal) {
+                refusal = error;
+            }
+        }
     }
-    RestorePointIndex index = DecodeRestorePointIndex(
-        ReadWholeFile(indexPath(), kMaxRestorePointIndexBytes), indexPath());
-    if (index.imagePath != imagePath_) {
-        throw Error(
-            QStringLiteral("The restore points in %1 belong to %2, not to %3.")
-                .arg(DisplayPath(folder_), DisplayPath(index.imagePath), DisplayPath(imagePath_)));
+    if (refusal) {
+        throw *refusal;
     }
-    return index;
+    return RestorePointIndex{imagePath_, {}, {}, 0, {}};
 }
 
 ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
@@ -144,16 +192,50 @@ ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
             return now;
         }
     }
-    if (QFileInfo::exists(tipPath())) {
-        ByteArray tip = ReadWholeFile(tipPath(), kMaxImageBytes);
-        if (ContentIdOf(tip) == wanted) {
-            return tip;
+    try {
+        if (QFileInfo::exists(basePath())) {
+            ByteArray base = ReadWholeFile(basePath(), kMaxImageBytes);
+            if (ContentIdOf(base) == wanted) {
+                return base;
+            }
+            if (index.tipPatchId > 0) {
+                ByteArray tip = ApplyBpsPatch(
+                    base, ReadWholeFile(tipPath(index.tipPatchId), kMaxPatchFileBytes));
+                if (ContentIdOf(tip) == wanted) {
+                    return tip;
+                }
+            }
         }
+    } catch (const Error&) {
+        // Told below.
     }
     throw Error(QStringLiteral("The restore points of %1 are unavailable: the image has changed "
-                               "since Brickyard last wrote it, and the copy of what it wrote (%2) "
-                               "is missing or damaged.")
-                    .arg(DisplayPath(imagePath_), DisplayPath(tipPath())));
+                               "since Brickyard last wrote it, and the copy of what it wrote (%2 "
+                               "and %3) is missing or damaged.")
+                    .arg(DisplayPath(imagePath_), DisplayPath(basePath()),
+                         DisplayPath(tipPath(index.tipPatchId))));
+}
+
+void RestorePointStore::keepTip(RestorePointIndex& index, std::span<const std::uint8_t> newBytes,
+                                ContentId newId) const {
+    index.tip = newId;
+    if (QFileInfo::exists(basePath()) && index.base.size > 0) {
+        const ByteArray base = ReadWholeFile(basePath(), kMaxImageBytes);
+        // The base's CRC-32 as the index records it: a base damaged since
+        // is found when the patch is applied, which checks it.
+        if (static_cast<qint64>(base.size()) == index.base.size) {
+            const ByteArray patch = MakePatch(base, newBytes, index.base.crc, newId.crc);
+            // Far from the base, a new base costs less than the patch.
+            if (patch.size() <= newBytes.size() / 4) {
+                index.tipPatchId = index.points.first().id;
+                WriteNewStoreFile(tipPath(index.tipPatchId), patch);
+                return;
+            }
+        }
+    }
+    WriteStoreFile(basePath(), newBytes);
+    index.base = index.tip;
+    index.tipPatchId = 0;
 }
 
 RestorePointStore::Versions RestorePointStore::versions(int number) const {
@@ -213,27 +295,35 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
     if (!QDir().mkpath(folder_)) {
         throw fail(QStringLiteral("cannot create folder %1").arg(DisplayPath(folder_)));
     }
-    QLockFile lock(folder_ + u'/' + kLockName);
-    if (!lock.tryLock(kLockWaitMs)) {
-        throw fail(QStringLiteral("another program holds its lock file %1")
-                       .arg(DisplayPath(folder_ + u'/' + kLockName)));
+    // Never removed: a lock on a file that another writer could remove
+    // would lock nothing.
+    const QString lockPath = folder_ + u'/' + kLockName;
+    QFile lockFile(lockPath);
+    if (!lockFile.open(QIODevice::Append)) {
+        throw fail(QStringLiteral("cannot create %1: %2")
+                       .arg(DisplayPath(lockPath), lockFile.errorString()));
     }
+    lockFile.close();
+    const FileLock lock(lockPath);
     const ByteArray old = ReadWholeFile(imagePath_, kMaxImageBytes);
     if (std::equal(old.begin(), old.end(), newBytes.begin(), newBytes.end())) {
         return;
     }
 
-    RestorePointIndex points{imagePath_, {}, {}};
+    RestorePointIndex points{imagePath_, {}, {}, 0, {}};
     try {
         points = index();
     } catch (const Error&) {
         // Kept for whoever wants to look; the image's next points start anew.
-        QFile::remove(indexPath() + QStringLiteral(".damaged"));
-        QFile::rename(indexPath(), indexPath() + QStringLiteral(".damaged"));
+        for (const QString& path : indexFiles()) {
+            QFile::remove(path + QStringLiteral(".damaged"));
+            QFile::rename(path, path + QStringLiteral(".damaged"));
+        }
     }
 
     try {
         const ContentId oldId = ContentIdOf(old);
+        const ContentId newId = ContentIdOf(newBytes);
         // Another program wrote the image since the newest point: that point's
         // patch is made anew from what the image holds now, so that the chain
         // reaches it. Without the bytes it started from, the older points
@@ -241,7 +331,8 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         if (!points.points.isEmpty() && points.points.first().source != oldId) {
             try {
                 const ByteArray before = versions(1).before;
-                const ByteArray patch = MakePatch(old, before);
+                const ByteArray patch =
+                    MakePatch(old, before, oldId.crc, points.points.first().before.crc);
                 WriteStoreFile(patchPath(points.points.first().id), patch);
                 points.points.first().source = oldId;
                 points.points.first().patchBytes = static_cast<qint64>(patch.size());
@@ -255,16 +346,17 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         point.what = what;
         point.phases = layout != nullptr ? ChangedPhases(*layout, old, newBytes) : QList<int>{};
         point.before = oldId;
-        point.source = ContentIdOf(newBytes);
-        const ByteArray patch = MakePatch(newBytes, old);
+        point.source = newId;
+        const ByteArray patch = MakePatch(newBytes, old, point.source.crc, oldId.crc);
         point.patchBytes = static_cast<qint64>(patch.size());
-        WriteStoreFile(patchPath(point.id), patch);
+        // A new name: the index names it only once it is whole.
+        WriteNewStoreFile(patchPath(point.id), patch);
         points.points.prepend(point);
-        points.tip = point.source;
+        keepTip(points, newBytes, newId);
 
         // The oldest go first; the newest always stays.
         QList<qint64> dropped;
-        qint64 total = points.tip.size;
+        qint64 total = points.base.size;
         for (const RestorePoint& kept : points.points) {
             total += kept.patchBytes;
         }
@@ -273,10 +365,22 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
             total -= points.points.last().patchBytes;
             dropped.append(points.points.takeLast().id);
         }
-        WriteStoreFile(tipPath(), newBytes);
-        WriteStoreFile(indexPath(), EncodeRestorePointIndex(points));
+        const QStringList oldIndexes = indexFiles();
+        const QString newIndex = folder_ + u'/' + kIndexPrefix + QString::number(point.id);
+        WriteNewStoreFile(newIndex, EncodeRestorePointIndex(points));
+        // What the new index no longer needs.
+        for (const QString& path : oldIndexes) {
+            if (path != newIndex) {
+                QFile::remove(path);
+            }
+        }
         for (qint64 id : dropped) {
             QFile::remove(patchPath(id));
+        }
+        for (const QString& name : QDir(folder_).entryList({QStringLiteral("tip-*.patch")})) {
+            if (folder_ + u'/' + name != tipPath(points.tipPatchId)) {
+                QFile::remove(folder_ + u'/' + name);
+            }
         }
     } catch (const Error& error) {
         throw fail(error.message());

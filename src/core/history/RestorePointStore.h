@@ -32,14 +32,20 @@ struct RestorePointSettings {
 // The restore points of one image, in a folder of their own under the user's
 // data folder, named by a hash of the image's canonical path so that images
 // of one name in different folders never mix. The folder holds
-// - "index": the points (RestorePointIndex), the image's path checked on
-//   every use;
-// - "<id>.bps": each point's patch;
-// - "tip": the image as the newest write left it, from which the chain of
-//   patches starts when another program has written the image since.
-// Writers take a lock file in the folder. Every file is checked before use:
-// a damaged or missing patch makes that point and the older ones, which need
-// it, unavailable, with a message that says which.
+// - "index-<n>": the points (RestorePointIndex), the image's path checked on
+//   every use; n is the newest point's number;
+// - "<n>.bps": each point's patch;
+// - "base": a full copy of the image as one write left it, and
+//   "tip-<n>.patch" a patch from it to the image as the newest write left it
+//   (the tip), from which the chain of patches starts when another program
+//   has written the image since. The base is written again only when the tip
+//   has moved far from it.
+// A write adds new files and then removes the ones they replace: no file is
+// renamed over another (which costs a journal flush on some file systems),
+// and a crash leaves the older index whole beside a newer one, of which the
+// newest whole one counts. Writers take a lock on the file "lock". Every file
+// is checked before use: a damaged or missing patch makes that point and the
+// older ones, which need it, unavailable, with a message that says which.
 class RestorePointStore {
 public:
     RestorePointStore(const QString& userDataFolder, const QString& imagePath,
@@ -54,6 +60,8 @@ public:
     // The points, newest first; none when none were recorded. Throws Error
     // when the index is damaged or belongs to another image.
     RestorePointIndex index() const;
+    // The index file in use; "index-0" when there is none.
+    QString indexPath() const;
 
     // Records the bytes the image has now, before newBytes are written over
     // it. Nothing is recorded when there is no file yet or it already holds
@@ -75,8 +83,14 @@ public:
     ByteArray bytesBefore(int number) const { return versions(number).before; }
 
 private:
-    QString indexPath() const;
-    QString tipPath() const;
+    // The index files, newest first.
+    QStringList indexFiles() const;
+    QString basePath() const;
+    QString tipPath(qint64 id) const;
+    // Writes what it takes to rebuild the tip, newBytes, into the folder and
+    // the index.
+    void keepTip(RestorePointIndex& index, std::span<const std::uint8_t> newBytes,
+                 ContentId newId) const;
     QString patchPath(qint64 id) const;
     // The chain's start: the image now when it is what the newest write left,
     // else the tip file.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -331,8 +332,33 @@ ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
     return BpsWriter(source, target).write();
 }
 
+namespace {
+
+// The first offset from `at` on where two spans of one size differ, or their
+// size: whole blocks compared by memcmp, which is many times faster than a
+// byte loop over images that differ in a few places.
+std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                            std::size_t at) {
+    constexpr std::size_t kBlock = 256;
+    while (at + kBlock <= a.size() && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) {
+        at += kBlock;
+    }
+    while (at < a.size() && a[at] == b[at]) {
+        ++at;
+    }
+    return at;
+}
+
+} // namespace
+
 ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
                                 std::span<const std::uint8_t> target) {
+    return CreateAlignedBpsPatch(source, target, Crc32(source), Crc32(target));
+}
+
+ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
+                                std::span<const std::uint8_t> target, std::uint32_t sourceCrc,
+                                std::uint32_t targetCrc) {
     if (source.size() != target.size() || source.size() > kBpsMaxFileBytes) {
         throw Error(QStringLiteral("Brickyard can make an aligned patch only of two files of one "
                                    "size up to 64 MiB."));
@@ -347,11 +373,7 @@ ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
     PutNumber(patch, 0); // no metadata
     std::size_t at = 0;
     while (at < size) {
-        const std::size_t equalEnd = static_cast<std::size_t>(
-            std::mismatch(source.begin() + static_cast<std::ptrdiff_t>(at), source.end(),
-                          target.begin() + static_cast<std::ptrdiff_t>(at))
-                .first -
-            source.begin());
+        const std::size_t equalEnd = FirstDifference(source, target, at);
         if (equalEnd > at) {
             PutNumber(patch, static_cast<std::uint64_t>(equalEnd - at - 1) << 2 | SourceRead);
             at = equalEnd;
@@ -377,8 +399,8 @@ ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
                      target.begin() + static_cast<std::ptrdiff_t>(end));
         at = end;
     }
-    PutLittleEndian32(patch, Crc32(source));
-    PutLittleEndian32(patch, Crc32(target));
+    PutLittleEndian32(patch, sourceCrc);
+    PutLittleEndian32(patch, targetCrc);
     PutLittleEndian32(patch, Crc32(patch));
     return patch;
 }

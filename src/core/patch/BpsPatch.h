@@ -32,6 +32,10 @@ ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
 // differ or exceed kBpsMaxFileBytes.
 ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
                                 std::span<const std::uint8_t> target);
+// The same, with the CRC-32s of both already known (they are not checked).
+ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
+                                std::span<const std::uint8_t> target, std::uint32_t sourceCrc,
+                                std::uint32_t targetCrc);
 
 // The target the patch makes of source. Throws Error, and returns nothing,
 // when the patch is damaged (its own CRC-32), was made for another source
