@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include "FuzzSupport.h"
 #include "core/Error.h"

@@ -179,7 +179,7 @@ void HistorySeeds() {
     const fuzz::SmallImage small = fuzz::MakeSmallImage(3);
     ByteArray bytes = small.rom;
     fuzz::WriteFileBytes(image, bytes);
-    const RestorePointStore store(dir.filePath(QStringLiteral("user")), image);
+    RestorePointStore store(dir.filePath(QStringLiteral("user")), image);
     for (int k = 0; k < 2; ++k) {
         bytes[static_cast<std::size_t>(small.layout.LevelOffsets[1] + k)] ^= 0x5A;
         store.record(bytes, QStringLiteral("save"), &small.layout);

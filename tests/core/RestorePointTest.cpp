@@ -254,7 +254,7 @@ TEST(RestorePointIndexTest, EncodesAndDecodesEveryField) {
 }
 
 TEST(RestorePointIndexTest, RefusesWhatItWouldNotWrite) {
-    RestorePointIndex index{QStringLiteral("/x.nes"), {1, 1}, {1, 1}, 0, {}};
+    RestorePointIndex index{QStringLiteral("/x.nes"), {1, 1}, {1, 1}, {}, {}};
     RestorePoint point;
     point.id = 2;
     point.time = QDateTime::fromMSecsSinceEpoch(1, Qt::UTC);

@@ -60,7 +60,8 @@ RestorePointsDialog::RestorePointsDialog(RomDocument& document, Prompts& prompts
 
     auto* pictureArea = new QScrollArea(this);
     pictureArea->setObjectName(QStringLiteral("picPhases"));
-    pictureArea->setMinimumSize(kLevelWidth + 60, 300);
+    // A label and two half-size pictures side by side, and the scroll bar.
+    pictureArea->setMinimumSize(kLevelWidth + 150, 300);
     pictureArea->setWidgetResizable(true);
     auto* pictureHolder = new QWidget;
     pictures_ = new QGridLayout(pictureHolder);

@@ -110,7 +110,10 @@ ByteArray EncodeRestorePointIndex(const RestorePointIndex& index) {
     QByteArray text = kFirstLine + '\n';
     text += "image " + Encoded(index.imagePath) + '\n';
     text += "tip " + IdText(index.tip) + '\n';
-    text += "base " + IdText(index.base) + ' ' + QByteArray::number(index.tipPatchId) + '\n';
+    const QByteArray tipPatch(reinterpret_cast<const char*>(index.tipPatch.data()),
+                              static_cast<qsizetype>(index.tipPatch.size()));
+    text += "base " + IdText(index.base) + ' ' +
+            (tipPatch.isEmpty() ? QByteArray("-") : tipPatch.toBase64()) + '\n';
     for (const RestorePoint& point : index.points) {
         text += "point " + QByteArray::number(point.id) + ' ' +
                 QByteArray::number(point.time.toMSecsSinceEpoch()) + ' ' + IdText(point.before) +
@@ -162,7 +165,14 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
             haveTip = true;
         } else if (kind == "base" && fields.size() == 4 && !haveBase) {
             index.base = decoder.content(fields[1], fields[2]);
-            index.tipPatchId = decoder.number(fields[3], 0, qint64{1} << 50, "tip patch");
+            if (fields[3] != "-") {
+                const auto tipPatch = QByteArray::fromBase64Encoding(
+                    fields[3], QByteArray::AbortOnBase64DecodingErrors);
+                if (!tipPatch || tipPatch.decoded.isEmpty()) {
+                    decoder.refuse(QStringLiteral("its tip patch is not Base64."));
+                }
+                index.tipPatch.assign(tipPatch.decoded.begin(), tipPatch.decoded.end());
+            }
             haveBase = true;
         } else if (kind == "point" && fields.size() == 10) {
             if (index.points.size() >= kMaxRestorePointsEver) {

@@ -46,9 +46,8 @@ struct RestorePointIndex {
     QString imagePath;
     ContentId tip;
     ContentId base;
-    // The point whose write left the patch from the base to the tip; 0 when
-    // the tip is the base.
-    qint64 tipPatchId = 0;
+    // The patch from the base to the tip; empty when the tip is the base.
+    ByteArray tipPatch;
     QList<RestorePoint> points;
 };
 

@@ -151,18 +151,14 @@ QString RestorePointStore::basePath() const {
     return folder_ + u'/' + kBaseName;
 }
 
-QString RestorePointStore::tipPath(qint64 id) const {
-    return folder_ + QStringLiteral("/tip-%1.patch").arg(id);
-}
-
 QString RestorePointStore::patchPath(qint64 id) const {
     return folder_ + QStringLiteral("/%1.bps").arg(id);
 }
 
-RestorePointIndex RestorePointStore::index() const {
+RestorePointIndex RestorePointStore::index(const QStringList& files) const {
     // The newest whole index counts: a crash may have cut a newer one short.
     std::optional<Error> refusal;
-    for (const QString& path : indexFiles()) {
+    for (const QString& path : files) {
         try {
             RestorePointIndex index =
                 DecodeRestorePointIndex(ReadWholeFile(path, kMaxRestorePointIndexBytes), path);
@@ -181,7 +177,7 @@ RestorePointIndex RestorePointStore::index() const {
     if (refusal) {
         throw *refusal;
     }
-    return RestorePointIndex{imagePath_, {}, {}, 0, {}};
+    return RestorePointIndex{imagePath_, {}, {}, {}, {}};
 }
 
 ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
@@ -198,9 +194,8 @@ ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
             if (ContentIdOf(base) == wanted) {
                 return base;
             }
-            if (index.tipPatchId > 0) {
-                ByteArray tip = ApplyBpsPatch(
-                    base, ReadWholeFile(tipPath(index.tipPatchId), kMaxPatchFileBytes));
+            if (!index.tipPatch.empty()) {
+                ByteArray tip = ApplyBpsPatch(base, index.tipPatch);
                 if (ContentIdOf(tip) == wanted) {
                     return tip;
                 }
@@ -210,10 +205,9 @@ ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
         // Told below.
     }
     throw Error(QStringLiteral("The restore points of %1 are unavailable: the image has changed "
-                               "since Brickyard last wrote it, and the copy of what it wrote (%2 "
-                               "and %3) is missing or damaged.")
-                    .arg(DisplayPath(imagePath_), DisplayPath(basePath()),
-                         DisplayPath(tipPath(index.tipPatchId))));
+                               "since Brickyard last wrote it, and the copy of what it wrote (%2) "
+                               "is missing or damaged.")
+                    .arg(DisplayPath(imagePath_), DisplayPath(basePath())));
 }
 
 void RestorePointStore::keepTip(RestorePointIndex& index, std::span<const std::uint8_t> newBytes,
@@ -226,16 +220,15 @@ void RestorePointStore::keepTip(RestorePointIndex& index, std::span<const std::u
         if (static_cast<qint64>(base.size()) == index.base.size) {
             const ByteArray patch = MakePatch(base, newBytes, index.base.crc, newId.crc);
             // Far from the base, a new base costs less than the patch.
-            if (patch.size() <= newBytes.size() / 4) {
-                index.tipPatchId = index.points.first().id;
-                WriteNewStoreFile(tipPath(index.tipPatchId), patch);
+            if (patch.size() <= std::min<std::size_t>(newBytes.size() / 4, kMebibyte)) {
+                index.tipPatch = patch;
                 return;
             }
         }
     }
     WriteStoreFile(basePath(), newBytes);
     index.base = index.tip;
-    index.tipPatchId = 0;
+    index.tipPatch.clear();
 }
 
 RestorePointStore::Versions RestorePointStore::versions(int number) const {
@@ -310,12 +303,13 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         return;
     }
 
-    RestorePointIndex points{imagePath_, {}, {}, 0, {}};
+    const QStringList oldIndexes = indexFiles();
+    RestorePointIndex points{imagePath_, {}, {}, {}, {}};
     try {
-        points = index();
+        points = index(oldIndexes);
     } catch (const Error&) {
         // Kept for whoever wants to look; the image's next points start anew.
-        for (const QString& path : indexFiles()) {
+        for (const QString& path : oldIndexes) {
             QFile::remove(path + QStringLiteral(".damaged"));
             QFile::rename(path, path + QStringLiteral(".damaged"));
         }
@@ -365,7 +359,6 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
             total -= points.points.last().patchBytes;
             dropped.append(points.points.takeLast().id);
         }
-        const QStringList oldIndexes = indexFiles();
         const QString newIndex = folder_ + u'/' + kIndexPrefix + QString::number(point.id);
         WriteNewStoreFile(newIndex, EncodeRestorePointIndex(points));
         // What the new index no longer needs.
@@ -376,11 +369,6 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         }
         for (qint64 id : dropped) {
             QFile::remove(patchPath(id));
-        }
-        for (const QString& name : QDir(folder_).entryList({QStringLiteral("tip-*.patch")})) {
-            if (folder_ + u'/' + name != tipPath(points.tipPatchId)) {
-                QFile::remove(folder_ + u'/' + name);
-            }
         }
     } catch (const Error& error) {
         throw fail(error.message());

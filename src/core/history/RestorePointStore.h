@@ -35,11 +35,11 @@ struct RestorePointSettings {
 // - "index-<n>": the points (RestorePointIndex), the image's path checked on
 //   every use; n is the newest point's number;
 // - "<n>.bps": each point's patch;
-// - "base": a full copy of the image as one write left it, and
-//   "tip-<n>.patch" a patch from it to the image as the newest write left it
-//   (the tip), from which the chain of patches starts when another program
-//   has written the image since. The base is written again only when the tip
-//   has moved far from it.
+// - "base": a full copy of the image as one write left it; the index holds a
+//   patch from it to the image as the newest write left it (the tip), from
+//   which the chain of patches starts when another program has written the
+//   image since. The base is written again only when the tip has moved far
+//   from it.
 // A write adds new files and then removes the ones they replace: no file is
 // renamed over another (which costs a journal flush on some file systems),
 // and a crash leaves the older index whole beside a newer one, of which the
@@ -59,7 +59,7 @@ public:
 
     // The points, newest first; none when none were recorded. Throws Error
     // when the index is damaged or belongs to another image.
-    RestorePointIndex index() const;
+    RestorePointIndex index() const { return index(indexFiles()); }
     // The index file in use; "index-0" when there is none.
     QString indexPath() const;
 
@@ -85,8 +85,9 @@ public:
 private:
     // The index files, newest first.
     QStringList indexFiles() const;
+    // The newest whole one of the files.
+    RestorePointIndex index(const QStringList& files) const;
     QString basePath() const;
-    QString tipPath(qint64 id) const;
     // Writes what it takes to rebuild the tip, newBytes, into the folder and
     // the index.
     void keepTip(RestorePointIndex& index, std::span<const std::uint8_t> newBytes,
