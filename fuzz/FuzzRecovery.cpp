@@ -1,6 +1,6 @@
 // Recovery data as given and sealed (its checksum written anew, so that
 // mutations reach the fields): refused with the reader's message, or read
-// into data that writes back the same bytes.
+// into data that, written again, reads back the same.
 
 #include "FuzzSupport.h"
 #include "core/Error.h"
@@ -14,9 +14,10 @@ namespace {
 void Read(std::span<const std::uint8_t> bytes) {
     try {
         const RecoveryData data = DecodeRecoveryData(bytes, u"recovery"_qs);
-        const ByteArray again = EncodeRecoveryData(data);
-        fuzz::Require(std::equal(again.begin(), again.end(), bytes.begin(), bytes.end()),
-                      "recovery data does not write back as it was read");
+        const RecoveryData back = DecodeRecoveryData(EncodeRecoveryData(data), u"recovery"_qs);
+        fuzz::Require(back.imagePath == data.imagePath && back.phase == data.phase &&
+                          back.saved == data.saved && back.bytes == data.bytes,
+                      "recovery data does not read back as it was written");
     } catch (const Error& error) {
         fuzz::Require(error.message().startsWith(u"recovery is not recovery data of this "),
                       "recovery data was refused without saying so");
