@@ -114,6 +114,10 @@ void RestorePointsDialog::showChosenPoint() {
         pictures_->addWidget(message, 0, 0, 1, 3);
         return;
     }
+    if (point.phases.isEmpty()) {
+        pictures_->addWidget(new QLabel(tr("This write changed no phase.")), 0, 0);
+        return;
+    }
     pictures_->addWidget(new QLabel(tr("Before")), 0, 1);
     pictures_->addWidget(new QLabel(tr("After")), 0, 2);
     int line = 1;
