@@ -68,7 +68,7 @@ public:
     // newBytes. The layout, when given, names the phases that change. Throws
     // Error("Cannot record a restore point for <image>: <reason>") when the
     // point cannot be written: the caller must then leave the image alone.
-    // A damaged index is set aside ("index.damaged") and a new one begun.
+    // A damaged index is set aside ("index-<n>.damaged") and a new one begun.
     void record(std::span<const std::uint8_t> newBytes, const QString& what,
                 const RomLayout* layout);
 
