@@ -16,6 +16,8 @@
 #include "core/editing/GridRegion.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/SaveState.h"
+#include "core/history/RecoveryFile.h"
+#include "core/history/RestorePointStore.h"
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"
 #include "core/settings/Settings.h"
@@ -171,6 +173,32 @@ void PatchSeeds() {
     Seed("bps_patch", "two-files.bin", fuzz::JoinPatchInput(source, target));
 }
 
+void HistorySeeds() {
+    // A store of two points made by the store itself.
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("image.nes"));
+    const fuzz::SmallImage small = fuzz::MakeSmallImage(3);
+    ByteArray bytes = small.rom;
+    fuzz::WriteFileBytes(image, bytes);
+    RestorePointStore store(dir.filePath(QStringLiteral("user")), image);
+    for (int k = 0; k < 2; ++k) {
+        bytes[static_cast<std::size_t>(small.layout.LevelOffsets[1] + k)] ^= 0x5A;
+        store.record(bytes, QStringLiteral("save"), &small.layout);
+        fuzz::WriteFileBytes(image, bytes);
+    }
+    const RestorePointIndex index = store.index();
+    const ByteArray indexBytes = fuzz::ReadFileBytes(store.indexPath());
+    const ByteArray newest = fuzz::ReadFileBytes(
+        store.folder() + QStringLiteral("/%1.bps").arg(index.points.first().id));
+    Seed("restore_points", "two-points.bin", fuzz::JoinPatchInput(indexBytes, newest));
+    Seed("restore_points", "index-only.bin", fuzz::JoinPatchInput(indexBytes, {}));
+
+    RecoveryData data{image, 1, ContentIdOf(small.rom), bytes};
+    Seed("recovery", "small.bin", EncodeRecoveryData(data));
+    data.bytes.clear();
+    Seed("recovery", "empty-image.bin", EncodeRecoveryData(data));
+}
+
 void OpenSeeds() {
     for (const int phases : {1, 3, 12}) {
         const fuzz::SmallImage image = fuzz::MakeSmallImage(phases);
@@ -212,6 +240,7 @@ int main(int argc, char** argv) {
         PatchSeeds();
         OpenSeeds();
         RegionTextSeeds();
+        HistorySeeds();
     } catch (const Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

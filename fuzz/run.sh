@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
 done
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(description settings palettes level_data save_state open fceux_state ips_patch
-        bps_patch region_text)
+        bps_patch region_text restore_points recovery)
 fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

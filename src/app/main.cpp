@@ -84,7 +84,8 @@ int main(int argc, char* argv[]) {
 
     const QString programDir = QApplication::applicationDirPath();
     brickyard::Settings settings(brickyard::SettingsFileLocation(programDir),
-                                 brickyard::DataFolder(programDir));
+                                 brickyard::DataFolder(programDir),
+                                 brickyard::UserDataFolder(programDir));
     // Before any window exists: every text is translated as it is made.
     brickyard::InstallTranslations(settings.dataDir(),
                                    brickyard::Settings::StoredLanguage(settings.fileName()));

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <limits>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +13,10 @@
 #include "core/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/graphics/PngFile.h"
+#include "core/rom/LayoutCheck.h"
+#include "core/rom/RomDescription.h"
 #include "core/settings/ProgramFiles.h"
+#include "core/settings/Settings.h"
 
 namespace brickyard::cli {
 
@@ -235,8 +239,41 @@ NESColourTable Colours(const CommandLine& line) {
 std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString& descriptionPath,
                                           const NESColourTable& colours) {
     auto document = std::make_unique<RomDocument>();
+    document->setRestorePointSettings(RestorePoints());
     document->open(romPath, descriptionPath, colours);
     return document;
+}
+
+void RecordImageWrite(const QString& path, std::span<const std::uint8_t> bytes,
+                      const QString& what) {
+    // The phases are named when the description in the data folder fits
+    // the file; any file may be written, so a misfit is no error.
+    std::optional<RomLayout> layout;
+    try {
+        RomLayout read;
+        ReadROMDescription(DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath())),
+                           read);
+        if (CheckLayout(read, bytes).isEmpty()) {
+            layout = read;
+        }
+    } catch (const Error&) {
+    }
+    RecordRestorePoint(RestorePoints(), path, bytes, what, layout ? &*layout : nullptr);
+}
+
+RestorePointSettings RestorePoints() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    Settings settings(SettingsFileLocation(programDir), DataFolder(programDir),
+                      UserDataFolder(programDir));
+    // The limits the editor is set to; an options.ini that cannot be read
+    // leaves the defaults, which keep more rather than fewer.
+    try {
+        if (QFileInfo::exists(settings.fileName())) {
+            settings.load();
+        }
+    } catch (const Error&) {
+    }
+    return settings.restorePointSettings();
 }
 
 int PhaseIndex(const RomDocument& document, int phase) {

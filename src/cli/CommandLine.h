@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 #include <QCommandLineOption>
@@ -101,8 +102,16 @@ QString OutputPath(const CommandLine& line, const QStringList& inputs);
 // The built-in colours, or those of the --palette file, which must exist.
 NESColourTable Colours(const CommandLine& line);
 
+// Where restore points go and how many are kept: the editor's user data
+// folder and the limits of its settings.
+RestorePointSettings RestorePoints();
+// Records a restore point of the file before the command writes these bytes
+// over it (nothing when there is no file yet).
+void RecordImageWrite(const QString& path, std::span<const std::uint8_t> bytes,
+                      const QString& what);
+
 // Opens the image through the document, so the layout check guards every
-// read the command makes.
+// read the command makes. Its saves record restore points.
 std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString& descriptionPath,
                                           const NESColourTable& colours);
 // The 0-based phase of a 1-based --phase; Error when the image has no such

@@ -29,4 +29,8 @@ int RunSaveState(const QStringList& arguments);
 int RunPatch(const QStringList& arguments);
 int RunApply(const QStringList& arguments);
 
+// Restore points: HistoryCommands.cpp
+int RunHistory(const QStringList& arguments);
+int RunRestore(const QStringList& arguments);
+
 } // namespace brickyard::cli

@@ -55,7 +55,7 @@ int RunImport(const QStringList& arguments) {
     if (!document->importLevelFile(index, line.positional(1))) {
         throw Error(kInvalidLevelDataHeaderMessage);
     }
-    document->save();
+    document->save(QStringLiteral("import"));
     return kExitDone;
 }
 

@@ -63,6 +63,7 @@ int RunApply(const QStringList& arguments) {
     FileStamp imageStamp;
     const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes, imageStamp);
     const ByteArray result = ApplyPatch(image, patch);
+    RecordImageWrite(output, result, QStringLiteral("apply"));
     // Over the image, only over the file that was read.
     if (overImage) {
         WriteWholeFile(output, result, imageStamp);

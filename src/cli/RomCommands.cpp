@@ -127,7 +127,7 @@ int RunLives(const QStringList& arguments) {
         return kExitDone;
     }
     document->setStartingLives(static_cast<std::uint8_t>(lives));
-    document->save();
+    document->save(QStringLiteral("lives"));
     return kExitDone;
 }
 

@@ -39,6 +39,8 @@ constexpr std::array kCommands = {
             RunSaveState},
     Command{"patch", "Write an IPS or BPS patch that turns one file into another", RunPatch},
     Command{"apply", "Apply an IPS or BPS patch to a file", RunApply},
+    Command{"history", "List the restore points of a ROM image", RunHistory},
+    Command{"restore", "Write the bytes a ROM image had before one of its writes", RunRestore},
 };
 
 QString ProgramHelp() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/FileIO.h"
+#include "core/FileLimits.h"
 #include "core/rom/IniFile.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
@@ -28,10 +29,15 @@ TEST(EditorSettingsTest, DefaultsAreNotWritten) {
     settings.zoom = 4;
     settings.emulatorCommand = QStringLiteral("mednafen %f");
     settings.addRecentFile(QStringLiteral("/roms/a.nes"));
+    settings.restorePoints = {50, 8 * kMebibyte};
+    settings.recoverySeconds = 5;
     settings.save();
     Settings loaded(settings.fileName(), dir.path());
     loaded.load();
     EXPECT_EQ(loaded.zoom, 4);
+    EXPECT_EQ(loaded.restorePoints.maxPoints, 50);
+    EXPECT_EQ(loaded.restorePoints.maxBytes, 8 * kMebibyte);
+    EXPECT_EQ(loaded.recoverySeconds, 5);
     EXPECT_EQ(loaded.emulatorCommand, QStringLiteral("mednafen %f"));
     EXPECT_EQ(loaded.recentFiles, QStringList{QStringLiteral("/roms/a.nes")});
 
@@ -39,6 +45,8 @@ TEST(EditorSettingsTest, DefaultsAreNotWritten) {
     loaded.zoom = Settings::kDefaultZoom;
     loaded.emulatorCommand.clear();
     loaded.recentFiles.clear();
+    loaded.restorePoints = {};
+    loaded.recoverySeconds = Settings::kDefaultRecoverySeconds;
     loaded.save();
     EXPECT_FALSE(FileText(settings.fileName()).contains(QStringLiteral("[Editor]")));
 }

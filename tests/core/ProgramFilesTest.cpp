@@ -93,6 +93,22 @@ TEST_F(SettingsFileTest, PortableFolderTheUserCanWriteKeepsItsOwn) {
     EXPECT_FALSE(QFileInfo::exists(dir_.filePath("config")));
 }
 
+TEST_F(SettingsFileTest, UserDataGoesBesideAPortableProgramOrIntoTheUsersDataFolder) {
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QByteArray oldNamed = qgetenv(kUserDataFolderVariable);
+    qunsetenv(kUserDataFolderVariable);
+    qputenv("XDG_DATA_HOME", dir_.filePath("data").toLocal8Bit());
+    portable();
+    EXPECT_EQ(UserDataFolder(bin()), bin());
+    installed();
+    QDir(bin() + "/Data").removeRecursively();
+    EXPECT_EQ(UserDataFolder(bin()), dir_.filePath("data/brickyard"));
+    qputenv(kUserDataFolderVariable, dir_.filePath("elsewhere").toLocal8Bit());
+    EXPECT_EQ(UserDataFolder(bin()), dir_.filePath("elsewhere"));
+    Restore("XDG_DATA_HOME", oldData);
+    Restore(kUserDataFolderVariable, oldNamed);
+}
+
 TEST_F(SettingsFileTest, InstalledProgramUsesTheUsersFolderAndMakesIt) {
     installed();
     EXPECT_EQ(UserSettingsFolder(), dir_.filePath("config/brickyard"));

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "core/settings/ProgramFiles.h"
+
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
@@ -30,14 +32,29 @@ CliResult Finish(QProcess& process) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The tool's environment: restore points go to a folder of the test
+// program's own, never beside the built tool.
+QProcessEnvironment ToolEnvironment(const QString& userDataFolder = CliUserDataFolder()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kUserDataFolderVariable), userDataFolder);
+    return environment;
+}
+
 QString Setpriv() {
     return QStandardPaths::findExecutable(QStringLiteral("setpriv"));
 }
 
 } // namespace
 
+const QString& CliUserDataFolder() {
+    static const QTemporaryDir folder;
+    static const QString path = folder.path();
+    return path;
+}
+
 CliResult RunCli(const QStringList& arguments) {
     QProcess process;
+    process.setProcessEnvironment(ToolEnvironment());
     process.start(kCli, arguments);
     return Finish(process);
 }
@@ -60,6 +77,7 @@ CliResult RunCliWithBytes(const QByteArrayList& arguments) {
     Q_UNUSED(arguments)
     ADD_FAILURE() << "arguments as bytes need Unix";
 #endif
+    process.setProcessEnvironment(ToolEnvironment());
     process.start(kCli, {});
     return Finish(process);
 }
@@ -73,6 +91,11 @@ bool CanRunCliAs() {
 }
 
 CliResult RunCliAs(const QString& user, const QString& group, const QStringList& arguments) {
+    // A folder the other user may write in, as its own data folder would be.
+    QTemporaryDir userData;
+    QFile::setPermissions(userData.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther);
     QProcess process;
 #ifdef Q_OS_UNIX
     // The user's own data folder, where saves in place keep their journal:
@@ -84,9 +107,11 @@ CliResult RunCliAs(const QString& user, const QString& group, const QStringList&
             0) {
         ADD_FAILURE() << "cannot make a data folder for " << user.toStdString();
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = ToolEnvironment(userData.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     process.setProcessEnvironment(environment);
+#else
+    process.setProcessEnvironment(ToolEnvironment(userData.path()));
 #endif
     process.start(Setpriv(),
                   QStringList{QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + group,
@@ -96,6 +121,7 @@ CliResult RunCliAs(const QString& user, const QString& group, const QStringList&
 }
 
 CliProcess::CliProcess(const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
+    process_->setProcessEnvironment(ToolEnvironment());
     process_->start(kCli, arguments);
 }
 

@@ -17,6 +17,10 @@ struct CliResult {
     QString err;
 };
 
+// The folder the tool keeps restore points in when run from here: one for
+// the test program, removed at its end.
+const QString& CliUserDataFolder();
+
 // A run that does not end normally is a test failure, with exit code -1.
 CliResult RunCli(const QStringList& arguments);
 

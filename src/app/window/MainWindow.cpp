@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -24,9 +25,11 @@
 #include "app/tools/ToolManager.h"
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
+#include "app/window/ImageWatcher.h"
 #include "app/window/LevelView.h"
 #include "app/window/PhaseChangeReport.h"
 #include "app/window/PhasesDock.h"
+#include "app/window/RecoveryController.h"
 #include "app/window/StartPage.h"
 #include "app/window/StatusTextLabel.h"
 #include "app/window/ViewScrollArea.h"
@@ -56,6 +59,10 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     buildStatusBar();
     connectDocument();
     reserveStatusWidth();
+    recovery_ = std::make_unique<RecoveryController>(document_, prompts_, this);
+    connect(recovery_.get(), &RecoveryController::failed, this, &MainWindow::showStatus);
+    watcher_ = std::make_unique<ImageWatcher>(document_, prompts_, this);
+    connect(watcher_.get(), &ImageWatcher::status, this, &MainWindow::showStatus);
     showRomState();
     fitToViews();
     CentreOnDesktop(*this);
@@ -116,6 +123,8 @@ void MainWindow::buildActions() {
     actUserGuide_->setShortcut(QKeySequence(Qt::Key_F1));
     actKeyboardShortcuts_ =
         makeAction("actKeyboardShortcuts", tr("&Keyboard Shortcuts"), &MainWindow::showShortcuts);
+    actRestorePoints_ =
+        makeAction("actRestorePoints", tr("Restore Po&ints..."), &MainWindow::showRestorePoints);
     mnuExit_ = makeAction("mnuExit", tr("E&xit"), &MainWindow::exit);
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -196,6 +205,7 @@ void MainWindow::buildMenus() {
     file->addAction(actExportPicture_);
     file->addAction(actCreatePatch_);
     file->addAction(actApplyPatch_);
+    file->addAction(actRestorePoints_);
     file->addSeparator();
     file->addAction(actCreatePreferences_);
     file->addSeparator();
@@ -365,7 +375,7 @@ void MainWindow::showRomState() {
          {actSaveROM_, actSaveAs_, actRevert_, actCloseROM_, actCreateImport_, actCreateExport_,
           actCreateExportSaveState_, tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_,
           actCopyPhase_, actPastePhase_, actExportPicture_, actTestInEmulator_, actCreatePatch_,
-          actApplyPatch_}) {
+          actApplyPatch_, actRestorePoints_}) {
         action->setEnabled(open);
     }
     enableEditCommands(open);
@@ -508,6 +518,14 @@ void MainWindow::applyStartupSettings() {
         startPage_->showRecentImages();
     }
     setZoom(settings_.zoom);
+    document_.setRestorePointSettings(settings_.restorePointSettings());
+    recovery_->configure(settings_.userDataDir(), settings_.recoverySeconds);
+    // Asked once the window shows, before anything else is opened.
+    QTimer::singleShot(0, this, [this] {
+        recovery_->offerLeftRecoveries([this](const QString& path) {
+            return maySetImageAside() && run([this, &path] { openImage(path); });
+        });
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -22,7 +23,9 @@ namespace brickyard {
 class ImageView;
 class PhaseChangeReport;
 class LevelView;
+class ImageWatcher;
 class PhasesDock;
+class RecoveryController;
 class ViewScrollArea;
 class StartPage;
 class Prompts;
@@ -152,6 +155,7 @@ private:
     void showAbout();
     void showGuide();
     void showShortcuts();
+    void showRestorePoints();
 
     // Redrawing on the document's signals.
     void redrawLevel();
@@ -184,6 +188,9 @@ private:
     Settings& settings_;
     Prompts& prompts_;
     RomDocument document_;
+    // Both go before the document does.
+    std::unique_ptr<RecoveryController> recovery_;
+    std::unique_ptr<ImageWatcher> watcher_;
     std::function<void()> exitProgram_;
     QString documentsFolder_;
     bool shown_ = false;
@@ -234,6 +241,7 @@ private:
     QAction* actFlipVertical_ = nullptr;
     QAction* actReplaceBlockType_ = nullptr;
     QList<QAction*> toolActions_;
+    QAction* actRestorePoints_ = nullptr;
     QMenu* mnuRecent_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
     QStackedWidget* stkCentral_ = nullptr;

@@ -11,6 +11,7 @@
 #include "app/dialogs/ImportLevelDialog.h"
 #include "app/dialogs/JumpToDialog.h"
 #include "app/dialogs/PreferencesDialog.h"
+#include "app/dialogs/RestorePointsDialog.h"
 #include "app/dialogs/SaveStateExportDialog.h"
 #include "app/dialogs/ShortcutsDialog.h"
 #include "app/dialogs/StartingLivesDialog.h"
@@ -98,6 +99,10 @@ void MainWindow::exportSaveState() {
 
 void MainWindow::showStartingLives() {
     run([this] { showModal<StartingLivesDialog>(document_, prompts_, this); });
+}
+
+void MainWindow::showRestorePoints() {
+    run([this] { showModal<RestorePointsDialog>(document_, prompts_, this); });
 }
 
 } // namespace brickyard

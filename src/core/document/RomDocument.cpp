@@ -88,9 +88,10 @@ void RomDocument::close() {
     emit modifiedChanged(false);
 }
 
-void RomDocument::save(SaveOver over) {
+void RomDocument::save(SaveOver over, const QString& what) {
     requireOpen();
     storePhase();
+    RecordRestorePoint(restorePoints_, fileName_, bytes_, what, &layout_);
     stamp_ = over == SaveOver::TheFileOpened && stamp_ ? WriteWholeFile(fileName_, bytes_, *stamp_)
                                                        : WriteWholeFile(fileName_, bytes_);
     savedBytes_ = bytes_;
@@ -101,6 +102,7 @@ void RomDocument::save(SaveOver over) {
 void RomDocument::saveAs(const QString& path) {
     requireOpen();
     storePhase();
+    RecordRestorePoint(restorePoints_, path, bytes_, QStringLiteral("save"), &layout_);
     stamp_ = WriteWholeFile(path, bytes_);
     fileName_ = path;
     savedBytes_ = bytes_;
@@ -109,25 +111,55 @@ void RomDocument::saveAs(const QString& path) {
 }
 
 void RomDocument::revert() {
+    takeFileBytes(QStringLiteral("Revert"), TakeWhen::Always, [this](qsizetype fileSize) {
+        return Error(QStringLiteral("Brickyard cannot revert to %1: the file now has %2 bytes, the "
+                                    "open image %3.")
+                         .arg(DisplayPath(fileName_))
+                         .arg(fileSize)
+                         .arg(bytes_.size()));
+    });
+    emit saved();
+}
+
+ByteArray RomDocument::currentBytes() const {
+    ByteArray bytes = bytes_;
+    if (open_) {
+        StoreLevel(grid_, PackedLevel(bytes.data() + phaseOffset(currentPhase_), kLevelBytes));
+    }
+    return bytes;
+}
+
+void RomDocument::reload() {
+    takeFileBytes(QStringLiteral("Reload"), TakeWhen::FileChanged, [this](qsizetype fileSize) {
+        return Error(QStringLiteral("%1 now has %2 bytes, and the open image has %3: open it "
+                                    "again to see it.")
+                         .arg(DisplayPath(fileName_))
+                         .arg(fileSize)
+                         .arg(bytes_.size()));
+    });
+}
+
+void RomDocument::takeFileBytes(const QString& stepName, TakeWhen when,
+                                const std::function<Error(qsizetype)>& sizeError) {
     requireOpen();
     FileStamp stamp;
     ByteArray disk = ReadWholeFile(fileName_, kMaxImageBytes, stamp);
     if (disk.size() != bytes_.size()) {
-        throw Error(QStringLiteral("Brickyard cannot revert to %1: the file now has %2 bytes, the "
-                                   "open image %3.")
-                        .arg(DisplayPath(fileName_))
-                        .arg(disk.size())
-                        .arg(bytes_.size()));
+        throw sizeError(static_cast<qsizetype>(disk.size()));
+    }
+    // Rewritten with what it held: nothing to take, the edits stay.
+    if (when == TakeWhen::FileChanged && disk == savedBytes_) {
+        stamp_ = stamp;
+        return;
     }
     storePhase();
     if (disk != bytes_) {
-        undoStack_->push(new ReplaceBytesCommand(*this, bytes_, disk, QStringLiteral("Revert")));
+        undoStack_->push(new ReplaceBytesCommand(*this, bytes_, disk, stepName));
     }
     savedBytes_ = std::move(disk);
     stamp_ = stamp;
-    // The image now matches its file: undoing the revert makes it modified.
+    // The image now matches its file: undoing the step makes it modified.
     undoStack_->setClean();
-    emit saved();
 }
 
 bool RomDocument::fileChangedOnDisk() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QCoreApplication>
@@ -11,8 +12,10 @@
 #include <QString>
 
 #include "core/Bytes.h"
+#include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/graphics/NesColours.h"
+#include "core/history/RestorePointStore.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
 
@@ -48,6 +51,8 @@ public:
     bool isOpen() const { return open_; }
     // Every byte of the opened file, header included; empty while closed.
     const ByteArray& bytes() const { return bytes_; }
+    // The bytes with the phase on screen stored: what a save would write.
+    ByteArray currentBytes() const;
     // The bytes as last opened or saved (what the file on disk should hold).
     const ByteArray& savedBytes() const { return savedBytes_; }
     // Where Save writes; kept by close.
@@ -95,11 +100,17 @@ public:
         // Whatever file stands at the path, as the user agreed to.
         WhateverIsThere,
     };
-    // Stores the phase on screen, then writes the bytes over the file
-    // atomically. On failure Error is thrown and the edits stay in memory.
-    void save(SaveOver over = SaveOver::TheFileOpened);
+    // Stores the phase on screen, records a restore point of what the file
+    // holds (named `what`: "save" or the command's name) when restore points
+    // are set, then writes the bytes over the file atomically. On failure
+    // Error is thrown, the file is left as it was and the edits stay in
+    // memory.
+    void save(SaveOver over = SaveOver::TheFileOpened,
+              const QString& what = QStringLiteral("save"));
+    void save(const QString& what) { save(SaveOver::TheFileOpened, what); }
     // Stores the phase on screen and writes the bytes to another file, which
-    // becomes the one the document saves to. On failure Error is thrown and
+    // becomes the one the document saves to; a file it replaces gets a
+    // restore point as a save's does. On failure Error is thrown and
     // the document stays on its old file.
     void saveAs(const QString& path);
     // Reads the file again and takes its bytes on as one undoable step
@@ -107,6 +118,18 @@ public:
     // back. Throws Error, changing nothing, when the file cannot be read or
     // no longer has the image's size.
     void revert();
+    // Where save records restore points; none until set.
+    void setRestorePointSettings(const RestorePointSettings& settings) {
+        restorePoints_ = settings;
+    }
+    const RestorePointSettings& restorePointSettings() const { return restorePoints_; }
+    // Takes what another program wrote into the file as one undo step
+    // ("Reload"), after which the document counts as saved: undoing it
+    // brings back what the editor had, as unsaved changes. Throws Error when
+    // the file cannot be read or no longer has the image's size (nothing
+    // changes then). A file that holds what was last opened or saved is only
+    // taken as the file the document was saved to; the edits stay.
+    void reload();
     // Whether a file stands at the path that is no longer the one opened or
     // last saved: another program wrote it, or the path now leads to another
     // file. A file that went away is not one.
@@ -176,6 +199,14 @@ private:
     friend class ReplaceBytesCommand;
     friend class StartingLivesCommand;
 
+    // Revert and reload: the file's bytes taken on as one undo step named
+    // stepName, after which the document counts as saved. A file of another
+    // size is refused with sizeError's error; FileChanged takes nothing when
+    // the file holds what was last opened or saved.
+    enum class TakeWhen { Always, FileChanged };
+    void takeFileBytes(const QString& stepName, TakeWhen when,
+                       const std::function<Error(qsizetype)>& sizeError);
+
     // The write paths the undo steps use.
     void showPhase(int phase);
     void writeCells(int phase, const QList<CellValue>& cells);
@@ -203,6 +234,7 @@ private:
     NESColourTable colours_{};
     QUndoStack* undoStack_;
     int stroke_ = 0;
+    RestorePointSettings restorePoints_;
 };
 
 } // namespace brickyard

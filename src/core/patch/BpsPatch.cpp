@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -346,6 +347,79 @@ ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
         PutLittleEndian32(patch, Crc32(target));
         PutLittleEndian32(patch, Crc32(patch));
     }
+    return patch;
+}
+
+namespace {
+
+// The first offset from `at` on where two spans of one size differ, or their
+// size: whole blocks compared by memcmp, which is many times faster than a
+// byte loop over images that differ in a few places.
+std::size_t FirstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                            std::size_t at) {
+    constexpr std::size_t kBlock = 256;
+    while (at + kBlock <= a.size() && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) {
+        at += kBlock;
+    }
+    while (at < a.size() && a[at] == b[at]) {
+        ++at;
+    }
+    return at;
+}
+
+} // namespace
+
+ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
+                                std::span<const std::uint8_t> target) {
+    return CreateAlignedBpsPatch(source, target, Crc32(source), Crc32(target));
+}
+
+ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
+                                std::span<const std::uint8_t> target, std::uint32_t sourceCrc,
+                                std::uint32_t targetCrc) {
+    if (source.size() != target.size() || source.size() > kBpsMaxFileBytes) {
+        throw Error(QStringLiteral("Brickyard can make an aligned patch only of two files of one "
+                                   "size up to 64 MiB."));
+    }
+    // Equal bytes shorter than this stay inside the literal run around them:
+    // a read of the source costs a byte of its own.
+    constexpr std::size_t kMinEqual = 4;
+    const std::size_t size = target.size();
+    ByteArray patch(kMagic.begin(), kMagic.end());
+    PutNumber(patch, size);
+    PutNumber(patch, size);
+    PutNumber(patch, 0); // no metadata
+    std::size_t at = 0;
+    while (at < size) {
+        const std::size_t equalEnd = FirstDifference(source, target, at);
+        if (equalEnd > at) {
+            PutNumber(patch, static_cast<std::uint64_t>(equalEnd - at - 1) << 2 | SourceRead);
+            at = equalEnd;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < size) {
+            if (source[end] != target[end]) {
+                ++end;
+                continue;
+            }
+            std::size_t equal = end;
+            while (equal < size && equal - end < kMinEqual && source[equal] == target[equal]) {
+                ++equal;
+            }
+            if (equal - end >= kMinEqual || equal == size) {
+                break;
+            }
+            end = equal;
+        }
+        PutNumber(patch, static_cast<std::uint64_t>(end - at - 1) << 2 | TargetRead);
+        patch.insert(patch.end(), target.begin() + static_cast<std::ptrdiff_t>(at),
+                     target.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
+    PutLittleEndian32(patch, sourceCrc);
+    PutLittleEndian32(patch, targetCrc);
+    PutLittleEndian32(patch, Crc32(patch));
     return patch;
 }
 

@@ -32,6 +32,17 @@ inline constexpr std::size_t kBpsMaxOverheadBytes = 32;
 ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
                          std::span<const std::uint8_t> target);
 
+// A patch between two files of one size made only of reads of the source at
+// the same offset and literal bytes: quick to make, and small when the files
+// differ in a few places (an edit of an image). Throws Error when the sizes
+// differ or exceed kBpsMaxFileBytes.
+ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
+                                std::span<const std::uint8_t> target);
+// The same, with the CRC-32s of both already known (they are not checked).
+ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
+                                std::span<const std::uint8_t> target, std::uint32_t sourceCrc,
+                                std::uint32_t targetCrc);
+
 // The target the patch makes of source. Throws Error, and returns nothing,
 // when the patch is damaged (its own CRC-32), was made for another source
 // (size or CRC-32), is cut short or not BPS at all, reads outside the source

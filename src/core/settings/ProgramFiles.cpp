@@ -24,11 +24,30 @@ QString UserSettingsFolder() {
            QStringLiteral("/brickyard");
 }
 
-QString SettingsFileLocation(const QString& programDir) {
+namespace {
+
+bool IsWritablePortableFolder(const QString& programDir) {
     // QFileInfo asks access(2), which also says no to root in a folder
     // marked immutable or on a read-only mount.
-    const bool portable = DataFolder(programDir) == programDir;
-    if (portable && QFileInfo(programDir).isWritable()) {
+    return DataFolder(programDir) == programDir && QFileInfo(programDir).isWritable();
+}
+
+} // namespace
+
+QString UserDataFolder(const QString& programDir) {
+    const QString named = qEnvironmentVariable(kUserDataFolderVariable);
+    if (!named.isEmpty()) {
+        return named;
+    }
+    if (IsWritablePortableFolder(programDir)) {
+        return programDir;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/brickyard");
+}
+
+QString SettingsFileLocation(const QString& programDir) {
+    if (IsWritablePortableFolder(programDir)) {
         return SettingsFilePath(programDir);
     }
     const QString folder = UserSettingsFolder();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/Error.h"
 #include "core/FileLimits.h"
@@ -37,8 +38,9 @@ void putEditorValue(IniFile& ini, QStringView key, const QString& value, bool is
 
 } // namespace
 
-Settings::Settings(const QString& fileName, const QString& dataDir)
-    : fileName_(fileName), dataDir_(dataDir) {}
+Settings::Settings(const QString& fileName, const QString& dataDir, const QString& userDataDir)
+    : fileName_(fileName), dataDir_(dataDir),
+      userDataDir_(userDataDir.isEmpty() ? QFileInfo(fileName).absolutePath() : userDataDir) {}
 
 void Settings::setDefaults() {
     gridlineColour = kDefaultGridlineColour;
@@ -49,6 +51,8 @@ void Settings::setDefaults() {
     emulatorCommand.clear();
     recentFiles.clear();
     language.clear();
+    restorePoints = {};
+    recoverySeconds = kDefaultRecoverySeconds;
     applyPaletteSetting();
 }
 
@@ -62,6 +66,16 @@ void Settings::load() {
     zoom = std::clamp(readInteger(ini, kEditor, u"Zoom", kDefaultZoom), kMinZoom, kMaxZoom);
     emulatorCommand = ini.value(kEditor, u"EmulatorCommand").value_or(QString());
     language = ini.value(kEditor, u"Language").value_or(QString());
+    restorePoints.maxPoints =
+        std::clamp(readInteger(ini, kEditor, u"RestorePoints", RestorePointLimits::kDefaultPoints),
+                   1, kMaxRestorePointsEver);
+    restorePoints.maxBytes = std::clamp<qint64>(readInteger(ini, kEditor, u"RestorePointMiB",
+                                                            RestorePointLimits::kDefaultMebibytes),
+                                                1, 4096) *
+                             kMebibyte;
+    recoverySeconds =
+        std::clamp(readInteger(ini, kEditor, u"RecoverySeconds", kDefaultRecoverySeconds), 1,
+                   kMaxRecoverySeconds);
     recentFiles.clear();
     for (int i = 1; i <= kMaxRecentFiles; ++i) {
         const auto path = ini.value(kEditor, kRecentKey.arg(i));
@@ -90,6 +104,13 @@ void Settings::save() const {
     putEditorValue(ini, u"Zoom", QString::number(zoom), zoom == kDefaultZoom);
     putEditorValue(ini, u"EmulatorCommand", emulatorCommand, emulatorCommand.isEmpty());
     putEditorValue(ini, u"Language", language, language.isEmpty());
+    putEditorValue(ini, u"RestorePoints", QString::number(restorePoints.maxPoints),
+                   restorePoints.maxPoints == RestorePointLimits::kDefaultPoints);
+    const qint64 mebibytes = restorePoints.maxBytes / kMebibyte;
+    putEditorValue(ini, u"RestorePointMiB", QString::number(mebibytes),
+                   mebibytes == RestorePointLimits::kDefaultMebibytes);
+    putEditorValue(ini, u"RecoverySeconds", QString::number(recoverySeconds),
+                   recoverySeconds == kDefaultRecoverySeconds);
     for (int i = 1; i <= kMaxRecentFiles; ++i) {
         const QString path = recentFiles.value(i - 1);
         putEditorValue(ini, kRecentKey.arg(i), path, path.isEmpty());

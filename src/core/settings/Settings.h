@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "core/graphics/NesColours.h"
+#include "core/history/RestorePointStore.h"
 
 namespace brickyard {
 
@@ -22,12 +23,19 @@ public:
     static constexpr int kMinZoom = 1;
     static constexpr int kMaxZoom = 6;
     static constexpr int kMaxRecentFiles = 8;
+    static constexpr int kDefaultRecoverySeconds = 20;
+    static constexpr int kMaxRecoverySeconds = 3600;
 
-    // fileName: the settings file; dataDir: the folder that holds Palettes/.
-    Settings(const QString& fileName, const QString& dataDir);
+    // fileName: the settings file; dataDir: the folder that holds Palettes/;
+    // userDataDir: where restore points and recovery data go (empty: the
+    // settings file's folder).
+    Settings(const QString& fileName, const QString& dataDir, const QString& userDataDir = {});
 
     const QString& fileName() const { return fileName_; }
     const QString& dataDir() const { return dataDir_; }
+    const QString& userDataDir() const { return userDataDir_; }
+    // Where restore points go and how many are kept.
+    RestorePointSettings restorePointSettings() const { return {userDataDir_, restorePoints}; }
 
     // Values before start-up applies the file or the defaults.
     std::uint8_t gridlineColour = 0;
@@ -42,6 +50,11 @@ public:
     // The language of the editor's texts, as a locale name ("ja", "de"); empty:
     // the system's. Applied at the next start.
     QString language;
+    // [Editor] RestorePoints and RestorePointMiB.
+    RestorePointLimits restorePoints;
+    // [Editor] RecoverySeconds: how soon after a change recovery data is
+    // written.
+    int recoverySeconds = kDefaultRecoverySeconds;
 
     // Derived: full path of the palette file in use; never stored.
     QString paletteFileName;
@@ -85,6 +98,7 @@ public:
 private:
     QString fileName_;
     QString dataDir_;
+    QString userDataDir_;
 };
 
 } // namespace brickyard
