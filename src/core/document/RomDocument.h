@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QImage>
@@ -11,6 +12,8 @@
 
 #include "core/Bytes.h"
 #include "core/FileIO.h"
+#include "core/compare/PatchPreview.h"
+#include "core/exchange/LevelPack.h"
 #include "core/graphics/NesColours.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
@@ -18,6 +21,8 @@
 class QUndoStack;
 
 namespace brickyard {
+
+class PhasesCommand;
 
 // A cell of the phase on screen and the block type it takes.
 struct CellValue {
@@ -126,6 +131,30 @@ public:
     // size. The phase on screen is reloaded.
     void replaceBytes(const ByteArray& bytes, const QString& what);
 
+    // Phases as units, each one undo step after which the phase on screen
+    // is the one that moved. Phases are 0-based; Error for one the image
+    // does not have. A step that would change no byte adds nothing.
+    // The phase moves to the slot; the phases between shift by one.
+    void movePhase(int from, int to);
+    // The phase's bytes copied over another slot.
+    void copyPhase(int from, int to);
+    // The two phases trade places; `other` is shown.
+    void swapPhases(int phase, int other);
+    // Phases of a level pack (already placed where they go) put in; the phase
+    // on screen stays.
+    void importPhases(const LevelPack& phases);
+    // The phases' bytes as they are now (the phase on screen with its edits).
+    LevelPack phasePack(int first, int last) const;
+
+    // What a patch would make of the image as it is now, nothing changed.
+    // Throws Error when it does not apply, or makes an image of another size
+    // or one the description no longer fits.
+    PatchPreview previewPatch(std::span<const std::uint8_t> patch) const;
+    // The chosen parts of a preview's patched image put in as one undo step.
+    // `what` names the step.
+    void applyPatchChoice(const PatchPreview& preview, const PatchChoice& choice,
+                          const QString& what);
+
     // The pictures of the phase on screen and of the picker.
     QImage levelPicture(bool gridlines, std::uint8_t gridlineColour) const;
     QImage pickerPicture(int selectedBlock) const;
@@ -147,6 +176,7 @@ signals:
 private:
     friend class PaintCellsCommand;
     friend class PhaseBytesCommand;
+    friend class PhasesCommand;
     friend class ReplaceBytesCommand;
     friend class StartingLivesCommand;
 
@@ -158,6 +188,10 @@ private:
     void writeAllBytes(const ByteArray& bytes);
 
     void requireOpen() const;
+    void requirePhase(int phase) const;
+    void pushPhasesCommand(std::unique_ptr<PhasesCommand> command);
+    // The bytes with the phase on screen packed in, without storing it.
+    ByteArray currentBytes() const;
     void loadPhase();
     std::size_t phaseOffset(int phase) const;
     int clampedPhase(int phase) const;
