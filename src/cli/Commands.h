@@ -29,4 +29,7 @@ int RunSaveState(const QStringList& arguments);
 int RunPatch(const QStringList& arguments);
 int RunApply(const QStringList& arguments);
 
+// Comparing images: CompareCommands.cpp. Exits 0 same, 1 different, 2 error.
+int RunDiff(const QStringList& arguments);
+
 } // namespace brickyard::cli

@@ -38,6 +38,7 @@ constexpr std::array kCommands = {
             RunSaveState},
     Command{"patch", "Write an IPS or BPS patch that turns one file into another", RunPatch},
     Command{"apply", "Apply an IPS or BPS patch to a file", RunApply},
+    Command{"diff", "Compare two ROM images, or an image with what a patch makes of it", RunDiff},
 };
 
 QString ProgramHelp() {

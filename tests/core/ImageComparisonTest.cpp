@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "core/compare/ImageComparison.h"
@@ -20,10 +21,26 @@ std::size_t PhaseByte(int phase, int k) {
     return static_cast<std::size_t>(kFirstPhase + phase * kLevelBytes + k);
 }
 
+// A difference as the tests spell it: each phase with its changed cells.
+struct Summary {
+    std::vector<std::pair<int, std::vector<CellChange>>> phases;
+    std::optional<LivesChange> lives;
+    std::vector<ByteRun> elsewhere;
+    friend bool operator==(const Summary&, const Summary&) = default;
+};
+
+Summary Summarise(const ImageDifference& difference) {
+    Summary summary{{}, difference.lives, difference.elsewhere};
+    for (const PhaseChange& change : difference.phases) {
+        summary.phases.emplace_back(change.phase, change.cells());
+    }
+    return summary;
+}
+
 struct CompareCase {
     const char* name;
     std::function<void(ByteArray&)> edit;
-    ImageDifference expected;
+    Summary expected;
 };
 
 TEST(ImageComparisonTest, FindsEachKindOfDifference) {
@@ -83,7 +100,7 @@ TEST(ImageComparisonTest, FindsEachKindOfDifference) {
         ByteArray after = rom.bytes();
         c.edit(after);
         const ImageDifference got = CompareImages(rom.layout(), rom.bytes(), after);
-        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(Summarise(got), c.expected);
         EXPECT_EQ(got.isEmpty(), std::string_view(c.name) == "same");
     }
 }
@@ -119,12 +136,12 @@ TEST(ImageComparisonTest, CellsAreThoseOfTheDecodedGrids) {
         }
         const PhaseChange* change = difference.phase(p);
         if (cells.empty()) {
-            EXPECT_TRUE(change == nullptr || change->cells.empty()) << "phase " << p;
+            EXPECT_EQ(change, nullptr) << "phase " << p;
             continue;
         }
         ++changedPhases;
         ASSERT_NE(change, nullptr) << "phase " << p;
-        EXPECT_EQ(change->cells, cells) << "phase " << p;
+        EXPECT_EQ(change->cells(), cells) << "phase " << p;
     }
     EXPECT_GT(changedPhases, 50);
     EXPECT_TRUE(difference.elsewhere.empty());

@@ -25,10 +25,14 @@ std::vector<Span> OwnedSpans(const RomLayout& layout) {
             static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(p)]);
         spans.push_back({offset, offset + kLevelBytes});
     }
+    const auto byBegin = [](const Span& a, const Span& b) { return a.begin < b.begin; };
+    // Descriptions list the phases in ascending order, so this rarely sorts.
+    if (!std::is_sorted(spans.begin(), spans.end(), byBegin)) {
+        std::sort(spans.begin(), spans.end(), byBegin);
+    }
     const auto lives = static_cast<std::size_t>(layout.StartingLivesOffset);
-    spans.push_back({lives, lives + 1});
-    std::sort(spans.begin(), spans.end(),
-              [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    const Span livesSpan{lives, lives + 1};
+    spans.insert(std::upper_bound(spans.begin(), spans.end(), livesSpan, byBegin), livesSpan);
     std::vector<Span> merged;
     for (const Span& span : spans) {
         if (!merged.empty() && span.begin <= merged.back().end) {
@@ -66,6 +70,11 @@ std::size_t FindFirst(const std::uint8_t* a, const std::uint8_t* b, std::size_t 
 
 void AddRuns(std::vector<ByteRun>& runs, const std::uint8_t* a, const std::uint8_t* b,
              std::size_t from, std::size_t to) {
+    // Most stretches are the same in both: the library's compare settles
+    // them fastest.
+    if (std::memcmp(a + from, b + from, to - from) == 0) {
+        return;
+    }
     std::size_t i = from;
     while (i < to) {
         const std::size_t start = FindFirst(a, b, i, to, true);
@@ -95,6 +104,17 @@ void RequireInside(const RomLayout& layout, std::size_t size) {
 
 } // namespace
 
+std::vector<CellChange> PhaseChange::cells() const {
+    std::vector<CellChange> cells;
+    for (int i = 0; i < kGridCells; ++i) {
+        if (changed(i)) {
+            const auto at = static_cast<std::size_t>(i);
+            cells.push_back({i / kGridColumns, i % kGridColumns, before[at], after[at]});
+        }
+    }
+    return cells;
+}
+
 std::int64_t ImageDifference::elsewhereBytes() const {
     return std::accumulate(elsewhere.begin(), elsewhere.end(), std::int64_t{0},
                            [](std::int64_t sum, const ByteRun& run) { return sum + run.length; });
@@ -117,6 +137,7 @@ ImageDifference CompareImages(const RomLayout& layout, std::span<const std::uint
     RequireInside(layout, before.size());
     RequireInside(layout, after.size());
     ImageDifference difference;
+    difference.phases.reserve(static_cast<std::size_t>(layout.NumberOfLevels));
     const std::uint8_t* a = before.data();
     const std::uint8_t* b = after.data();
 
@@ -126,26 +147,10 @@ ImageDifference CompareImages(const RomLayout& layout, std::span<const std::uint
         if (std::memcmp(a + offset, b + offset, kLevelBytes) == 0) {
             continue;
         }
-        PhaseChange change{p, {}};
-        // Two cells a byte, the left one in the high nibble (LevelCodec).
-        for (int k = 0; k < kLevelBytes; ++k) {
-            const std::uint8_t x = a[offset + static_cast<std::size_t>(k)];
-            const std::uint8_t y = b[offset + static_cast<std::size_t>(k)];
-            if (x == y) {
-                continue;
-            }
-            const int row = k / kBytesPerRow;
-            const int column = k % kBytesPerRow * 2;
-            if ((x ^ y) & 0xF0) {
-                change.cells.push_back({row, column, static_cast<std::uint8_t>(x >> 4),
-                                        static_cast<std::uint8_t>(y >> 4)});
-            }
-            if ((x ^ y) & 0x0F) {
-                change.cells.push_back({row, column + 1, static_cast<std::uint8_t>(x & 0x0F),
-                                        static_cast<std::uint8_t>(y & 0x0F)});
-            }
-        }
-        difference.phases.push_back(std::move(change));
+        PhaseChange& change = difference.phases.emplace_back();
+        change.phase = p;
+        change.before = LoadLevel(ConstPackedLevel(a + offset, kLevelBytes));
+        change.after = LoadLevel(ConstPackedLevel(b + offset, kLevelBytes));
     }
 
     const auto lives = static_cast<std::size_t>(layout.StartingLivesOffset);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
 
 namespace brickyard {
@@ -19,11 +20,18 @@ struct CellChange {
     friend bool operator==(const CellChange&, const CellChange&) = default;
 };
 
-// A phase (0-based) whose bytes differ, with its changed cells in row-major
-// order.
+// A phase (0-based) whose bytes differ, decoded as it is in each image.
 struct PhaseChange {
     int phase = 0;
-    std::vector<CellChange> cells;
+    LevelGrid before{};
+    LevelGrid after{};
+
+    // The cells whose block types differ, in row-major order.
+    std::vector<CellChange> cells() const;
+    // Whether the cell (row-major index) differs.
+    bool changed(int cell) const {
+        return before[static_cast<std::size_t>(cell)] != after[static_cast<std::size_t>(cell)];
+    }
     friend bool operator==(const PhaseChange&, const PhaseChange&) = default;
 };
 
