@@ -37,6 +37,7 @@ public:
         return rom_;
     }
     QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString folderName(QWidget*, const QString&) override { return {}; }
 
 private:
     QString rom_;

@@ -54,6 +54,10 @@ QString ScriptedPrompts::saveFileName(QWidget*, const QString&, const QString&) 
     return nextAnswer(saveFileNames, QString());
 }
 
+QString ScriptedPrompts::folderName(QWidget*, const QString&) {
+    return nextAnswer(folderNames, QString());
+}
+
 EditorFixture::EditorFixture() {
     programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), rom.descriptionText());
 }

@@ -137,7 +137,7 @@ TEST_F(PhaseUnitsTest, PartOfAPatchIsOneUndoStep) {
     target[0x3F0] ^= 0xFF;
     const ByteArray patch = CreatePatch(QStringLiteral("p.ips"), original_, target);
 
-    const PatchPreview preview = document_.previewPatch(patch);
+    const PatchPreview preview = document_.previewPatch(patch, QStringLiteral("p.ips"));
     EXPECT_EQ(document_.bytes(), original_);
     ASSERT_EQ(preview.difference.phases.size(), 2U);
     document_.applyPatchChoice(preview, {{4}, true, false}, QStringLiteral("Apply Patch"));
@@ -151,9 +151,12 @@ TEST_F(PhaseUnitsTest, PartOfAPatchIsOneUndoStep) {
 
     ByteArray longer = original_;
     longer.push_back(0);
-    EXPECT_TRUE(ErrorOf([&] {
-                    document_.previewPatch(CreatePatch(QStringLiteral("p.bps"), original_, longer));
-                }).contains(u"keeps the size of an open image"));
+    EXPECT_EQ(ErrorOf([&] {
+                  document_.previewPatch(CreatePatch(QStringLiteral("p.bps"), original_, longer),
+                                         QStringLiteral("grows.bps"));
+              }),
+              u"Brickyard cannot apply grows.bps: it changes the size of the image (1536 bytes, "
+              u"then 1537).");
 }
 
 } // namespace

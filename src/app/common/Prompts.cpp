@@ -9,10 +9,11 @@
 namespace brickyard {
 namespace {
 
-QMessageBox::StandardButton showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
-                                    QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                                    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
+QMessageBox::StandardButton
+showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+        QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+        QMessageBox::StandardButton escapeButton = QMessageBox::NoButton) {
     const BoxText shown = ShortenedForBox(text);
     QMessageBox box(icon, kApplicationTitle, shown.text, buttons, owner);
     if (!shown.details.isEmpty()) {
@@ -81,6 +82,13 @@ QString QtPrompts::saveFileName(QWidget* owner, const QString& filter,
     dialog.setDefaultSuffix(defaultSuffix);
     // Replacing an existing file is not asked about.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString QtPrompts::folderName(QWidget* owner, const QString& caption) {
+    QFileDialog dialog(owner, caption);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

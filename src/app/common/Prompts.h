@@ -34,6 +34,9 @@ public:
                                  OpenMode mode) = 0;
     virtual QString saveFileName(QWidget* owner, const QString& filter,
                                  const QString& defaultSuffix) = 0;
+    // A folder, existing or typed (a command creates it when needed), or an
+    // empty text when the user cancelled.
+    virtual QString folderName(QWidget* owner, const QString& caption) = 0;
 };
 
 // The real boxes and dialogs (QMessageBox, QFileDialog).
@@ -48,6 +51,7 @@ public:
                          OpenMode mode) override;
     QString saveFileName(QWidget* owner, const QString& filter,
                          const QString& defaultSuffix) override;
+    QString folderName(QWidget* owner, const QString& caption) override;
 };
 
 // A message too long for a box: its first lines, "… and N more" lines, and

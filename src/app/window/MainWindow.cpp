@@ -124,6 +124,12 @@ void MainWindow::buildActions() {
     actTestInEmulator_->setShortcut(QKeySequence(Qt::Key_F5));
     actCreatePatch_ = makeAction("actCreatePatch", tr("Create Patch..."), &MainWindow::createPatch);
     actApplyPatch_ = makeAction("actApplyPatch", tr("Apply Patch..."), &MainWindow::applyPatch);
+    actSwapPhase_ =
+        makeAction("actSwapPhase", tr("Swap Phase With..."), &MainWindow::swapPhaseWith);
+    actExportPhases_ =
+        makeAction("actExportPhases", tr("Export Phases..."), &MainWindow::exportPhases);
+    actImportPhases_ =
+        makeAction("actImportPhases", tr("Import Phases..."), &MainWindow::importPhases);
     actShowPhases_ = new QAction(tr("Phases"), this);
     actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
     actShowPhases_->setCheckable(true);
@@ -158,6 +164,8 @@ void MainWindow::buildMenus() {
     file->addAction(actExportPicture_);
     file->addAction(actCreatePatch_);
     file->addAction(actApplyPatch_);
+    file->addAction(actExportPhases_);
+    file->addAction(actImportPhases_);
     file->addSeparator();
     file->addAction(actCreatePreferences_);
     file->addSeparator();
@@ -168,6 +176,7 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addAction(actCopyPhase_);
     edit->addAction(actPastePhase_);
+    edit->addAction(actSwapPhase_);
     QMenu* view = menuBar()->addMenu(tr("View"));
     view->addAction(actShowPhases_);
     view->addSeparator();
@@ -273,7 +282,8 @@ void MainWindow::showRomState() {
     for (QAction* action :
          {actSaveROM_, actCloseROM_, actCreateImport_, actCreateExport_, actCreateExportSaveState_,
           tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_, actCopyPhase_, actPastePhase_,
-          actExportPicture_, actTestInEmulator_, actCreatePatch_, actApplyPatch_}) {
+          actExportPicture_, actTestInEmulator_, actCreatePatch_, actApplyPatch_, actSwapPhase_,
+          actExportPhases_, actImportPhases_}) {
         action->setEnabled(open);
     }
     if (!open) {

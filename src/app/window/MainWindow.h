@@ -110,6 +110,10 @@ private:
     void testInEmulator();
     void createPatch();
     void applyPatch();
+    // Phases as units: MainWindowPhaseUnits.cpp.
+    void swapPhaseWith();
+    void exportPhases();
+    void importPhases();
 
     // Dialog commands.
     void showJumpTo();
@@ -179,6 +183,9 @@ private:
     QAction* actTestInEmulator_ = nullptr;
     QAction* actCreatePatch_ = nullptr;
     QAction* actApplyPatch_ = nullptr;
+    QAction* actSwapPhase_ = nullptr;
+    QAction* actExportPhases_ = nullptr;
+    QAction* actImportPhases_ = nullptr;
     QMenu* mnuRecent_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
     ImageView* imgLevel_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/common/Prompts.h"
+#include "app/dialogs/PatchPreviewDialog.h"
 #include "app/window/MainWindow.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
@@ -45,18 +46,12 @@ void MainWindow::applyPatch() {
         if (path.isEmpty()) {
             return;
         }
-        document_.storePhase();
-        const ByteArray patched =
-            ApplyPatch(document_.bytes(), ReadWholeFile(path, kMaxImageBytes));
-        if (patched.size() != document_.bytes().size()) {
-            throw Error(tr("Brickyard cannot apply %1: it changes the size of the image (%2 "
-                           "bytes, then %3).")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(document_.bytes().size())
-                            .arg(patched.size()));
-        }
-        // One step to undo; the phase on screen reloads.
-        document_.replaceBytes(patched, tr("Apply Patch %1").arg(QFileInfo(path).fileName()));
+        // Worked out on a copy: a patch that does not fit says why here,
+        // before anything changes.
+        const QString name = QFileInfo(path).fileName();
+        PatchPreview preview = document_.previewPatch(ReadWholeFile(path, kMaxPatchBytes), name);
+        PatchPreviewDialog dialog(document_, std::move(preview), name, prompts_, this);
+        dialog.exec();
     });
 }
 

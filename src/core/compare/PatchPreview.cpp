@@ -20,15 +20,20 @@ void CopyBytes(std::span<const std::uint8_t> from, ByteArray& to, std::size_t of
 
 PatchPreview PreviewPatch(const RomLayout& layout, std::span<const std::uint8_t> image,
                           std::span<const std::uint8_t> patch) {
-    PatchPreview preview;
-    preview.patched = ApplyPatch(image, patch);
-    const QStringList problems = CheckLayout(layout, preview.patched);
+    return PreviewPatched(layout, image, ApplyPatch(image, patch));
+}
+
+PatchPreview PreviewPatched(const RomLayout& layout, std::span<const std::uint8_t> image,
+                            ByteArray patched) {
+    const QStringList problems = CheckLayout(layout, patched);
     if (!problems.isEmpty()) {
         throw Error(QStringLiteral("The patched image would no longer fit the description "
                                    "file:\n\n%1")
                         .arg(problems.join(u'\n')));
     }
-    preview.difference = CompareImages(layout, image, preview.patched);
+    PatchPreview preview;
+    preview.difference = CompareImages(layout, image, patched);
+    preview.patched = std::move(patched);
     return preview;
 }
 

@@ -22,6 +22,10 @@ struct PatchPreview {
 PatchPreview PreviewPatch(const RomLayout& layout, std::span<const std::uint8_t> image,
                           std::span<const std::uint8_t> patch);
 
+// The same for an image already patched in memory.
+PatchPreview PreviewPatched(const RomLayout& layout, std::span<const std::uint8_t> image,
+                            ByteArray patched);
+
 // Which parts of a patched image to take.
 struct PatchChoice {
     // 0-based, in any order.

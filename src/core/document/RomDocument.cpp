@@ -20,6 +20,7 @@
 #include "core/exchange/LevelDataFile.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/LevelRenderer.h"
+#include "core/patch/Patch.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/RomDescription.h"
 
@@ -342,18 +343,19 @@ LevelPack RomDocument::phasePack(int first, int last) const {
     return pack;
 }
 
-PatchPreview RomDocument::previewPatch(std::span<const std::uint8_t> patch) const {
+PatchPreview RomDocument::previewPatch(std::span<const std::uint8_t> patch,
+                                       const QString& patchName) const {
     requireOpen();
     const ByteArray image = currentBytes();
-    PatchPreview preview = PreviewPatch(layout_, image, patch);
-    if (preview.patched.size() != image.size()) {
-        throw Error(QStringLiteral("This patch makes an image of %1 bytes out of one of %2 bytes. "
-                                   "Brickyard keeps the size of an open image, so it cannot "
-                                   "apply this patch here.")
-                        .arg(preview.patched.size())
-                        .arg(image.size()));
+    ByteArray patched = ApplyPatch(image, patch);
+    if (patched.size() != image.size()) {
+        throw Error(QStringLiteral("Brickyard cannot apply %1: it changes the size of the image "
+                                   "(%2 bytes, then %3).")
+                        .arg(patchName)
+                        .arg(image.size())
+                        .arg(patched.size()));
     }
-    return preview;
+    return PreviewPatched(layout_, image, std::move(patched));
 }
 
 void RomDocument::applyPatchChoice(const PatchPreview& preview, const PatchChoice& choice,

@@ -147,9 +147,10 @@ public:
     LevelPack phasePack(int first, int last) const;
 
     // What a patch would make of the image as it is now, nothing changed.
-    // Throws Error when it does not apply, or makes an image of another size
-    // or one the description no longer fits.
-    PatchPreview previewPatch(std::span<const std::uint8_t> patch) const;
+    // Throws Error when it does not apply, changes the image's size (which an
+    // open image keeps), or makes an image the description no longer fits;
+    // patchName names it in the messages.
+    PatchPreview previewPatch(std::span<const std::uint8_t> patch, const QString& patchName) const;
     // The chosen parts of a preview's patched image put in as one undo step.
     // `what` names the step.
     void applyPatchChoice(const PatchPreview& preview, const PatchChoice& choice,
