@@ -148,6 +148,26 @@ TEST(ImageComparisonTest, CellsAreThoseOfTheDecodedGrids) {
     EXPECT_EQ(difference.elsewhereBytes(), 0);
 }
 
+TEST(ImageComparisonTest, NextPhaseWrapsAround) {
+    ImageDifference difference;
+    EXPECT_EQ(difference.nextPhase(0, true), std::nullopt);
+    difference.phases = {{2, {}, {}}, {5, {}, {}}, {9, {}, {}}};
+    const struct {
+        int from;
+        bool forward;
+        int expected;
+    } cases[] = {
+        {0, true, 2},  {2, true, 5},  {6, true, 9},  {9, true, 2},  {50, true, 2},
+        {0, false, 9}, {2, false, 9}, {5, false, 2}, {7, false, 5}, {50, false, 9},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(difference.nextPhase(c.from, c.forward), c.expected)
+            << c.from << (c.forward ? " forward" : " back");
+    }
+    difference.phases = {{4, {}, {}}};
+    EXPECT_EQ(difference.nextPhase(4, true), 4);
+}
+
 TEST(ImageComparisonTest, RefusesAnImageThatDoesNotHoldEveryPhase) {
     const RomBuilder rom = RomBuilder::Standard();
     const ByteArray cut(rom.bytes().begin(), rom.bytes().begin() + 0x60);

@@ -42,6 +42,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     buildToolbar();
     buildViews();
     buildStatusBar();
+    buildComparison();
     connectDocument();
     showRomState();
     fitToViews();
@@ -126,6 +127,15 @@ void MainWindow::buildActions() {
     actApplyPatch_ = makeAction("actApplyPatch", tr("Apply Patch..."), &MainWindow::applyPatch);
     actSwapPhase_ =
         makeAction("actSwapPhase", tr("Swap Phase With..."), &MainWindow::swapPhaseWith);
+    actCompareWith_ = makeAction("actCompareWith", tr("Compare With..."), &MainWindow::compareWith);
+    actNextDifference_ =
+        makeAction("actNextDifference", tr("Next Difference"), &MainWindow::nextDifference);
+    actNextDifference_->setShortcut(QKeySequence(Qt::Key_F8));
+    actPreviousDifference_ = makeAction("actPreviousDifference", tr("Previous Difference"),
+                                        &MainWindow::previousDifference);
+    actPreviousDifference_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    actStopComparing_ =
+        makeAction("actStopComparing", tr("Stop Comparing"), &MainWindow::stopComparing);
     actExportPhases_ =
         makeAction("actExportPhases", tr("Export Phases..."), &MainWindow::exportPhases);
     actImportPhases_ =
@@ -164,6 +174,7 @@ void MainWindow::buildMenus() {
     file->addAction(actExportPicture_);
     file->addAction(actCreatePatch_);
     file->addAction(actApplyPatch_);
+    file->addAction(actCompareWith_);
     file->addAction(actExportPhases_);
     file->addAction(actImportPhases_);
     file->addSeparator();
@@ -183,6 +194,10 @@ void MainWindow::buildMenus() {
     view->addAction(actZoomIn_);
     view->addAction(actZoomOut_);
     view->addAction(actActualSize_);
+    view->addSeparator();
+    view->addAction(actNextDifference_);
+    view->addAction(actPreviousDifference_);
+    view->addAction(actStopComparing_);
     QMenu* tools = menuBar()->addMenu(tr("Tools"));
     tools->addAction(actCreateImport_);
     tools->addAction(actCreateExport_);
@@ -283,7 +298,7 @@ void MainWindow::showRomState() {
          {actSaveROM_, actCloseROM_, actCreateImport_, actCreateExport_, actCreateExportSaveState_,
           tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_, actCopyPhase_, actPastePhase_,
           actExportPicture_, actTestInEmulator_, actCreatePatch_, actApplyPatch_, actSwapPhase_,
-          actExportPhases_, actImportPhases_}) {
+          actExportPhases_, actImportPhases_, actCompareWith_}) {
         action->setEnabled(open);
     }
     if (!open) {

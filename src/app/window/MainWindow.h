@@ -16,6 +16,7 @@ class QDropEvent;
 
 namespace brickyard {
 
+class ComparisonSession;
 class ImageView;
 class PhasesDock;
 class Prompts;
@@ -110,6 +111,14 @@ private:
     void testInEmulator();
     void createPatch();
     void applyPatch();
+    // Comparing with a second image: MainWindowCompare.cpp.
+    void buildComparison();
+    void compareWith();
+    void nextDifference();
+    void previousDifference();
+    void goToDifference(bool forward);
+    void stopComparing();
+    void showComparison();
     // Phases as units: MainWindowPhaseUnits.cpp.
     void swapPhaseWith();
     void exportPhases();
@@ -184,6 +193,12 @@ private:
     QAction* actCreatePatch_ = nullptr;
     QAction* actApplyPatch_ = nullptr;
     QAction* actSwapPhase_ = nullptr;
+    QAction* actCompareWith_ = nullptr;
+    QAction* actNextDifference_ = nullptr;
+    QAction* actPreviousDifference_ = nullptr;
+    QAction* actStopComparing_ = nullptr;
+    ComparisonSession* comparison_ = nullptr;
+    QLabel* statusCompare_ = nullptr;
     QAction* actExportPhases_ = nullptr;
     QAction* actImportPhases_ = nullptr;
     QMenu* mnuRecent_ = nullptr;

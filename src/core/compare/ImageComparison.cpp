@@ -120,6 +120,22 @@ std::int64_t ImageDifference::elsewhereBytes() const {
                            [](std::int64_t sum, const ByteRun& run) { return sum + run.length; });
 }
 
+std::optional<int> ImageDifference::nextPhase(int from, bool forward) const {
+    if (phases.empty()) {
+        return std::nullopt;
+    }
+    if (forward) {
+        const auto after =
+            std::upper_bound(phases.begin(), phases.end(), from,
+                             [](int p, const PhaseChange& change) { return p < change.phase; });
+        return after != phases.end() ? after->phase : phases.front().phase;
+    }
+    const auto atOrAfter =
+        std::lower_bound(phases.begin(), phases.end(), from,
+                         [](const PhaseChange& change, int p) { return change.phase < p; });
+    return atOrAfter != phases.begin() ? std::prev(atOrAfter)->phase : phases.back().phase;
+}
+
 const PhaseChange* ImageDifference::phase(int phase) const {
     const auto found =
         std::lower_bound(phases.begin(), phases.end(), phase,

@@ -62,6 +62,10 @@ struct ImageDifference {
     bool isEmpty() const { return phases.empty() && !lives && elsewhere.empty(); }
     // How many bytes the elsewhere runs cover.
     std::int64_t elsewhereBytes() const;
+    // The first differing phase after `from` going forward (or before it
+    // going back), wrapping around; `from` itself when it is the only one;
+    // nothing when no phase differs.
+    std::optional<int> nextPhase(int from, bool forward) const;
     // The change of the phase, or null when it is the same.
     const PhaseChange* phase(int phase) const;
 

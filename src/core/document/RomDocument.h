@@ -76,6 +76,8 @@ public:
     // The phase, import and lives operations throw Error while closed.
     // The 48 bytes of a phase as last stored.
     LevelBytes phaseBytes(int phase) const;
+    // Every byte as it is now, the phase on screen packed in (not stored).
+    ByteArray currentBytes() const;
     // The 48 bytes a phase has now: the grid's for the phase on screen.
     LevelBytes currentPhaseBytes(int phase) const;
     std::uint8_t startingLives() const;
@@ -191,8 +193,6 @@ private:
     void requireOpen() const;
     void requirePhase(int phase) const;
     void pushPhasesCommand(std::unique_ptr<PhasesCommand> command);
-    // The bytes with the phase on screen packed in, without storing it.
-    ByteArray currentBytes() const;
     void loadPhase();
     std::size_t phaseOffset(int phase) const;
     int clampedPhase(int phase) const;
