@@ -42,6 +42,7 @@ public:
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }
+    QString folderName(QWidget*, const QString&) override { return {}; }
 
 private:
     QString rom_;

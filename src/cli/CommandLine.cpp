@@ -75,6 +75,12 @@ void CommandLine::addPositional(const QString& name, const QString& description)
     positionalNames_.append(name);
 }
 
+void CommandLine::addOptionalPositional(const QString& name, const QString& description) {
+    parser_.addPositionalArgument(name, description, u'[' + name + u']');
+    positionalNames_.append(name);
+    ++optionalPositionals_;
+}
+
 void CommandLine::addOption(const QCommandLineOption& option) {
     parser_.addOption(option);
 }
@@ -97,7 +103,7 @@ bool CommandLine::parse(const QStringList& arguments) {
         return false;
     }
     const QStringList given = parser_.positionalArguments();
-    if (given.size() < positionalNames_.size()) {
+    if (given.size() < positionalNames_.size() - optionalPositionals_) {
         throw UsageError(
             QStringLiteral("Missing argument: %1.").arg(positionalNames_[given.size()]), command_);
     }

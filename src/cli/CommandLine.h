@@ -47,6 +47,9 @@ public:
     CommandLine(const QString& command, const QString& description);
 
     void addPositional(const QString& name, const QString& description);
+    // A last positional argument that may be left out; positional() gives
+    // an empty text then.
+    void addOptionalPositional(const QString& name, const QString& description);
     void addOption(const QCommandLineOption& option);
 
     // Parses what follows the command name. Returns false when the user asked
@@ -66,6 +69,7 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QStringList positionalNames_;
+    qsizetype optionalPositionals_ = 0;
 };
 
 // Options several commands share.

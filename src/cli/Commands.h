@@ -32,5 +32,7 @@ int RunApply(const QStringList& arguments);
 // Restore points: HistoryCommands.cpp
 int RunHistory(const QStringList& arguments);
 int RunRestore(const QStringList& arguments);
+// Comparing images: CompareCommands.cpp. Exits 0 same, 1 different, 2 error.
+int RunDiff(const QStringList& arguments);
 
 } // namespace brickyard::cli

@@ -7,9 +7,18 @@
 #include "core/FileIO.h"
 #include "core/FileLock.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/exchange/LevelPack.h"
 #include "core/exchange/SaveState.h"
 
 namespace brickyard::cli {
+
+namespace {
+
+QCommandLineOption AllOption(const QString& description) {
+    return QCommandLineOption(QStringLiteral("all"), description);
+}
+
+} // namespace
 
 int RunExport(const QStringList& arguments) {
     CommandLine line(QStringLiteral("export"),
@@ -17,10 +26,18 @@ int RunExport(const QStringList& arguments) {
                                     "(.wcd)."));
     AddRomArgument(line);
     line.addOption(PhaseOption());
+    const QCommandLineOption allOption =
+        AllOption(QStringLiteral("Write every phase into the output folder as phase-NNN.wcd, "
+                                 "creating the folder when needed."));
+    line.addOption(allOption);
     line.addOption(OutputOption());
     line.addOption(DescriptionOption());
     if (!line.parse(arguments)) {
         return kExitDone;
+    }
+    if (line.isSet(allOption) && line.isSet(PhaseOption())) {
+        throw UsageError(QStringLiteral("Give --phase or --all, not both."),
+                         QStringLiteral("export"));
     }
     const int phase = PhaseNumber(line);
     const QString rom = line.positional(0);
@@ -28,6 +45,10 @@ int RunExport(const QStringList& arguments) {
     const QString output = OutputPath(line, {rom, description});
 
     const auto document = OpenDocument(rom, description, LoadDefaultPalette());
+    if (line.isSet(allOption)) {
+        WriteLevelPack(output, document->phasePack(0, document->phaseCount() - 1));
+        return kExitDone;
+    }
     const LevelBytes bytes = document->phaseBytes(PhaseIndex(*document, phase));
     WriteLevelFile(output, bytes);
     return kExitDone;
@@ -36,12 +57,41 @@ int RunExport(const QStringList& arguments) {
 int RunImport(const QStringList& arguments) {
     CommandLine line(QStringLiteral("import"),
                      QStringLiteral("Reads a level data file (.wcd) into a phase and saves the "
-                                    "image."));
+                                    "image. With --all, reads a folder of phase-NNN.wcd files "
+                                    "into the phases they name, or from --first on."));
     AddRomArgument(line);
-    line.addPositional(QStringLiteral("FILE"), QStringLiteral("The level data file."));
+    line.addPositional(QStringLiteral("FILE"),
+                       QStringLiteral("The level data file, or with --all the folder."));
     line.addOption(PhaseOption());
+    const QCommandLineOption allOption =
+        AllOption(QStringLiteral("Read every phase-NNN.wcd file of the folder FILE; all are "
+                                 "checked before any phase changes."));
+    const QCommandLineOption firstOption(
+        QStringLiteral("first"),
+        QStringLiteral("With --all: put the folder's first phase here (from 1), the others "
+                       "after it at their distances (default: the phases the files name)."),
+        QStringLiteral("n"));
+    line.addOption(allOption);
+    line.addOption(firstOption);
     line.addOption(DescriptionOption());
     if (!line.parse(arguments)) {
+        return kExitDone;
+    }
+    if (line.isSet(allOption) ? line.isSet(PhaseOption()) : line.isSet(firstOption)) {
+        throw UsageError(line.isSet(allOption) ? QStringLiteral("Give --phase or --all, not both.")
+                                               : QStringLiteral("--first goes with --all."),
+                         QStringLiteral("import"));
+    }
+    if (line.isSet(allOption)) {
+        const int first = line.isSet(firstOption) ? line.number(firstOption, 1, kMaxLevels) : 0;
+        const QString rom = line.positional(0);
+        const FileLock lock(rom);
+        const auto document = OpenDocument(rom, DescriptionPath(line), LoadDefaultPalette());
+        // The whole folder is read and checked before the image changes.
+        const LevelPack pack = ReadLevelPack(line.positional(1));
+        document->importPhases(PlaceLevelPack(pack, first > 0 ? first - 1 : pack.begin()->first,
+                                              document->phaseCount()));
+        document->save();
         return kExitDone;
     }
     const int phase = PhaseNumber(line);

@@ -7,6 +7,8 @@
 #include "core/FileIO.h"
 #include "core/FileLimits.h"
 #include "core/FileLock.h"
+#include "core/compare/PatchPreview.h"
+#include "core/compare/PhaseList.h"
 #include "core/patch/Patch.h"
 
 namespace brickyard::cli {
@@ -41,10 +43,18 @@ int RunApply(const QStringList& arguments) {
     CommandLine line(QStringLiteral("apply"),
                      QStringLiteral("Applies an IPS or BPS patch to IMAGE and writes the result. "
                                     "The output may be IMAGE itself, which is then replaced only "
-                                    "when the patch applied."));
+                                    "when the patch applied. With --phases, only those phases' "
+                                    "bytes are taken from the patch."));
     line.addPositional(QStringLiteral("PATCH"), QStringLiteral("The patch (.ips or .bps)."));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The file to patch."));
     line.addOption(OutputOption());
+    const QCommandLineOption phasesOption(
+        QStringList{QStringLiteral("phases")},
+        QStringLiteral("Apply only these phases' bytes, e.g. 3,7-9 (phases from 1); IMAGE must "
+                       "then be a ROM image the description fits."),
+        QStringLiteral("list"));
+    line.addOption(phasesOption);
+    line.addOption(DescriptionOption());
     if (!line.parse(arguments)) {
         return kExitDone;
     }
@@ -62,7 +72,19 @@ int RunApply(const QStringList& arguments) {
     const ByteArray patch = ReadWholeFile(patchFile, kMaxPatchFileBytes);
     FileStamp imageStamp;
     const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes, imageStamp);
-    const ByteArray result = ApplyPatch(image, patch);
+    ByteArray result;
+    if (!line.isSet(phasesOption)) {
+        result = ApplyPatch(image, patch);
+    } else {
+        // Through the layout, so the description is checked against the
+        // image before a phase is read.
+        const auto document = OpenDocument(imageFile, DescriptionPath(line), LoadDefaultPalette());
+        const RomLayout& layout = document->layout();
+        const std::vector<int> phases =
+            ParsePhaseList(line.value(phasesOption), document->phaseCount());
+        const PatchPreview preview = PreviewPatch(layout, image, patch);
+        result = CombinePatched(layout, image, preview.patched, {phases, false, false});
+    }
     RecordImageWrite(output, result, QStringLiteral("apply"));
     // Over the image, only over the file that was read.
     if (overImage) {

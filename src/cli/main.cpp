@@ -41,6 +41,7 @@ constexpr std::array kCommands = {
     Command{"apply", "Apply an IPS or BPS patch to a file", RunApply},
     Command{"history", "List the restore points of a ROM image", RunHistory},
     Command{"restore", "Write the bytes a ROM image had before one of its writes", RunRestore},
+    Command{"diff", "Compare two ROM images, or an image with what a patch makes of it", RunDiff},
 };
 
 QString ProgramHelp() {

@@ -56,6 +56,10 @@ QString ScriptedPrompts::saveFileName(QWidget*, const QString& suggestedPath, co
     return nextAnswer(saveFileNames, QString());
 }
 
+QString ScriptedPrompts::folderName(QWidget*, const QString&) {
+    return nextAnswer(folderNames, QString());
+}
+
 EditorFixture::EditorFixture() {
     programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), rom.descriptionText());
 }

@@ -41,6 +41,7 @@ class ScriptedPrompts final : public Prompts {
 public:
     std::deque<QString> openFileNames;
     std::deque<QString> saveFileNames;
+    std::deque<QString> folderNames;
     // For askYesNoCancel.
     std::deque<Answer> answers;
     // For askToSaveChanges.
@@ -69,6 +70,7 @@ public:
     using Prompts::saveFileName;
     QString saveFileName(QWidget* owner, const QString& suggestedPath, const QString& filter,
                          const QString& defaultSuffix) override;
+    QString folderName(QWidget* owner, const QString& caption) override;
 };
 
 class EditorFixture : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -16,6 +17,7 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/dialogs/PatchPreviewDialog.h"
 #include "core/emulator/TestCopy.h"
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"
@@ -249,9 +251,12 @@ protected:
     QString writePatch(const QString& name, const ByteArray& patch) {
         return programDir.writeFile(name, patch);
     }
+    // Applies the whole patch through its preview.
     void applyPatchFile(const QString& file) {
         prompts.openFileNames.push_back(file);
-        trigger("actApplyPatch");
+        triggerWithDialog<PatchPreviewDialog>("actApplyPatch", [](PatchPreviewDialog& dialog) {
+            ChildOf<QPushButton>(dialog, "cmdApply")->click();
+        });
     }
     QImage levelShown() { return levelView().picture(); }
     QImage levelDrawn() {

@@ -103,6 +103,13 @@ QString QtPrompts::saveFileName(QWidget* owner, const QString& suggestedPath, co
     return path;
 }
 
+QString QtPrompts::folderName(QWidget* owner, const QString& caption) {
+    QFileDialog dialog(owner, caption);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 BoxText ShortenedForBox(const QString& message, int maxLines) {
     const QStringList lines = message.split(u'\n');
     if (lines.size() <= maxLines) {

@@ -40,6 +40,9 @@ public:
     QString saveFileName(QWidget* owner, const QString& filter, const QString& defaultSuffix) {
         return saveFileName(owner, QString(), filter, defaultSuffix);
     }
+    // A folder, existing or typed (a command creates it when needed), or an
+    // empty text when the user cancelled.
+    virtual QString folderName(QWidget* owner, const QString& caption) = 0;
 };
 
 // The real boxes and dialogs (QMessageBox, QFileDialog).
@@ -55,6 +58,7 @@ public:
     using Prompts::saveFileName;
     QString saveFileName(QWidget* owner, const QString& suggestedPath, const QString& filter,
                          const QString& defaultSuffix) override;
+    QString folderName(QWidget* owner, const QString& caption) override;
 
 private:
     // Where the last confirmed file dialog of this run ended.

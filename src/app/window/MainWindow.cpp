@@ -57,6 +57,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    buildComparison();
     connectDocument();
     reserveStatusWidth();
     recovery_ = std::make_unique<RecoveryController>(document_, prompts_, this);
@@ -156,6 +157,22 @@ void MainWindow::buildActions() {
     actCreatePatch_ =
         makeAction("actCreatePatch", tr("Create Patc&h..."), &MainWindow::createPatch);
     actApplyPatch_ = makeAction("actApplyPatch", tr("Appl&y Patch..."), &MainWindow::applyPatch);
+    actSwapPhase_ =
+        makeAction("actSwapPhase", tr("S&wap Phase With..."), &MainWindow::swapPhaseWith);
+    actCompareWith_ =
+        makeAction("actCompareWith", tr("Co&mpare With..."), &MainWindow::compareWith);
+    actNextDifference_ =
+        makeAction("actNextDifference", tr("&Next Difference"), &MainWindow::nextDifference);
+    actNextDifference_->setShortcut(QKeySequence(Qt::Key_F8));
+    actPreviousDifference_ = makeAction("actPreviousDifference", tr("&Previous Difference"),
+                                        &MainWindow::previousDifference);
+    actPreviousDifference_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    actStopComparing_ =
+        makeAction("actStopComparing", tr("&Stop Comparing"), &MainWindow::stopComparing);
+    actExportPhases_ =
+        makeAction("actExportPhases", tr("Export Phas&es..."), &MainWindow::exportPhases);
+    actImportPhases_ =
+        makeAction("actImportPhases", tr("&Import Phases..."), &MainWindow::importPhases);
     actShowPhases_ = new QAction(tr("P&hases"), this);
     actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
     actShowPhases_->setCheckable(true);
@@ -206,6 +223,9 @@ void MainWindow::buildMenus() {
     file->addAction(actCreatePatch_);
     file->addAction(actApplyPatch_);
     file->addAction(actRestorePoints_);
+    file->addAction(actCompareWith_);
+    file->addAction(actExportPhases_);
+    file->addAction(actImportPhases_);
     file->addSeparator();
     file->addAction(actCreatePreferences_);
     file->addSeparator();
@@ -225,6 +245,7 @@ void MainWindow::buildMenus() {
     edit->addAction(actFlipVertical_);
     edit->addAction(actReplaceBlockType_);
     edit->addSeparator();
+    edit->addAction(actSwapPhase_);
     edit->addAction(actCreateJumpTo_);
     edit->addAction(actCreateStartingLives_);
     QMenu* view = menuBar()->addMenu(tr("&View"));
@@ -235,6 +256,10 @@ void MainWindow::buildMenus() {
     view->addAction(actZoomOut_);
     view->addAction(actActualSize_);
     view->addAction(actFitToWindow_);
+    view->addSeparator();
+    view->addAction(actNextDifference_);
+    view->addAction(actPreviousDifference_);
+    view->addAction(actStopComparing_);
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->addActions(toolActions_);
     tools->addSeparator();
@@ -371,11 +396,27 @@ void MainWindow::showRomState() {
     const bool open = document_.isOpen();
     imgLevel_->setVisible(open);
     imgTiles_->setVisible(open);
-    for (QAction* action :
-         {actSaveROM_, actSaveAs_, actRevert_, actCloseROM_, actCreateImport_, actCreateExport_,
-          actCreateExportSaveState_, tlbGridlines_, actCreateJumpTo_, actCreateStartingLives_,
-          actCopyPhase_, actPastePhase_, actExportPicture_, actTestInEmulator_, actCreatePatch_,
-          actApplyPatch_, actRestorePoints_}) {
+    for (QAction* action : {actSaveROM_,
+                            actSaveAs_,
+                            actRevert_,
+                            actCloseROM_,
+                            actCreateImport_,
+                            actCreateExport_,
+                            actCreateExportSaveState_,
+                            tlbGridlines_,
+                            actCreateJumpTo_,
+                            actCreateStartingLives_,
+                            actCopyPhase_,
+                            actPastePhase_,
+                            actExportPicture_,
+                            actTestInEmulator_,
+                            actCreatePatch_,
+                            actApplyPatch_,
+                            actRestorePoints_,
+                            actSwapPhase_,
+                            actExportPhases_,
+                            actImportPhases_,
+                            actCompareWith_}) {
         action->setEnabled(open);
     }
     enableEditCommands(open);

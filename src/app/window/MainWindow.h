@@ -20,6 +20,7 @@ class QDropEvent;
 
 namespace brickyard {
 
+class ComparisonSession;
 class ImageView;
 class PhaseChangeReport;
 class LevelView;
@@ -144,6 +145,18 @@ private:
     void testInEmulator();
     void createPatch();
     void applyPatch();
+    // Comparing with a second image: MainWindowCompare.cpp.
+    void buildComparison();
+    void compareWith();
+    void nextDifference();
+    void previousDifference();
+    void goToDifference(bool forward);
+    void stopComparing();
+    void showComparison();
+    // Phases as units: MainWindowPhaseUnits.cpp.
+    void swapPhaseWith();
+    void exportPhases();
+    void importPhases();
 
     // Dialog commands.
     void showJumpTo();
@@ -242,6 +255,15 @@ private:
     QAction* actReplaceBlockType_ = nullptr;
     QList<QAction*> toolActions_;
     QAction* actRestorePoints_ = nullptr;
+    QAction* actSwapPhase_ = nullptr;
+    QAction* actCompareWith_ = nullptr;
+    QAction* actNextDifference_ = nullptr;
+    QAction* actPreviousDifference_ = nullptr;
+    QAction* actStopComparing_ = nullptr;
+    ComparisonSession* comparison_ = nullptr;
+    QLabel* statusCompare_ = nullptr;
+    QAction* actExportPhases_ = nullptr;
+    QAction* actImportPhases_ = nullptr;
     QMenu* mnuRecent_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
     QStackedWidget* stkCentral_ = nullptr;

@@ -2,11 +2,13 @@
 // patch (never the game image itself).
 #include <algorithm>
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 
 #include "app/common/Prompts.h"
 #include "app/common/SuggestedPaths.h"
+#include "app/dialogs/PatchPreviewDialog.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PhaseChangeReport.h"
 #include "core/Error.h"
@@ -53,18 +55,19 @@ void MainWindow::applyPatch() {
         if (path.isEmpty()) {
             return;
         }
-        document_.storePhase();
+        // Worked out on a copy: a patch that does not fit says why here,
+        // before anything changes. Shown only when applying takes a while (a
+        // large IPS patch of runs).
+        const QString name = QFileInfo(path).fileName();
         const ByteArray patch = ReadWholeFile(path, kMaxPatchFileBytes);
-        // Shown only when applying takes a while (a large IPS patch of runs).
-        QProgressDialog progress(tr("Applying %1…").arg(QFileInfo(path).fileName()), tr("Cancel"),
-                                 0, 1000, this);
+        QProgressDialog progress(tr("Applying %1…").arg(name), tr("Cancel"), 0, 1000, this);
         progress.setObjectName(QStringLiteral("dlgApplyPatchProgress"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
-        ByteArray patched;
+        std::optional<PatchPreview> preview;
         try {
-            patched = ApplyPatch(
-                document_.bytes(), patch, [&progress](std::size_t done, std::size_t total) {
+            preview = document_.previewPatch(
+                patch, name, [&progress](std::size_t done, std::size_t total) {
                     progress.setValue(
                         static_cast<int>(done * 1000 / std::max<std::size_t>(total, 1)));
                     return !progress.wasCanceled();
@@ -73,17 +76,12 @@ void MainWindow::applyPatch() {
             showStatus(tr("Applying the patch was cancelled; the image is as it was."));
             return;
         }
-        if (patched.size() != document_.bytes().size()) {
-            throw Error(tr("Brickyard cannot apply %1: it changes the size of the image (%2 "
-                           "bytes, then %3).")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(document_.bytes().size())
-                            .arg(patched.size()));
-        }
-        // One step to undo; the phase on screen reloads.
+        progress.reset();
+        PatchPreviewDialog dialog(document_, std::move(*preview), name, prompts_, this);
         PhaseChangeReport report(document_, tr("Apply Patch"));
-        document_.replaceBytes(patched, tr("Apply Patch %1").arg(QFileInfo(path).fileName()));
-        showChangedPhases(report);
+        if (dialog.exec() == QDialog::Accepted) {
+            showChangedPhases(report);
+        }
     });
 }
 

@@ -9,14 +9,19 @@
 #include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/FileLimits.h"
+#include "core/document/CopyPhaseCommand.h"
 #include "core/document/EditCellsCommand.h"
+#include "core/document/ImportPhasesCommand.h"
+#include "core/document/MovePhaseCommand.h"
 #include "core/document/PaintCellsCommand.h"
 #include "core/document/PhaseBytesCommand.h"
 #include "core/document/ReplaceBytesCommand.h"
 #include "core/document/StartingLivesCommand.h"
+#include "core/document/SwapPhasesCommand.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/LevelRenderer.h"
+#include "core/patch/Patch.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/RomDescription.h"
 
@@ -353,6 +358,91 @@ void RomDocument::replaceBytes(const ByteArray& bytes, const QString& what) {
     if (bytes != bytes_) {
         undoStack_->push(new ReplaceBytesCommand(*this, bytes_, bytes, what));
     }
+}
+
+void RomDocument::requirePhase(int phase) const {
+    requireOpen();
+    if (phase < 0 || phase >= phaseCount()) {
+        throw Error(QStringLiteral("This ROM image has phases 1 to %1; there is no phase %2.")
+                        .arg(phaseCount())
+                        .arg(phase + 1));
+    }
+}
+
+void RomDocument::pushPhasesCommand(std::unique_ptr<PhasesCommand> command) {
+    if (command->changesBytes()) {
+        undoStack_->push(command.release());
+    }
+}
+
+void RomDocument::movePhase(int from, int to) {
+    requirePhase(from);
+    requirePhase(to);
+    if (from != to) {
+        storePhase();
+        pushPhasesCommand(std::make_unique<MovePhaseCommand>(*this, from, to));
+    }
+}
+
+void RomDocument::copyPhase(int from, int to) {
+    requirePhase(from);
+    requirePhase(to);
+    if (from != to) {
+        storePhase();
+        pushPhasesCommand(std::make_unique<CopyPhaseCommand>(*this, from, to));
+    }
+}
+
+void RomDocument::swapPhases(int phase, int other) {
+    requirePhase(phase);
+    requirePhase(other);
+    if (phase != other) {
+        storePhase();
+        pushPhasesCommand(std::make_unique<SwapPhasesCommand>(*this, phase, other));
+    }
+}
+
+void RomDocument::importPhases(const LevelPack& phases) {
+    requireOpen();
+    for (const auto& entry : phases) {
+        requirePhase(entry.first);
+    }
+    if (!phases.empty()) {
+        storePhase();
+        pushPhasesCommand(std::make_unique<ImportPhasesCommand>(*this, phases));
+    }
+}
+
+LevelPack RomDocument::phasePack(int first, int last) const {
+    requirePhase(first);
+    requirePhase(last);
+    LevelPack pack;
+    for (int phase = first; phase <= last; ++phase) {
+        pack.emplace(phase, currentPhaseBytes(phase));
+    }
+    return pack;
+}
+
+PatchPreview RomDocument::previewPatch(std::span<const std::uint8_t> patch,
+                                       const QString& patchName,
+                                       const PatchProgress& progress) const {
+    requireOpen();
+    const ByteArray image = currentBytes();
+    ByteArray patched = ApplyPatch(image, patch, progress);
+    if (patched.size() != image.size()) {
+        throw Error(QStringLiteral("Brickyard cannot apply %1: it changes the size of the image "
+                                   "(%2 bytes, then %3).")
+                        .arg(patchName)
+                        .arg(image.size())
+                        .arg(patched.size()));
+    }
+    return PreviewPatched(layout_, image, std::move(patched));
+}
+
+void RomDocument::applyPatchChoice(const PatchPreview& preview, const PatchChoice& choice,
+                                   const QString& what) {
+    requireOpen();
+    replaceBytes(CombinePatched(layout_, currentBytes(), preview.patched, choice), what);
 }
 
 void RomDocument::writeCells(int phase, const QList<CellValue>& cells) {

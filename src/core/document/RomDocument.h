@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QCoreApplication>
@@ -14,14 +15,19 @@
 #include "core/Bytes.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/compare/PatchPreview.h"
+#include "core/exchange/LevelPack.h"
 #include "core/graphics/NesColours.h"
 #include "core/history/RestorePointStore.h"
+#include "core/patch/PatchProgress.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
 
 class QUndoStack;
 
 namespace brickyard {
+
+class PhasesCommand;
 
 // A cell of the phase on screen and the block type it takes.
 struct CellValue {
@@ -174,6 +180,34 @@ public:
     // size. The phase on screen is reloaded.
     void replaceBytes(const ByteArray& bytes, const QString& what);
 
+    // Phases as units, each one undo step after which the phase on screen
+    // is the one that moved. Phases are 0-based; Error for one the image
+    // does not have. A step that would change no byte adds nothing.
+    // The phase moves to the slot; the phases between shift by one.
+    void movePhase(int from, int to);
+    // The phase's bytes copied over another slot.
+    void copyPhase(int from, int to);
+    // The two phases trade places; `other` is shown.
+    void swapPhases(int phase, int other);
+    // Phases of a level pack (already placed where they go) put in; the phase
+    // on screen stays.
+    void importPhases(const LevelPack& phases);
+    // The phases' bytes as they are now (the phase on screen with its edits).
+    LevelPack phasePack(int first, int last) const;
+
+    // What a patch would make of the image as it is now, nothing changed.
+    // Throws Error when it does not apply, changes the image's size (which an
+    // open image keeps), or makes an image the description no longer fits;
+    // patchName names it in the messages.
+    // progress, when given, is told how far applying got and may cancel it
+    // (PatchCancelled).
+    PatchPreview previewPatch(std::span<const std::uint8_t> patch, const QString& patchName,
+                              const PatchProgress& progress = {}) const;
+    // The chosen parts of a preview's patched image put in as one undo step.
+    // `what` names the step.
+    void applyPatchChoice(const PatchPreview& preview, const PatchChoice& choice,
+                          const QString& what);
+
     // The pictures of the phase on screen and of the picker.
     QImage levelPicture(bool gridlines, std::uint8_t gridlineColour) const;
     QImage pickerPicture(int selectedBlock) const;
@@ -196,6 +230,7 @@ private:
     friend class EditCellsCommand;
     friend class PaintCellsCommand;
     friend class PhaseBytesCommand;
+    friend class PhasesCommand;
     friend class ReplaceBytesCommand;
     friend class StartingLivesCommand;
 
@@ -215,6 +250,8 @@ private:
     void writeAllBytes(const ByteArray& bytes);
 
     void requireOpen() const;
+    void requirePhase(int phase) const;
+    void pushPhasesCommand(std::unique_ptr<PhasesCommand> command);
     void loadPhase();
     std::size_t phaseOffset(int phase) const;
     int clampedPhase(int phase) const;

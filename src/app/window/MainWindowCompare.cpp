@@ -1,0 +1,98 @@
+// Comparing the image being edited with a second one, read only: the status
+// text says what differs, F8 and Shift+F8 go from one differing phase to the
+// next.
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+
+#include "app/common/Prompts.h"
+#include "app/window/ComparisonSession.h"
+#include "app/window/MainWindow.h"
+
+namespace brickyard {
+
+void MainWindow::buildComparison() {
+    comparison_ = new ComparisonSession(document_, this);
+    statusCompare_ = new QLabel(this);
+    statusCompare_->setObjectName(QStringLiteral("lblStatusCompare"));
+    statusBar()->addPermanentWidget(statusCompare_);
+    connect(comparison_, &ComparisonSession::changed, this, &MainWindow::showComparison);
+    connect(&document_, &RomDocument::phaseChanged, this, &MainWindow::showComparison);
+    showComparison();
+}
+
+void MainWindow::compareWith() {
+    run([this] {
+        const QString path = prompts_.openFileName(this, QString(), tr("NES ROMs (*.nes)"),
+                                                   Prompts::OpenMode::ExistingFile);
+        if (!path.isEmpty()) {
+            comparison_->start(path);
+        }
+    });
+}
+
+void MainWindow::nextDifference() {
+    goToDifference(true);
+}
+
+void MainWindow::previousDifference() {
+    goToDifference(false);
+}
+
+void MainWindow::goToDifference(bool forward) {
+    const std::optional<int> phase =
+        comparison_->difference().nextPhase(document_.currentPhase(), forward);
+    if (phase) {
+        document_.jumpTo(*phase);
+    } else {
+        showStatus(tr("No phase differs from %1.").arg(comparison_->otherName()));
+    }
+}
+
+void MainWindow::stopComparing() {
+    comparison_->stop();
+}
+
+void MainWindow::showComparison() {
+    const bool active = comparison_->isActive();
+    for (QAction* action : {actNextDifference_, actPreviousDifference_, actStopComparing_}) {
+        action->setEnabled(active);
+    }
+    if (!active) {
+        statusCompare_->clear();
+        statusCompare_->hide();
+        return;
+    }
+    const ImageDifference& difference = comparison_->difference();
+    const auto phases = static_cast<int>(difference.phases.size());
+    // Short enough for the status bar beside the cell position; the whole
+    // account is the tooltip.
+    QStringList parts;
+    parts.append(phases == 0   ? tr("no phase differs")
+                 : phases == 1 ? tr("1 phase differs")
+                               : tr("%1 phases differ").arg(phases));
+    if (const PhaseChange* change = difference.phase(document_.currentPhase())) {
+        const auto cells = static_cast<int>(change->cells().size());
+        parts.append(cells == 1 ? tr("1 cell here") : tr("%1 cells here").arg(cells));
+    }
+    const qlonglong elsewhere = difference.elsewhereBytes();
+    if (elsewhere > 0) {
+        parts.append(elsewhere == 1
+                         ? tr("also 1 byte elsewhere")
+                         : tr("also %1 bytes elsewhere").arg(QLocale().toString(elsewhere)));
+    }
+    QStringList details = parts;
+    if (difference.lives) {
+        details.append(tr("starting lives %1 there, %2 here")
+                           .arg(difference.lives->to)
+                           .arg(difference.lives->from));
+    }
+    statusCompare_->setText(parts.join(QStringLiteral(", ")));
+    statusCompare_->setToolTip(
+        tr("Comparing with %1: %2")
+            .arg(comparison_->otherName(), details.join(QStringLiteral(", "))));
+    statusCompare_->show();
+}
+
+} // namespace brickyard

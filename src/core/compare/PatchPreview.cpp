@@ -1,0 +1,62 @@
+#include "core/compare/PatchPreview.h"
+
+#include <algorithm>
+
+#include "core/Error.h"
+#include "core/patch/Patch.h"
+#include "core/rom/LayoutCheck.h"
+#include "core/rom/LevelCodec.h"
+
+namespace brickyard {
+namespace {
+
+void CopyBytes(std::span<const std::uint8_t> from, ByteArray& to, std::size_t offset,
+               std::size_t count) {
+    std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(offset), count,
+                to.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+} // namespace
+
+PatchPreview PreviewPatch(const RomLayout& layout, std::span<const std::uint8_t> image,
+                          std::span<const std::uint8_t> patch) {
+    return PreviewPatched(layout, image, ApplyPatch(image, patch));
+}
+
+PatchPreview PreviewPatched(const RomLayout& layout, std::span<const std::uint8_t> image,
+                            ByteArray patched) {
+    const QStringList problems = CheckLayout(layout, patched);
+    if (!problems.isEmpty()) {
+        throw Error(QStringLiteral("The patched image would no longer fit the description "
+                                   "file:\n\n%1")
+                        .arg(problems.join(u'\n')));
+    }
+    PatchPreview preview;
+    preview.difference = CompareImages(layout, image, patched);
+    preview.patched = std::move(patched);
+    return preview;
+}
+
+ByteArray CombinePatched(const RomLayout& layout, std::span<const std::uint8_t> image,
+                         std::span<const std::uint8_t> patched, const PatchChoice& choice) {
+    // Start from whichever side gives the bytes elsewhere, then put in the
+    // phases and the lives byte from the side chosen for each.
+    const std::span<const std::uint8_t> base = choice.elsewhere ? patched : image;
+    const std::span<const std::uint8_t> other = choice.elsewhere ? image : patched;
+    ByteArray result(base.begin(), base.end());
+    for (int p = 0; p < std::min(layout.NumberOfLevels, kMaxLevels); ++p) {
+        const bool chosen =
+            std::find(choice.phases.begin(), choice.phases.end(), p) != choice.phases.end();
+        if (chosen != choice.elsewhere) {
+            CopyBytes(other, result,
+                      static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(p)]),
+                      kLevelBytes);
+        }
+    }
+    if (choice.lives != choice.elsewhere) {
+        CopyBytes(other, result, static_cast<std::size_t>(layout.StartingLivesOffset), 1);
+    }
+    return result;
+}
+
+} // namespace brickyard

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/FileIO.h"
+#include "core/exchange/LevelDataFile.h"
+#include "core/exchange/LevelPack.h"
+#include "support/ErrorOf.h"
+#include "support/TempDir.h"
+
+namespace brickyard::fixtures {
+namespace {
+
+LevelBytes Filled(std::uint8_t value) {
+    LevelBytes bytes{};
+    bytes.fill(value);
+    return bytes;
+}
+
+TEST(LevelPackTest, WritesAndReadsBackAPack) {
+    TempDir dir;
+    const LevelPack pack = {{2, Filled(0x12)}, {6, Filled(0x34)}, {99, Filled(0x56)}};
+    const QString folder = dir.filePath(QStringLiteral("pack/inner"));
+    WriteLevelPack(folder, pack);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{"phase-003.wcd", "phase-007.wcd", "phase-100.wcd"}));
+    // Each file is a plain level data file.
+    EXPECT_EQ(ReadWholeFile(QDir(folder).filePath("phase-007.wcd")), EncodeLevelData(Filled(0x34)));
+    dir.writeText(QStringLiteral("pack/inner/notes.txt"), QStringLiteral("not a phase"));
+    EXPECT_EQ(ReadLevelPack(folder), pack);
+}
+
+TEST(LevelPackTest, RefusesABadFolderWhole) {
+    TempDir dir;
+    const ByteArray good = EncodeLevelData(Filled(1));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, ByteArray>> files;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"no phase files", {{"readme.txt", good}}, "holds no phase files"},
+        {"phase 0",
+         {{"phase-001.wcd", good}, {"phase-000.wcd", good}},
+         "phase-000.wcd names phase 0; phases are numbered 1 to 100."},
+        {"phase 101", {{"phase-101.wcd", good}}, "phase-101.wcd names phase 101"},
+        {"not level data",
+         {{"phase-001.wcd", good}, {"phase-002.wcd", ByteArray{'W', 'X'}}},
+         "phase-002.wcd is not a level data file"},
+        {"empty file", {{"phase-005.wcd", ByteArray{}}}, "phase-005.wcd is not a level data file"},
+        {"twice",
+         {{"phase-004.wcd", good}, {"PHASE-004.WCD", good}},
+         "Phase 4 has more than one file"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.filePath(QStringLiteral("case%1").arg(++n));
+        QDir().mkpath(folder);
+        for (const auto& [name, bytes] : c.files) {
+            dir.writeFile(QStringLiteral("case%1/%2").arg(n).arg(QLatin1String(name)), bytes);
+        }
+        const QString error = ErrorOf([&] { ReadLevelPack(folder); });
+        EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
+    }
+    EXPECT_TRUE(
+        ErrorOf([&] { ReadLevelPack(dir.filePath("missing")); }).contains(u"does not exist"));
+}
+
+TEST(LevelPackTest, PlacesAPackKeepingDistances) {
+    const LevelPack pack = {{2, Filled(1)}, {5, Filled(2)}};
+    EXPECT_EQ(PlaceLevelPack(pack, 2, 100), pack);
+    EXPECT_EQ(PlaceLevelPack(pack, 0, 100), (LevelPack{{0, Filled(1)}, {3, Filled(2)}}));
+    EXPECT_EQ(PlaceLevelPack(pack, 96, 100), (LevelPack{{96, Filled(1)}, {99, Filled(2)}}));
+    EXPECT_EQ(ErrorOf([&] { PlaceLevelPack(pack, 97, 100); }),
+              u"The pack holds phases 3 to 6; put at phase 98 it would reach phase 101, but the "
+              u"image has phases 1 to 100.");
+}
+
+} // namespace
+} // namespace brickyard::fixtures
