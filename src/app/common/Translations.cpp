@@ -49,7 +49,7 @@ QString LanguageName(const QString& dataDir, const QString& language) {
     // a country ("español de España") the translation is not limited to.
     QTranslator translator;
     if (translator.load(kPrefix + language, TranslationsFolder(dataDir))) {
-        const QString name = translator.translate("brickyard::Translations", kEnglish);
+        QString name = translator.translate("brickyard::Translations", kEnglish);
         if (!name.isEmpty()) {
             return name;
         }

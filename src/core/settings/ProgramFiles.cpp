@@ -35,7 +35,7 @@ bool IsWritablePortableFolder(const QString& programDir) {
 } // namespace
 
 QString UserDataFolder(const QString& programDir) {
-    const QString named = qEnvironmentVariable(kUserDataFolderVariable);
+    QString named = qEnvironmentVariable(kUserDataFolderVariable);
     if (!named.isEmpty()) {
         return named;
     }
@@ -58,7 +58,7 @@ QString SettingsFileLocation(const QString& programDir) {
 }
 
 QString EnsureDemoCopy(const QString& dataDir, const QString& documentsFolder) {
-    const QString copy = DemoCopyPath(documentsFolder);
+    QString copy = DemoCopyPath(documentsFolder);
     if (QFileInfo::exists(copy)) {
         return copy;
     }
