@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>PhaseChangeReport</name>
+    <message>
+        <source>%1 changed no phase.</source>
+        <translation>%1 hat keine Phase geändert.</translation>
+    </message>
+    <message>
+        <source>%1 changed phase %2.</source>
+        <translation>%1 hat Phase %2 geändert.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 changed phases %2.</source>
+        <translation>%1 hat die Phasen %2 geändert.</translation>
+    </message>
+</context>
+<context>
     <name>RomDocument</name>
     <message>
         <source>Paint 1 Cell in Phase %1</source>
@@ -22,6 +41,61 @@
     <message>
         <source>Import Level</source>
         <translation>Level importieren</translation>
+    </message>
+    <message>
+        <source>Copy Phase %1 over %2</source>
+        <translation>Phase %1 über Phase %2 kopieren</translation>
+    </message>
+    <message>
+        <source>%1 in Phase %2</source>
+        <translation>%1 in Phase %2</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Phasen importieren</translation>
+    </message>
+    <message>
+        <source>Move Phase %1 to %2</source>
+        <translation>Phase %1 nach %2 verschieben</translation>
+    </message>
+    <message>
+        <source>Swap Phases %1 and %2</source>
+        <translation>Phasen %1 und %2 tauschen</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Blocktyp ersetzen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
     </message>
 </context>
 <context>
@@ -51,6 +125,25 @@ Wrecking Crew.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1
+
+Free software under the GNU General Public License, version 3 or later (%2), with no warranty.</source>
+        <translation>Version %1
+
+Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), ohne jede Gewährleistung.</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ComparisonSession</name>
+    <message>
+        <source>Brickyard cannot compare with %1: the description of the open image does not fit it.
+
+%2</source>
+        <translation>Brickyard kann nicht mit %1 vergleichen: Die Beschreibung des geöffneten Abbilds passt nicht dazu.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -74,12 +167,78 @@ Wrecking Crew.</translation>
         <source>Brickyard has successfully exported the level</source>
         <translation>Brickyard hat das Level erfolgreich exportiert</translation>
     </message>
+    <message>
+        <source>%1 phase %2.wcd</source>
+        <translation>%1 Phase %2.wcd</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a file name to export the level to.</source>
+        <translation>Brickyard braucht einen Dateinamen, um das Level zu exportieren.</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ExportPhasesDialog</name>
+    <message>
+        <source>Export Phases</source>
+        <translation>Phasen exportieren</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>bis:</translation>
+    </message>
+    <message>
+        <source>Choose the folder to write the phases into.</source>
+        <translation>Wählen Sie den Ordner, in den die Phasen geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The last phase (%1) comes before the first (%2).</source>
+        <translation>Die letzte Phase (%1) liegt vor der ersten (%2).</translation>
+    </message>
+    <message>
+        <source>Brickyard has exported phases %1 to %2 to %3.</source>
+        <translation>Brickyard hat die Phasen %1 bis %2 nach %3 exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::GuideWindow</name>
     <message>
         <source>Brickyard User Guide</source>
         <translation>Brickyard-Benutzerhandbuch</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ImageWatcher</name>
+    <message>
+        <source>%1 was deleted or moved away; Save writes it again.</source>
+        <translation>%1 wurde gelöscht oder verschoben; Speichern schreibt die Datei neu.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it? Your changes stay in Undo.</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden? Ihre Änderungen bleiben über Rückgängig erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and has been reloaded.</source>
+        <translation>%1 wurde von einem anderen Programm geändert und neu geladen.</translation>
     </message>
 </context>
 <context>
@@ -106,6 +265,45 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::ImportPhasesDialog</name>
+    <message>
+        <source>Import Phases</source>
+        <translation>Phasen importieren</translation>
+    </message>
+    <message>
+        <source>%1 holds phase %2.</source>
+        <translation>%1 enthält Phase %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds phases %2.</source>
+        <translation>%1 enthält die Phasen %2.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>First phase into:</source>
+        <translation>Erste Phase nach:</translation>
+    </message>
+    <message>
+        <source>From Phase %1 the pack would run past the last phase.</source>
+        <translation>Ab Phase %1 würde das Paket über die letzte Phase hinausreichen.</translation>
+    </message>
+    <message>
+        <source>This replaces phase %1.</source>
+        <translation>Dies ersetzt Phase %1.</translation>
+    </message>
+    <message>
+        <source>This replaces phases %1.</source>
+        <translation>Dies ersetzt die Phasen %1.</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::JumpToDialog</name>
     <message>
         <source>Jump To</source>
@@ -118,6 +316,14 @@ Wrecking Crew.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>There is no phase %1: the last phase is %2.</source>
+        <translation>Es gibt keine Phase %1: Die letzte Phase ist %2.</translation>
+    </message>
+    <message>
+        <source>Type a phase number from 1 to %1.</source>
+        <translation>Geben Sie eine Phasennummer von 1 bis %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -140,51 +346,14 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::LevelView</name>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::MainWindow</name>
-    <message>
-        <source>Open ROM</source>
-        <translation>ROM öffnen</translation>
-    </message>
-    <message>
-        <source>Save ROM</source>
-        <translation>ROM speichern</translation>
-    </message>
-    <message>
-        <source>Close ROM</source>
-        <translation>ROM schließen</translation>
-    </message>
-    <message>
-        <source>Jump To</source>
-        <translation>Gehe zu</translation>
-    </message>
-    <message>
-        <source>Starting Lives Editor</source>
-        <translation>Startleben bearbeiten</translation>
-    </message>
-    <message>
-        <source>Import Level..</source>
-        <translation>Level importieren..</translation>
-    </message>
-    <message>
-        <source>Export Level..</source>
-        <translation>Level exportieren..</translation>
-    </message>
-    <message>
-        <source>Export SaveState</source>
-        <translation>Aus Speicherstand exportieren</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>Über..</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
     <message>
         <source>Show Gridlines</source>
         <translation>Gitterlinien anzeigen</translation>
@@ -198,80 +367,12 @@ Wrecking Crew.</translation>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>Copy Phase</source>
-        <translation>Phase kopieren</translation>
-    </message>
-    <message>
         <source>Paste Phase</source>
         <translation>Phase einfügen</translation>
     </message>
     <message>
-        <source>Export Picture...</source>
-        <translation>Bild exportieren...</translation>
-    </message>
-    <message>
-        <source>Test Phase in Emulator</source>
-        <translation>Phase im Emulator testen</translation>
-    </message>
-    <message>
-        <source>Create Patch...</source>
-        <translation>Patch erstellen...</translation>
-    </message>
-    <message>
-        <source>Apply Patch...</source>
-        <translation>Patch anwenden...</translation>
-    </message>
-    <message>
-        <source>Phases</source>
-        <translation>Phasen</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>Actual Size</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Open Recent</source>
-        <translation>Zuletzt geöffnet</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Row %1, Column %2: block type %3</source>
-        <translation>Zeile %1, Spalte %2: Blocktyp %3</translation>
-    </message>
-    <message>
-        <source>Block type %1</source>
-        <translation>Blocktyp %1</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
@@ -290,20 +391,8 @@ Wrecking Crew.</translation>
         <translation>Änderungen gespeichert.</translation>
     </message>
     <message>
-        <source>Do you want to save the ROM before closing?</source>
-        <translation>Möchten Sie das ROM vor dem Schließen speichern?</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Liste leeren</translation>
-    </message>
-    <message>
         <source>Phase %1 copied.</source>
         <translation>Phase %1 kopiert.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: the clipboard holds no phase.</source>
-        <translation>Nichts eingefügt: Die Zwischenablage enthält keine Phase.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -318,28 +407,411 @@ Wrecking Crew.</translation>
         <translation>Patch nach %1 geschrieben.</translation>
     </message>
     <message>
-        <source>Brickyard cannot apply %1: it changes the size of the image (%2 bytes, then %3).</source>
-        <translation>Brickyard kann %1 nicht anwenden: Der Patch ändert die Größe des Abbilds (%2 Bytes, danach %3).</translation>
-    </message>
-    <message>
-        <source>Apply Patch %1</source>
-        <translation>Patch %1 anwenden</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Phase %2</translation>
     </message>
     <message>
-        <source>User Guide</source>
-        <translation>Benutzerhandbuch</translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcuts</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
         <source>Patches (*.ips *.bps)</source>
         <translation>Patches (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM</source>
+        <translation>ROM ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save ROM</source>
+        <translation>ROM &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close ROM</source>
+        <translation>ROM s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Lives Editor</source>
+        <translation>&amp;Startleben bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level..</source>
+        <translation>Level &amp;importieren..</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level..</source>
+        <translation>Level &amp;exportieren..</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState</source>
+        <translation>Aus &amp;Speicherstand exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>Ü&amp;ber Brickyard..</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Restore Po&amp;ints...</source>
+        <translation>&amp;Wiederherstellungspunkte...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Show &amp;Gridlines</source>
+        <translation>&amp;Gitterlinien anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;ture...</source>
+        <translation>Bil&amp;d exportieren...</translation>
+    </message>
+    <message>
+        <source>Test Phase in E&amp;mulator</source>
+        <translation>Phase im E&amp;mulator testen</translation>
+    </message>
+    <message>
+        <source>Create Patc&amp;h...</source>
+        <translation>&amp;Patch erstellen...</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y Patch...</source>
+        <translation>Patch &amp;anwenden...</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Phase With...</source>
+        <translation>Phase &amp;tauschen mit...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Difference</source>
+        <translation>&amp;Nächster Unterschied</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Difference</source>
+        <translation>Vo&amp;rheriger Unterschied</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>Vergleich &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Export Phas&amp;es...</source>
+        <translation>P&amp;hasen exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Phases...</source>
+        <translation>Phasen &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>P&amp;hases</source>
+        <translation>P&amp;hasen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>Zu&amp;letzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>No phase differs from %1.</source>
+        <translation>Keine Phase unterscheidet sich von %1.</translation>
+    </message>
+    <message>
+        <source>no phase differs</source>
+        <translation>keine Phase weicht ab</translation>
+    </message>
+    <message>
+        <source>1 phase differs</source>
+        <translation>1 Phase weicht ab</translation>
+    </message>
+    <message>
+        <source>%1 phases differ</source>
+        <translation>%1 Phasen weichen ab</translation>
+    </message>
+    <message>
+        <source>1 cell here</source>
+        <translation>1 Zelle hier</translation>
+    </message>
+    <message>
+        <source>%1 cells here</source>
+        <translation>%1 Zellen hier</translation>
+    </message>
+    <message>
+        <source>also 1 byte elsewhere</source>
+        <translation>außerdem 1 Byte anderswo</translation>
+    </message>
+    <message>
+        <source>also %1 bytes elsewhere</source>
+        <translation>außerdem %1 Bytes anderswo</translation>
+    </message>
+    <message>
+        <source>starting lives %1 there, %2 here</source>
+        <translation>Startleben dort %1, hier %2</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: %2</source>
+        <translation>Vergleich mit %1: %2</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Level importieren</translation>
+    </message>
+    <message>
+        <source>Import Designer Level</source>
+        <translation>Designer-Level importieren</translation>
+    </message>
+    <message>
+        <source>Row %1, Column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>block type %1</source>
+        <translation>Blocktyp %1</translation>
+    </message>
+    <message>
+        <source>block type %1 (%2)</source>
+        <translation>Blocktyp %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
+        <translation>%1 auf den zuletzt gespeicherten Stand zurücksetzen? Mit Rückgängig erhalten Sie Ihre Änderungen zurück.</translation>
+    </message>
+    <message>
+        <source>Reverted to %1 as last saved.</source>
+        <translation>Auf den zuletzt gespeicherten Stand von %1 zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Zellen kopiert.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
+        <translation>Nichts eingefügt: Die Zwischenablage enthält weder eine Phase noch Zellen.</translation>
+    </message>
+    <message>
+        <source>%1 phase %2.png</source>
+        <translation>%1 Phase %2.png</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Phasen importieren</translation>
+    </message>
+    <message>
+        <source>Applying %1…</source>
+        <translation>%1 wird angewendet…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled; the image is as it was.</source>
+        <translation>Das Anwenden des Patches wurde abgebrochen; das Abbild ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Patch anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pinsel</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>&amp;Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>&amp;Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Replace Block Type...</source>
+        <translation>Blocktyp &amp;ersetzen...</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Blocktyp ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace Block Type in All Phases</source>
+        <translation>Blocktyp in allen Phasen ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::PatchPreviewDialog</name>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Patch anwenden</translation>
+    </message>
+    <message>
+        <source>%1 changes nothing in this image.</source>
+        <translation>%1 ändert nichts an diesem Abbild.</translation>
+    </message>
+    <message>
+        <source>%1 changes 1 phase. Choose what to apply:</source>
+        <translation>%1 ändert 1 Phase. Wählen Sie, was angewendet wird:</translation>
+    </message>
+    <message>
+        <source>%1 changes %2 phases. Choose what to apply:</source>
+        <translation>%1 ändert %2 Phasen. Wählen Sie, was angewendet wird:</translation>
+    </message>
+    <message>
+        <source>Phase %1
+1 cell changed</source>
+        <translation>Phase %1
+1 Zelle geändert</translation>
+    </message>
+    <message>
+        <source>Phase %1
+%2 cells changed</source>
+        <translation>Phase %1
+%2 Zellen geändert</translation>
+    </message>
+    <message>
+        <source>Starting lives: %1 to %2</source>
+        <translation>Startleben: %1 auf %2</translation>
+    </message>
+    <message>
+        <source>No bytes elsewhere (graphics, code) change</source>
+        <translation>Keine Bytes anderswo (Grafik, Code) ändern sich</translation>
+    </message>
+    <message>
+        <source>1 byte elsewhere (graphics, code)</source>
+        <translation>1 Byte anderswo (Grafik, Code)</translation>
+    </message>
+    <message>
+        <source>%1 bytes elsewhere (graphics, code), all or none</source>
+        <translation>%1 Bytes anderswo (Grafik, Code), alle oder keine</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply Patch %1</source>
+        <translation>Patch %1 anwenden</translation>
     </message>
 </context>
 <context>
@@ -484,6 +956,130 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::RecoveryController</name>
+    <message>
+        <source>Brickyard cannot keep recovery data: %1</source>
+        <translation>Brickyard kann keine Wiederherstellungsdaten anlegen: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Brickyard has set it aside.</source>
+        <translation>%1
+
+Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Brickyard closed while %1 had unsaved changes. Recover them?</source>
+        <translation>Brickyard wurde beendet, während %1 ungespeicherte Änderungen hatte. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk since then.</source>
+        <translation>%1 wurde seitdem auf dem Datenträger geändert.</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>Änderungen wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ReplaceBlockTypeDialog</name>
+    <message>
+        <source>Block type %1 (key %2)</source>
+        <translation>Blocktyp %1 (Taste %2)</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Blocktyp ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Ersetzen:</translation>
+    </message>
+    <message>
+        <source>By:</source>
+        <translation>Durch:</translation>
+    </message>
+    <message>
+        <source>In this phase</source>
+        <translation>In dieser Phase</translation>
+    </message>
+    <message>
+        <source>In all phases</source>
+        <translation>In allen Phasen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::RestorePointsDialog</name>
+    <message>
+        <source>Restore Points</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreibvorgang</translation>
+    </message>
+    <message>
+        <source>Phases</source>
+        <translation>Phasen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Nothing has written this image yet.</source>
+        <translation>Dieses Abbild wurde noch nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>This write changed no phase.</source>
+        <translation>Dieser Schreibvorgang hat keine Phase geändert.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more phases</source>
+        <translation>
+            <numerusform>und %n weitere Phase</numerusform>
+            <numerusform>und %n weitere Phasen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <translation>Phase %1</translation>
+    </message>
+    <message>
+        <source>Restore Point</source>
+        <translation>Wiederherstellungspunkt</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::SaveStateExportDialog</name>
     <message>
         <source>Save State Export</source>
@@ -528,6 +1124,26 @@ Wrecking Crew.</translation>
     <message>
         <source>Brickyard has successfully exported the level from the save state.</source>
         <translation>Brickyard hat das Level erfolgreich aus dem Speicherstand exportiert.</translation>
+    </message>
+    <message>
+        <source>Import into Phase %1</source>
+        <translation>In Phase %1 importieren</translation>
+    </message>
+    <message>
+        <source>designer level %1.wcd</source>
+        <translation>Designer-Level %1.wcd</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a save state: type its path or choose it with Browse.</source>
+        <translation>Brickyard braucht einen Speicherstand: Geben Sie seinen Pfad ein oder wählen Sie ihn mit „Durchsuchen“.</translation>
+    </message>
+    <message>
+        <source>Brickyard needs an export file: type its path or choose it with Browse.</source>
+        <translation>Brickyard braucht eine Zieldatei: Geben Sie ihren Pfad ein oder wählen Sie sie mit „Durchsuchen“.</translation>
+    </message>
+    <message>
+        <source>Import Designer Level %1</source>
+        <translation>Designer-Level %1 importieren</translation>
     </message>
 </context>
 <context>
@@ -589,6 +1205,25 @@ Wrecking Crew.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::SwapPhaseDialog</name>
+    <message>
+        <source>Swap Phase With</source>
+        <translation>Phase tauschen mit</translation>
+    </message>
+    <message>
+        <source>Swap Phase %1 with:</source>
+        <translation>Phase %1 tauschen mit:</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Tauschen</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>PhaseChangeReport</name>
+    <message>
+        <source>%1 changed no phase.</source>
+        <translation>%1 no ha cambiado ninguna fase.</translation>
+    </message>
+    <message>
+        <source>%1 changed phase %2.</source>
+        <translation>%1 ha cambiado la fase %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 changed phases %2.</source>
+        <translation>%1 ha cambiado las fases %2.</translation>
+    </message>
+</context>
+<context>
     <name>RomDocument</name>
     <message>
         <source>Paint 1 Cell in Phase %1</source>
@@ -22,6 +41,61 @@
     <message>
         <source>Import Level</source>
         <translation>Importar nivel</translation>
+    </message>
+    <message>
+        <source>Copy Phase %1 over %2</source>
+        <translation>Copiar la fase %1 sobre la fase %2</translation>
+    </message>
+    <message>
+        <source>%1 in Phase %2</source>
+        <translation>%1 en la fase %2</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Importar fases</translation>
+    </message>
+    <message>
+        <source>Move Phase %1 to %2</source>
+        <translation>Mover la fase %1 a la %2</translation>
+    </message>
+    <message>
+        <source>Swap Phases %1 and %2</source>
+        <translation>Intercambiar las fases %1 y %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Reemplazar tipo de bloque</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Rectángulo relleno</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
     </message>
 </context>
 <context>
@@ -51,6 +125,25 @@ Wrecking Crew.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Version %1
+
+Free software under the GNU General Public License, version 3 or later (%2), with no warranty.</source>
+        <translation>Versión %1
+
+Software libre bajo la GNU General Public License, versión 3 o posterior (%2), sin ninguna garantía.</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ComparisonSession</name>
+    <message>
+        <source>Brickyard cannot compare with %1: the description of the open image does not fit it.
+
+%2</source>
+        <translation>Brickyard no puede comparar con %1: la descripción de la imagen abierta no le corresponde.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -74,12 +167,78 @@ Wrecking Crew.</translation>
         <source>Brickyard has successfully exported the level</source>
         <translation>Brickyard ha exportado el nivel correctamente</translation>
     </message>
+    <message>
+        <source>%1 phase %2.wcd</source>
+        <translation>%1 fase %2.wcd</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a file name to export the level to.</source>
+        <translation>Brickyard necesita un nombre de archivo al que exportar el nivel.</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ExportPhasesDialog</name>
+    <message>
+        <source>Export Phases</source>
+        <translation>Exportar fases</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>hasta:</translation>
+    </message>
+    <message>
+        <source>Choose the folder to write the phases into.</source>
+        <translation>Elija la carpeta en la que escribir las fases.</translation>
+    </message>
+    <message>
+        <source>The last phase (%1) comes before the first (%2).</source>
+        <translation>La última fase (%1) va antes que la primera (%2).</translation>
+    </message>
+    <message>
+        <source>Brickyard has exported phases %1 to %2 to %3.</source>
+        <translation>Brickyard ha exportado las fases %1 a %2 en %3.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::GuideWindow</name>
     <message>
         <source>Brickyard User Guide</source>
         <translation>Guía del usuario de Brickyard</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ImageWatcher</name>
+    <message>
+        <source>%1 was deleted or moved away; Save writes it again.</source>
+        <translation>%1 se ha eliminado o movido; Guardar lo vuelve a escribir.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it? Your changes stay in Undo.</source>
+        <translation>%1 ha sido modificado por otro programa. ¿Volver a cargarlo? Sus cambios se conservan en Deshacer.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and has been reloaded.</source>
+        <translation>%1 ha sido modificado por otro programa y se ha vuelto a cargar.</translation>
     </message>
 </context>
 <context>
@@ -106,6 +265,45 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::ImportPhasesDialog</name>
+    <message>
+        <source>Import Phases</source>
+        <translation>Importar fases</translation>
+    </message>
+    <message>
+        <source>%1 holds phase %2.</source>
+        <translation>%1 contiene la fase %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds phases %2.</source>
+        <translation>%1 contiene las fases %2.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>First phase into:</source>
+        <translation>Primera fase en:</translation>
+    </message>
+    <message>
+        <source>From Phase %1 the pack would run past the last phase.</source>
+        <translation>Desde la fase %1, el paquete pasaría de la última fase.</translation>
+    </message>
+    <message>
+        <source>This replaces phase %1.</source>
+        <translation>Esto reemplaza la fase %1.</translation>
+    </message>
+    <message>
+        <source>This replaces phases %1.</source>
+        <translation>Esto reemplaza las fases %1.</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::JumpToDialog</name>
     <message>
         <source>Jump To</source>
@@ -118,6 +316,14 @@ Wrecking Crew.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>There is no phase %1: the last phase is %2.</source>
+        <translation>No existe la fase %1: la última fase es la %2.</translation>
+    </message>
+    <message>
+        <source>Type a phase number from 1 to %1.</source>
+        <translation>Escriba un número de fase del 1 al %1.</translation>
     </message>
 </context>
 <context>
@@ -140,51 +346,14 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::LevelView</name>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::MainWindow</name>
-    <message>
-        <source>Open ROM</source>
-        <translation>Abrir ROM</translation>
-    </message>
-    <message>
-        <source>Save ROM</source>
-        <translation>Guardar ROM</translation>
-    </message>
-    <message>
-        <source>Close ROM</source>
-        <translation>Cerrar ROM</translation>
-    </message>
-    <message>
-        <source>Jump To</source>
-        <translation>Ir a</translation>
-    </message>
-    <message>
-        <source>Starting Lives Editor</source>
-        <translation>Editor de vidas iniciales</translation>
-    </message>
-    <message>
-        <source>Import Level..</source>
-        <translation>Importar nivel..</translation>
-    </message>
-    <message>
-        <source>Export Level..</source>
-        <translation>Exportar nivel..</translation>
-    </message>
-    <message>
-        <source>Export SaveState</source>
-        <translation>Exportar desde estado guardado</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>Acerca de..</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
     <message>
         <source>Show Gridlines</source>
         <translation>Mostrar la cuadrícula</translation>
@@ -198,80 +367,12 @@ Wrecking Crew.</translation>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>Copy Phase</source>
-        <translation>Copiar fase</translation>
-    </message>
-    <message>
         <source>Paste Phase</source>
         <translation>Pegar fase</translation>
     </message>
     <message>
-        <source>Export Picture...</source>
-        <translation>Exportar imagen...</translation>
-    </message>
-    <message>
-        <source>Test Phase in Emulator</source>
-        <translation>Probar la fase en el emulador</translation>
-    </message>
-    <message>
-        <source>Create Patch...</source>
-        <translation>Crear parche...</translation>
-    </message>
-    <message>
-        <source>Apply Patch...</source>
-        <translation>Aplicar parche...</translation>
-    </message>
-    <message>
-        <source>Phases</source>
-        <translation>Fases</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Alejar</translation>
-    </message>
-    <message>
-        <source>Actual Size</source>
-        <translation>Tamaño real</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Open Recent</source>
-        <translation>Abrir reciente</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Modificado</translation>
-    </message>
-    <message>
-        <source>Row %1, Column %2: block type %3</source>
-        <translation>Fila %1, columna %2: tipo de bloque %3</translation>
-    </message>
-    <message>
-        <source>Block type %1</source>
-        <translation>Tipo de bloque %1</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
@@ -290,20 +391,8 @@ Wrecking Crew.</translation>
         <translation>Cambios guardados.</translation>
     </message>
     <message>
-        <source>Do you want to save the ROM before closing?</source>
-        <translation>¿Desea guardar la ROM antes de cerrarla?</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Borrar la lista</translation>
-    </message>
-    <message>
         <source>Phase %1 copied.</source>
         <translation>Fase %1 copiada.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: the clipboard holds no phase.</source>
-        <translation>No se ha pegado nada: el portapapeles no contiene ninguna fase.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -318,28 +407,411 @@ Wrecking Crew.</translation>
         <translation>Parche guardado en %1.</translation>
     </message>
     <message>
-        <source>Brickyard cannot apply %1: it changes the size of the image (%2 bytes, then %3).</source>
-        <translation>Brickyard no puede aplicar %1: cambia el tamaño de la imagen (%2 bytes, después %3).</translation>
-    </message>
-    <message>
-        <source>Apply Patch %1</source>
-        <translation>Aplicar el parche %1</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Fase %2</translation>
     </message>
     <message>
-        <source>User Guide</source>
-        <translation>Guía del usuario</translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcuts</source>
-        <translation>Atajos de teclado</translation>
-    </message>
-    <message>
         <source>Patches (*.ips *.bps)</source>
         <translation>Parches (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM</source>
+        <translation>&amp;Abrir ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Save ROM</source>
+        <translation>&amp;Guardar ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Close ROM</source>
+        <translation>Ce&amp;rrar ROM</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>Re&amp;vertir</translation>
+    </message>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>Ir &amp;a</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Lives Editor</source>
+        <translation>Editor de vi&amp;das iniciales</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level..</source>
+        <translation>&amp;Importar nivel..</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level..</source>
+        <translation>E&amp;xportar nivel..</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState</source>
+        <translation>Exportar desde es&amp;tado guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>Pr&amp;eferencias</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>&amp;Acerca de..</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>Restore Po&amp;ints...</source>
+        <translation>Pu&amp;ntos de restauración...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Show &amp;Gridlines</source>
+        <translation>Mostrar la &amp;cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;ture...</source>
+        <translation>Exportar &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Test Phase in E&amp;mulator</source>
+        <translation>Probar la fase en el e&amp;mulador</translation>
+    </message>
+    <message>
+        <source>Create Patc&amp;h...</source>
+        <translation>Crear &amp;parche...</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y Patch...</source>
+        <translation>Aplicar parc&amp;he...</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Phase With...</source>
+        <translation>&amp;Intercambiar fase con...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>C&amp;omparar con...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Difference</source>
+        <translation>Diferencia &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Difference</source>
+        <translation>Diferencia a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>&amp;Dejar de comparar</translation>
+    </message>
+    <message>
+        <source>Export Phas&amp;es...</source>
+        <translation>E&amp;xportar fases...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Phases...</source>
+        <translation>Importar &amp;fases...</translation>
+    </message>
+    <message>
+        <source>P&amp;hases</source>
+        <translation>&amp;Fases</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>Abrir recien&amp;te</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>No phase differs from %1.</source>
+        <translation>Ninguna fase difiere de %1.</translation>
+    </message>
+    <message>
+        <source>no phase differs</source>
+        <translation>ninguna fase difiere</translation>
+    </message>
+    <message>
+        <source>1 phase differs</source>
+        <translation>1 fase difiere</translation>
+    </message>
+    <message>
+        <source>%1 phases differ</source>
+        <translation>%1 fases difieren</translation>
+    </message>
+    <message>
+        <source>1 cell here</source>
+        <translation>1 celda aquí</translation>
+    </message>
+    <message>
+        <source>%1 cells here</source>
+        <translation>%1 celdas aquí</translation>
+    </message>
+    <message>
+        <source>also 1 byte elsewhere</source>
+        <translation>y 1 byte en otra parte</translation>
+    </message>
+    <message>
+        <source>also %1 bytes elsewhere</source>
+        <translation>y %1 bytes en otra parte</translation>
+    </message>
+    <message>
+        <source>starting lives %1 there, %2 here</source>
+        <translation>vidas iniciales: %1 allí, %2 aquí</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: %2</source>
+        <translation>Comparando con %1: %2</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Importar nivel</translation>
+    </message>
+    <message>
+        <source>Import Designer Level</source>
+        <translation>Importar nivel de diseño</translation>
+    </message>
+    <message>
+        <source>Row %1, Column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>block type %1</source>
+        <translation>tipo de bloque %1</translation>
+    </message>
+    <message>
+        <source>block type %1 (%2)</source>
+        <translation>tipo de bloque %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
+        <translation>¿Revertir %1 a la última versión guardada? Deshacer recupera sus cambios.</translation>
+    </message>
+    <message>
+        <source>Reverted to %1 as last saved.</source>
+        <translation>Se ha revertido %1 a la última versión guardada.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Borrar lista</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Celdas copiadas.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
+        <translation>No se ha pegado nada: el portapapeles no contiene ninguna fase ni celdas.</translation>
+    </message>
+    <message>
+        <source>%1 phase %2.png</source>
+        <translation>%1 fase %2.png</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Importar fases</translation>
+    </message>
+    <message>
+        <source>Applying %1…</source>
+        <translation>Aplicando %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled; the image is as it was.</source>
+        <translation>Se ha cancelado la aplicación del parche; la imagen no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Aplicar parche</translation>
+    </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pincel</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Línea</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectángulo</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>Rectángulo rell&amp;eno</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>Relle&amp;nar</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>Voltear &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>Voltear &amp;verticalmente</translation>
+    </message>
+    <message>
+        <source>&amp;Replace Block Type...</source>
+        <translation>&amp;Reemplazar tipo de bloque...</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Reemplazar tipo de bloque</translation>
+    </message>
+    <message>
+        <source>Replace Block Type in All Phases</source>
+        <translation>Reemplazar tipo de bloque en todas las fases</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::PatchPreviewDialog</name>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Aplicar parche</translation>
+    </message>
+    <message>
+        <source>%1 changes nothing in this image.</source>
+        <translation>%1 no cambia nada en esta imagen.</translation>
+    </message>
+    <message>
+        <source>%1 changes 1 phase. Choose what to apply:</source>
+        <translation>%1 cambia 1 fase. Elija qué aplicar:</translation>
+    </message>
+    <message>
+        <source>%1 changes %2 phases. Choose what to apply:</source>
+        <translation>%1 cambia %2 fases. Elija qué aplicar:</translation>
+    </message>
+    <message>
+        <source>Phase %1
+1 cell changed</source>
+        <translation>Fase %1
+1 celda cambiada</translation>
+    </message>
+    <message>
+        <source>Phase %1
+%2 cells changed</source>
+        <translation>Fase %1
+%2 celdas cambiadas</translation>
+    </message>
+    <message>
+        <source>Starting lives: %1 to %2</source>
+        <translation>Vidas iniciales: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>No bytes elsewhere (graphics, code) change</source>
+        <translation>No cambia ningún byte en otra parte (gráficos, código)</translation>
+    </message>
+    <message>
+        <source>1 byte elsewhere (graphics, code)</source>
+        <translation>1 byte en otra parte (gráficos, código)</translation>
+    </message>
+    <message>
+        <source>%1 bytes elsewhere (graphics, code), all or none</source>
+        <translation>%1 bytes en otra parte (gráficos, código), todos o ninguno</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply Patch %1</source>
+        <translation>Aplicar el parche %1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +956,130 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::RecoveryController</name>
+    <message>
+        <source>Brickyard cannot keep recovery data: %1</source>
+        <translation>Brickyard no puede guardar datos de recuperación: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Brickyard has set it aside.</source>
+        <translation>%1
+
+Brickyard ha apartado estos datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Brickyard closed while %1 had unsaved changes. Recover them?</source>
+        <translation>Brickyard se cerró mientras %1 tenía cambios sin guardar. ¿Recuperarlos?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk since then.</source>
+        <translation>%1 ha cambiado en el disco desde entonces.</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>Recuperar cambios</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ReplaceBlockTypeDialog</name>
+    <message>
+        <source>Block type %1 (key %2)</source>
+        <translation>Tipo de bloque %1 (tecla %2)</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Reemplazar tipo de bloque</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Reemplazar:</translation>
+    </message>
+    <message>
+        <source>By:</source>
+        <translation>Por:</translation>
+    </message>
+    <message>
+        <source>In this phase</source>
+        <translation>En esta fase</translation>
+    </message>
+    <message>
+        <source>In all phases</source>
+        <translation>En todas las fases</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::RestorePointsDialog</name>
+    <message>
+        <source>Restore Points</source>
+        <translation>Puntos de restauración</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Phases</source>
+        <translation>Fases</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nothing has written this image yet.</source>
+        <translation>Esta imagen aún no se ha escrito.</translation>
+    </message>
+    <message>
+        <source>This write changed no phase.</source>
+        <translation>Esta escritura no cambió ninguna fase.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more phases</source>
+        <translation>
+            <numerusform>y %n fase más</numerusform>
+            <numerusform>y %n fases más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>Restore Point</source>
+        <translation>Punto de restauración</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::SaveStateExportDialog</name>
     <message>
         <source>Save State Export</source>
@@ -528,6 +1124,26 @@ Wrecking Crew.</translation>
     <message>
         <source>Brickyard has successfully exported the level from the save state.</source>
         <translation>Brickyard ha exportado el nivel desde el estado guardado correctamente.</translation>
+    </message>
+    <message>
+        <source>Import into Phase %1</source>
+        <translation>Importar en la fase %1</translation>
+    </message>
+    <message>
+        <source>designer level %1.wcd</source>
+        <translation>nivel de diseño %1.wcd</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a save state: type its path or choose it with Browse.</source>
+        <translation>Brickyard necesita un estado guardado: escriba su ruta o elíjalo con Examinar.</translation>
+    </message>
+    <message>
+        <source>Brickyard needs an export file: type its path or choose it with Browse.</source>
+        <translation>Brickyard necesita un archivo de destino: escriba su ruta o elíjalo con Examinar.</translation>
+    </message>
+    <message>
+        <source>Import Designer Level %1</source>
+        <translation>Importar nivel de diseño %1</translation>
     </message>
 </context>
 <context>
@@ -589,6 +1205,25 @@ Wrecking Crew.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::SwapPhaseDialog</name>
+    <message>
+        <source>Swap Phase With</source>
+        <translation>Intercambiar fase con</translation>
+    </message>
+    <message>
+        <source>Swap Phase %1 with:</source>
+        <translation>Intercambiar la fase %1 con:</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Intercambiar</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>PhaseChangeReport</name>
+    <message>
+        <source>%1 changed no phase.</source>
+        <translation>%1 n&apos;a modifié aucune phase.</translation>
+    </message>
+    <message>
+        <source>%1 changed phase %2.</source>
+        <translation>%1 a modifié la phase %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 changed phases %2.</source>
+        <translation>%1 a modifié les phases %2.</translation>
+    </message>
+</context>
+<context>
     <name>RomDocument</name>
     <message>
         <source>Paint 1 Cell in Phase %1</source>
@@ -22,6 +41,61 @@
     <message>
         <source>Import Level</source>
         <translation>Importer un niveau</translation>
+    </message>
+    <message>
+        <source>Copy Phase %1 over %2</source>
+        <translation>Copier la phase %1 sur la phase %2</translation>
+    </message>
+    <message>
+        <source>%1 in Phase %2</source>
+        <translation>%1 dans la phase %2</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Importer des phases</translation>
+    </message>
+    <message>
+        <source>Move Phase %1 to %2</source>
+        <translation>Déplacer la phase %1 en %2</translation>
+    </message>
+    <message>
+        <source>Swap Phases %1 and %2</source>
+        <translation>Permuter les phases %1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Remplacer le type de bloc</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Rectangle plein</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
     </message>
 </context>
 <context>
@@ -51,6 +125,25 @@ Wrecking Crew.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1
+
+Free software under the GNU General Public License, version 3 or later (%2), with no warranty.</source>
+        <translation>Version %1
+
+Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure (%2), sans aucune garantie.</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ComparisonSession</name>
+    <message>
+        <source>Brickyard cannot compare with %1: the description of the open image does not fit it.
+
+%2</source>
+        <translation>Brickyard ne peut pas comparer avec %1&#xa0;: la description de l&apos;image ouverte ne lui correspond pas.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -74,12 +167,78 @@ Wrecking Crew.</translation>
         <source>Brickyard has successfully exported the level</source>
         <translation>Brickyard a bien exporté le niveau</translation>
     </message>
+    <message>
+        <source>%1 phase %2.wcd</source>
+        <translation>%1 phase %2.wcd</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a file name to export the level to.</source>
+        <translation>Brickyard a besoin d&apos;un nom de fichier pour exporter le niveau.</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ExportPhasesDialog</name>
+    <message>
+        <source>Export Phases</source>
+        <translation>Exporter des phases</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De&#xa0;:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose the folder to write the phases into.</source>
+        <translation>Choisissez le dossier où écrire les phases.</translation>
+    </message>
+    <message>
+        <source>The last phase (%1) comes before the first (%2).</source>
+        <translation>La dernière phase (%1) précède la première (%2).</translation>
+    </message>
+    <message>
+        <source>Brickyard has exported phases %1 to %2 to %3.</source>
+        <translation>Brickyard a exporté les phases %1 à %2 dans %3.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::GuideWindow</name>
     <message>
         <source>Brickyard User Guide</source>
         <translation>Guide de l&apos;utilisateur de Brickyard</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ImageWatcher</name>
+    <message>
+        <source>%1 was deleted or moved away; Save writes it again.</source>
+        <translation>%1 a été supprimé ou déplacé&#xa0;; Enregistrer l&apos;écrira de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it? Your changes stay in Undo.</source>
+        <translation>%1 a été modifié par un autre programme. Le recharger&#xa0;? Vos modifications restent accessibles par Annuler.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and has been reloaded.</source>
+        <translation>%1 a été modifié par un autre programme et a été rechargé.</translation>
     </message>
 </context>
 <context>
@@ -106,6 +265,45 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::ImportPhasesDialog</name>
+    <message>
+        <source>Import Phases</source>
+        <translation>Importer des phases</translation>
+    </message>
+    <message>
+        <source>%1 holds phase %2.</source>
+        <translation>%1 contient la phase %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds phases %2.</source>
+        <translation>%1 contient les phases %2.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>First phase into:</source>
+        <translation>Première phase dans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>From Phase %1 the pack would run past the last phase.</source>
+        <translation>À partir de la phase %1, le lot dépasserait la dernière phase.</translation>
+    </message>
+    <message>
+        <source>This replaces phase %1.</source>
+        <translation>Ceci remplace la phase %1.</translation>
+    </message>
+    <message>
+        <source>This replaces phases %1.</source>
+        <translation>Ceci remplace les phases %1.</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::JumpToDialog</name>
     <message>
         <source>Jump To</source>
@@ -118,6 +316,14 @@ Wrecking Crew.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>There is no phase %1: the last phase is %2.</source>
+        <translation>Il n&apos;y a pas de phase %1&#xa0;: la dernière phase est la %2.</translation>
+    </message>
+    <message>
+        <source>Type a phase number from 1 to %1.</source>
+        <translation>Saisissez un numéro de phase de 1 à %1.</translation>
     </message>
 </context>
 <context>
@@ -140,51 +346,14 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::LevelView</name>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::MainWindow</name>
-    <message>
-        <source>Open ROM</source>
-        <translation>Ouvrir une ROM</translation>
-    </message>
-    <message>
-        <source>Save ROM</source>
-        <translation>Enregistrer la ROM</translation>
-    </message>
-    <message>
-        <source>Close ROM</source>
-        <translation>Fermer la ROM</translation>
-    </message>
-    <message>
-        <source>Jump To</source>
-        <translation>Aller à</translation>
-    </message>
-    <message>
-        <source>Starting Lives Editor</source>
-        <translation>Vies de départ</translation>
-    </message>
-    <message>
-        <source>Import Level..</source>
-        <translation>Importer un niveau..</translation>
-    </message>
-    <message>
-        <source>Export Level..</source>
-        <translation>Exporter un niveau..</translation>
-    </message>
-    <message>
-        <source>Export SaveState</source>
-        <translation>Exporter depuis une sauvegarde d&apos;état</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>À propos..</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
     <message>
         <source>Show Gridlines</source>
         <translation>Afficher la grille</translation>
@@ -198,80 +367,12 @@ Wrecking Crew.</translation>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <source>Copy Phase</source>
-        <translation>Copier la phase</translation>
-    </message>
-    <message>
         <source>Paste Phase</source>
         <translation>Coller la phase</translation>
     </message>
     <message>
-        <source>Export Picture...</source>
-        <translation>Exporter l&apos;image...</translation>
-    </message>
-    <message>
-        <source>Test Phase in Emulator</source>
-        <translation>Tester la phase dans l&apos;émulateur</translation>
-    </message>
-    <message>
-        <source>Create Patch...</source>
-        <translation>Créer un patch...</translation>
-    </message>
-    <message>
-        <source>Apply Patch...</source>
-        <translation>Appliquer un patch...</translation>
-    </message>
-    <message>
-        <source>Phases</source>
-        <translation>Phases</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Zoom avant</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Zoom arrière</translation>
-    </message>
-    <message>
-        <source>Actual Size</source>
-        <translation>Taille réelle</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Open Recent</source>
-        <translation>Ouvrir un fichier récent</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Modifié</translation>
-    </message>
-    <message>
-        <source>Row %1, Column %2: block type %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: bloc de type %3</translation>
-    </message>
-    <message>
-        <source>Block type %1</source>
-        <translation>Bloc de type %1</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
@@ -290,20 +391,8 @@ Wrecking Crew.</translation>
         <translation>Modifications enregistrées.</translation>
     </message>
     <message>
-        <source>Do you want to save the ROM before closing?</source>
-        <translation>Voulez-vous enregistrer la ROM avant de la fermer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>Effacer la liste</translation>
-    </message>
-    <message>
         <source>Phase %1 copied.</source>
         <translation>Phase %1 copiée.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: the clipboard holds no phase.</source>
-        <translation>Rien n&apos;a été collé&#xa0;: le presse-papiers ne contient aucune phase.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -318,28 +407,411 @@ Wrecking Crew.</translation>
         <translation>Patch enregistré dans %1.</translation>
     </message>
     <message>
-        <source>Brickyard cannot apply %1: it changes the size of the image (%2 bytes, then %3).</source>
-        <translation>Brickyard ne peut pas appliquer %1&#xa0;: il change la taille de l&apos;image (%2 octets, puis %3).</translation>
-    </message>
-    <message>
-        <source>Apply Patch %1</source>
-        <translation>Appliquer le patch %1</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Phase %2</translation>
     </message>
     <message>
-        <source>User Guide</source>
-        <translation>Guide de l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcuts</source>
-        <translation>Raccourcis clavier</translation>
-    </message>
-    <message>
         <source>Patches (*.ips *.bps)</source>
         <translation>Patchs (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM</source>
+        <translation>&amp;Ouvrir une ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Save ROM</source>
+        <translation>&amp;Enregistrer la ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Close ROM</source>
+        <translation>&amp;Fermer la ROM</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>Re&amp;venir à la version enregistrée</translation>
+    </message>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Lives Editor</source>
+        <translation>Modifier les vies de &amp;départ</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level..</source>
+        <translation>&amp;Importer un niveau..</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level..</source>
+        <translation>E&amp;xporter un niveau..</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState</source>
+        <translation>Exporter depuis une sauvegar&amp;de d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>Préfére&amp;nces</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>À &amp;propos..</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Restore Po&amp;ints...</source>
+        <translation>Points de restaurat&amp;ion...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Show &amp;Gridlines</source>
+        <translation>Afficher la &amp;grille</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;ture...</source>
+        <translation>Exporter l&apos;ima&amp;ge...</translation>
+    </message>
+    <message>
+        <source>Test Phase in E&amp;mulator</source>
+        <translation>Tester la phase dans l&apos;é&amp;mulateur</translation>
+    </message>
+    <message>
+        <source>Create Patc&amp;h...</source>
+        <translation>Créer un &amp;patch...</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y Patch...</source>
+        <translation>&amp;Appliquer un patch...</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Phase With...</source>
+        <translation>&amp;Permuter la phase avec...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Comparer avec...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Difference</source>
+        <translation>Différence &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Difference</source>
+        <translation>Différence &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>Arrêter la &amp;comparaison</translation>
+    </message>
+    <message>
+        <source>Export Phas&amp;es...</source>
+        <translation>E&amp;xporter des phases...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Phases...</source>
+        <translation>I&amp;mporter des phases...</translation>
+    </message>
+    <message>
+        <source>P&amp;hases</source>
+        <translation>P&amp;hases</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>Images &amp;récentes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>No phase differs from %1.</source>
+        <translation>Aucune phase ne diffère de %1.</translation>
+    </message>
+    <message>
+        <source>no phase differs</source>
+        <translation>aucune phase ne diffère</translation>
+    </message>
+    <message>
+        <source>1 phase differs</source>
+        <translation>1 phase diffère</translation>
+    </message>
+    <message>
+        <source>%1 phases differ</source>
+        <translation>%1 phases diffèrent</translation>
+    </message>
+    <message>
+        <source>1 cell here</source>
+        <translation>1 case ici</translation>
+    </message>
+    <message>
+        <source>%1 cells here</source>
+        <translation>%1 cases ici</translation>
+    </message>
+    <message>
+        <source>also 1 byte elsewhere</source>
+        <translation>et 1 octet ailleurs</translation>
+    </message>
+    <message>
+        <source>also %1 bytes elsewhere</source>
+        <translation>et %1 octets ailleurs</translation>
+    </message>
+    <message>
+        <source>starting lives %1 there, %2 here</source>
+        <translation>vies de départ&#xa0;: %1 là-bas, %2 ici</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: %2</source>
+        <translation>Comparaison avec %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Importer un niveau</translation>
+    </message>
+    <message>
+        <source>Import Designer Level</source>
+        <translation>Importer un niveau de conception</translation>
+    </message>
+    <message>
+        <source>Row %1, Column %2: %3</source>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>block type %1</source>
+        <translation>type de bloc %1</translation>
+    </message>
+    <message>
+        <source>block type %1 (%2)</source>
+        <translation>type de bloc %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (touche %2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
+        <translation>Revenir à la dernière version enregistrée de %1&#xa0;? Annuler rétablit vos modifications.</translation>
+    </message>
+    <message>
+        <source>Reverted to %1 as last saved.</source>
+        <translation>Retour à la dernière version enregistrée de %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Cases copiées.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
+        <translation>Rien n&apos;a été collé&#xa0;: le presse-papiers ne contient ni phase ni cases.</translation>
+    </message>
+    <message>
+        <source>%1 phase %2.png</source>
+        <translation>%1 phase %2.png</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Importer des phases</translation>
+    </message>
+    <message>
+        <source>Applying %1…</source>
+        <translation>Application de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled; the image is as it was.</source>
+        <translation>L&apos;application du patch a été annulée&#xa0;; l&apos;image est inchangée.</translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Appliquer un patch</translation>
+    </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pinceau</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>Rectangle pl&amp;ein</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>Rempliss&amp;age</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>Retourner &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>&amp;Replace Block Type...</source>
+        <translation>Remplacer le type de &amp;bloc...</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Remplacer le type de bloc</translation>
+    </message>
+    <message>
+        <source>Replace Block Type in All Phases</source>
+        <translation>Remplacer le type de bloc dans toutes les phases</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::PatchPreviewDialog</name>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Appliquer un patch</translation>
+    </message>
+    <message>
+        <source>%1 changes nothing in this image.</source>
+        <translation>%1 ne change rien à cette image.</translation>
+    </message>
+    <message>
+        <source>%1 changes 1 phase. Choose what to apply:</source>
+        <translation>%1 modifie 1 phase. Choisissez ce qu&apos;il faut appliquer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 changes %2 phases. Choose what to apply:</source>
+        <translation>%1 modifie %2 phases. Choisissez ce qu&apos;il faut appliquer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Phase %1
+1 cell changed</source>
+        <translation>Phase %1
+1 case modifiée</translation>
+    </message>
+    <message>
+        <source>Phase %1
+%2 cells changed</source>
+        <translation>Phase %1
+%2 cases modifiées</translation>
+    </message>
+    <message>
+        <source>Starting lives: %1 to %2</source>
+        <translation>Vies de départ&#xa0;: %1 à %2</translation>
+    </message>
+    <message>
+        <source>No bytes elsewhere (graphics, code) change</source>
+        <translation>Aucun octet ailleurs (graphismes, code) ne change</translation>
+    </message>
+    <message>
+        <source>1 byte elsewhere (graphics, code)</source>
+        <translation>1 octet ailleurs (graphismes, code)</translation>
+    </message>
+    <message>
+        <source>%1 bytes elsewhere (graphics, code), all or none</source>
+        <translation>%1 octets ailleurs (graphismes, code), tous ou aucun</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply Patch %1</source>
+        <translation>Appliquer le patch %1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +956,130 @@ Wrecking Crew.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::RecoveryController</name>
+    <message>
+        <source>Brickyard cannot keep recovery data: %1</source>
+        <translation>Brickyard ne peut pas conserver de données de récupération&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Brickyard has set it aside.</source>
+        <translation>%1
+
+Brickyard a mis ces données de récupération de côté.</translation>
+    </message>
+    <message>
+        <source>Brickyard closed while %1 had unsaved changes. Recover them?</source>
+        <translation>Brickyard s&apos;est fermé alors que %1 avait des modifications non enregistrées. Les récupérer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk since then.</source>
+        <translation>%1 a été modifié sur le disque depuis.</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>Récupérer les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ReplaceBlockTypeDialog</name>
+    <message>
+        <source>Block type %1 (key %2)</source>
+        <translation>Type de bloc %1 (touche %2)</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Remplacer le type de bloc</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Remplacer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>By:</source>
+        <translation>Par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>In this phase</source>
+        <translation>Dans cette phase</translation>
+    </message>
+    <message>
+        <source>In all phases</source>
+        <translation>Dans toutes les phases</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::RestorePointsDialog</name>
+    <message>
+        <source>Restore Points</source>
+        <translation>Points de restauration</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Phases</source>
+        <translation>Phases</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Nothing has written this image yet.</source>
+        <translation>Cette image n&apos;a encore jamais été écrite.</translation>
+    </message>
+    <message>
+        <source>This write changed no phase.</source>
+        <translation>Cette écriture n&apos;a modifié aucune phase.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more phases</source>
+        <translation>
+            <numerusform>et %n autre phase</numerusform>
+            <numerusform>et %n autres phases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <translation>Phase %1</translation>
+    </message>
+    <message>
+        <source>Restore Point</source>
+        <translation>Point de restauration</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::SaveStateExportDialog</name>
     <message>
         <source>Save State Export</source>
@@ -528,6 +1124,26 @@ Wrecking Crew.</translation>
     <message>
         <source>Brickyard has successfully exported the level from the save state.</source>
         <translation>Brickyard a bien exporté le niveau depuis la sauvegarde d&apos;état.</translation>
+    </message>
+    <message>
+        <source>Import into Phase %1</source>
+        <translation>Importer dans la phase %1</translation>
+    </message>
+    <message>
+        <source>designer level %1.wcd</source>
+        <translation>niveau de conception %1.wcd</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a save state: type its path or choose it with Browse.</source>
+        <translation>Brickyard a besoin d&apos;une sauvegarde d&apos;état&#xa0;: saisissez son chemin ou choisissez-la avec Parcourir.</translation>
+    </message>
+    <message>
+        <source>Brickyard needs an export file: type its path or choose it with Browse.</source>
+        <translation>Brickyard a besoin d&apos;un fichier d&apos;export&#xa0;: saisissez son chemin ou choisissez-le avec Parcourir.</translation>
+    </message>
+    <message>
+        <source>Import Designer Level %1</source>
+        <translation>Importer le niveau de conception %1</translation>
     </message>
 </context>
 <context>
@@ -589,6 +1205,25 @@ Wrecking Crew.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::SwapPhaseDialog</name>
+    <message>
+        <source>Swap Phase With</source>
+        <translation>Permuter la phase avec</translation>
+    </message>
+    <message>
+        <source>Swap Phase %1 with:</source>
+        <translation>Permuter la phase %1 avec&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Permuter</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>PhaseChangeReport</name>
+    <message>
+        <source>%1 changed no phase.</source>
+        <translation>%1: 変更されたフェーズはありません。</translation>
+    </message>
+    <message>
+        <source>%1 changed phase %2.</source>
+        <translation>%1: フェーズ %2 を変更しました。</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>%1 changed phases %2.</source>
+        <translation>%1: フェーズ %2 を変更しました。</translation>
+    </message>
+</context>
+<context>
     <name>RomDocument</name>
     <message>
         <source>Paint 1 Cell in Phase %1</source>
@@ -22,6 +41,61 @@
     <message>
         <source>Import Level</source>
         <translation>レベルのインポート</translation>
+    </message>
+    <message>
+        <source>Copy Phase %1 over %2</source>
+        <translation>フェーズ %1 をフェーズ %2 に上書きコピー</translation>
+    </message>
+    <message>
+        <source>%1 in Phase %2</source>
+        <translation>%1 (フェーズ %2)</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>フェーズのインポート</translation>
+    </message>
+    <message>
+        <source>Move Phase %1 to %2</source>
+        <translation>フェーズ %1 を %2 へ移動</translation>
+    </message>
+    <message>
+        <source>Swap Phases %1 and %2</source>
+        <translation>フェーズ %1 と %2 を入れ替え</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>Brush</source>
+        <translation>ブラシ</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>ブロックの種類を置換</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>塗りつぶし矩形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
     </message>
 </context>
 <context>
@@ -51,6 +125,25 @@ Wrecking Crew.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1
+
+Free software under the GNU General Public License, version 3 or later (%2), with no warranty.</source>
+        <translation>バージョン %1
+
+GNU General Public License バージョン 3 以降 (%2) に基づくフリーソフトウェアです。無保証です。</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ComparisonSession</name>
+    <message>
+        <source>Brickyard cannot compare with %1: the description of the open image does not fit it.
+
+%2</source>
+        <translation>%1 とは比較できません。開いているイメージの記述がこのファイルに合いません。
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -74,12 +167,78 @@ Wrecking Crew.</source>
         <source>Brickyard has successfully exported the level</source>
         <translation>レベルをエクスポートしました</translation>
     </message>
+    <message>
+        <source>%1 phase %2.wcd</source>
+        <translation>%1 フェーズ %2.wcd</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a file name to export the level to.</source>
+        <translation>レベルのエクスポート先のファイル名を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ExportPhasesDialog</name>
+    <message>
+        <source>Export Phases</source>
+        <translation>フェーズのエクスポート</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <source>Choose the folder to write the phases into.</source>
+        <translation>フェーズの書き出し先フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The last phase (%1) comes before the first (%2).</source>
+        <translation>最後のフェーズ (%1) が最初のフェーズ (%2) より前になっています。</translation>
+    </message>
+    <message>
+        <source>Brickyard has exported phases %1 to %2 to %3.</source>
+        <translation>フェーズ %1 ～ %2 を %3 にエクスポートしました。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::GuideWindow</name>
     <message>
         <source>Brickyard User Guide</source>
         <translation>Brickyard ユーザーガイド</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ImageWatcher</name>
+    <message>
+        <source>%1 was deleted or moved away; Save writes it again.</source>
+        <translation>%1 は削除または移動されました。保存すると再び書き出されます。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it? Your changes stay in Undo.</source>
+        <translation>%1 は別のプログラムによって変更されました。再読み込みしますか? 変更内容は「元に戻す」で戻せます。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and has been reloaded.</source>
+        <translation>%1 は別のプログラムによって変更されたため、再読み込みしました。</translation>
     </message>
 </context>
 <context>
@@ -106,6 +265,45 @@ Wrecking Crew.</source>
     </message>
 </context>
 <context>
+    <name>brickyard::ImportPhasesDialog</name>
+    <message>
+        <source>Import Phases</source>
+        <translation>フェーズのインポート</translation>
+    </message>
+    <message>
+        <source>%1 holds phase %2.</source>
+        <translation>%1 にはフェーズ %2 が含まれています。</translation>
+    </message>
+    <message>
+        <source>%1 holds phases %2.</source>
+        <translation>%1 にはフェーズ %2 が含まれています。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>First phase into:</source>
+        <translation>最初のフェーズの取り込み先:</translation>
+    </message>
+    <message>
+        <source>From Phase %1 the pack would run past the last phase.</source>
+        <translation>フェーズ %1 からでは、パックが最後のフェーズを超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>This replaces phase %1.</source>
+        <translation>フェーズ %1 が置き換えられます。</translation>
+    </message>
+    <message>
+        <source>This replaces phases %1.</source>
+        <translation>フェーズ %1 が置き換えられます。</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::JumpToDialog</name>
     <message>
         <source>Jump To</source>
@@ -118,6 +316,14 @@ Wrecking Crew.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>There is no phase %1: the last phase is %2.</source>
+        <translation>フェーズ %1 はありません。最後のフェーズは %2 です。</translation>
+    </message>
+    <message>
+        <source>Type a phase number from 1 to %1.</source>
+        <translation>1 から %1 までのフェーズ番号を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -140,51 +346,14 @@ Wrecking Crew.</source>
     </message>
 </context>
 <context>
+    <name>brickyard::LevelView</name>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::MainWindow</name>
-    <message>
-        <source>Open ROM</source>
-        <translation>ROM を開く</translation>
-    </message>
-    <message>
-        <source>Save ROM</source>
-        <translation>ROM を保存</translation>
-    </message>
-    <message>
-        <source>Close ROM</source>
-        <translation>ROM を閉じる</translation>
-    </message>
-    <message>
-        <source>Jump To</source>
-        <translation>フェーズへ移動</translation>
-    </message>
-    <message>
-        <source>Starting Lives Editor</source>
-        <translation>初期残機の編集</translation>
-    </message>
-    <message>
-        <source>Import Level..</source>
-        <translation>レベルのインポート..</translation>
-    </message>
-    <message>
-        <source>Export Level..</source>
-        <translation>レベルのエクスポート..</translation>
-    </message>
-    <message>
-        <source>Export SaveState</source>
-        <translation>セーブステートからエクスポート</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>環境設定</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>バージョン情報..</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
     <message>
         <source>Show Gridlines</source>
         <translation>グリッド線を表示</translation>
@@ -198,80 +367,12 @@ Wrecking Crew.</source>
         <translation>やり直し</translation>
     </message>
     <message>
-        <source>Copy Phase</source>
-        <translation>フェーズをコピー</translation>
-    </message>
-    <message>
         <source>Paste Phase</source>
         <translation>フェーズを貼り付け</translation>
     </message>
     <message>
-        <source>Export Picture...</source>
-        <translation>画像をエクスポート...</translation>
-    </message>
-    <message>
-        <source>Test Phase in Emulator</source>
-        <translation>エミュレーターでフェーズをテスト</translation>
-    </message>
-    <message>
-        <source>Create Patch...</source>
-        <translation>パッチを作成...</translation>
-    </message>
-    <message>
-        <source>Apply Patch...</source>
-        <translation>パッチを適用...</translation>
-    </message>
-    <message>
-        <source>Phases</source>
-        <translation>フェーズ一覧</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>拡大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
-        <source>Actual Size</source>
-        <translation>実際のサイズ</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Open Recent</source>
-        <translation>最近使ったファイル</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>ツール</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>変更あり</translation>
-    </message>
-    <message>
-        <source>Row %1, Column %2: block type %3</source>
-        <translation>%1 行 %2 列: ブロックの種類 %3</translation>
-    </message>
-    <message>
-        <source>Block type %1</source>
-        <translation>ブロックの種類 %1</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
@@ -290,20 +391,8 @@ Wrecking Crew.</source>
         <translation>変更を保存しました。</translation>
     </message>
     <message>
-        <source>Do you want to save the ROM before closing?</source>
-        <translation>閉じる前に ROM を保存しますか?</translation>
-    </message>
-    <message>
-        <source>Clear List</source>
-        <translation>一覧を消去</translation>
-    </message>
-    <message>
         <source>Phase %1 copied.</source>
         <translation>フェーズ %1 をコピーしました。</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: the clipboard holds no phase.</source>
-        <translation>貼り付けられません。クリップボードにフェーズがありません。</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -318,28 +407,411 @@ Wrecking Crew.</source>
         <translation>パッチを %1 に書き出しました。</translation>
     </message>
     <message>
-        <source>Brickyard cannot apply %1: it changes the size of the image (%2 bytes, then %3).</source>
-        <translation>%1 を適用できません。イメージのサイズが変わります (%2 バイトから %3 バイトへ)。</translation>
-    </message>
-    <message>
-        <source>Apply Patch %1</source>
-        <translation>パッチ %1 の適用</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - フェーズ %2</translation>
     </message>
     <message>
-        <source>User Guide</source>
-        <translation>ユーザーガイド</translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcuts</source>
-        <translation>キーボードショートカット</translation>
-    </message>
-    <message>
         <source>Patches (*.ips *.bps)</source>
         <translation>パッチ (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>&amp;Open ROM</source>
+        <translation>ROM を開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save ROM</source>
+        <translation>ROM を保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close ROM</source>
+        <translation>ROM を閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>保存時の状態に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>フェーズへ移動(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Lives Editor</source>
+        <translation>初期残機の編集(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level..</source>
+        <translation>レベルのインポート(&amp;I)..</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level..</source>
+        <translation>レベルのエクスポート(&amp;E)..</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState</source>
+        <translation>セーブステートからのエクスポート(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>設定(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>Brickyard について(&amp;A)..</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>ユーザーガイド(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>キーボードショートカット(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Restore Po&amp;ints...</source>
+        <translation>復元ポイント(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Gridlines</source>
+        <translation>グリッド線を表示(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;ture...</source>
+        <translation>画像のエクスポート(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Test Phase in E&amp;mulator</source>
+        <translation>エミュレーターでフェーズをテスト(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Create Patc&amp;h...</source>
+        <translation>パッチの作成(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y Patch...</source>
+        <translation>パッチの適用(&amp;Y)...</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Phase With...</source>
+        <translation>フェーズの入れ替え(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>別のイメージと比較(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Difference</source>
+        <translation>次の相違点(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Difference</source>
+        <translation>前の相違点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>比較を終了(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Export Phas&amp;es...</source>
+        <translation>フェーズのエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Phases...</source>
+        <translation>フェーズのインポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>P&amp;hases</source>
+        <translation>フェーズ一覧(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>最近使ったイメージ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>No phase differs from %1.</source>
+        <translation>%1 と異なるフェーズはありません。</translation>
+    </message>
+    <message>
+        <source>no phase differs</source>
+        <translation>相違するフェーズなし</translation>
+    </message>
+    <message>
+        <source>1 phase differs</source>
+        <translation>1 フェーズが相違</translation>
+    </message>
+    <message>
+        <source>%1 phases differ</source>
+        <translation>%1 フェーズが相違</translation>
+    </message>
+    <message>
+        <source>1 cell here</source>
+        <translation>このフェーズで 1 マス</translation>
+    </message>
+    <message>
+        <source>%1 cells here</source>
+        <translation>このフェーズで %1 マス</translation>
+    </message>
+    <message>
+        <source>also 1 byte elsewhere</source>
+        <translation>ほかの場所でも 1 バイト</translation>
+    </message>
+    <message>
+        <source>also %1 bytes elsewhere</source>
+        <translation>ほかの場所でも %1 バイト</translation>
+    </message>
+    <message>
+        <source>starting lives %1 there, %2 here</source>
+        <translation>初期残機は比較先 %1、こちら %2</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: %2</source>
+        <translation>%1 と比較中: %2</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>レベルのインポート</translation>
+    </message>
+    <message>
+        <source>Import Designer Level</source>
+        <translation>デザインレベルのインポート</translation>
+    </message>
+    <message>
+        <source>Row %1, Column %2: %3</source>
+        <translation>%1 行 %2 列: %3</translation>
+    </message>
+    <message>
+        <source>block type %1</source>
+        <translation>ブロックの種類 %1</translation>
+    </message>
+    <message>
+        <source>block type %1 (%2)</source>
+        <translation>ブロックの種類 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (キー %2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
+        <translation>%1 を最後に保存した状態に戻しますか? 変更内容は「元に戻す」で戻せます。</translation>
+    </message>
+    <message>
+        <source>Reverted to %1 as last saved.</source>
+        <translation>%1 を最後に保存した状態に戻しました。</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>マスをコピーしました。</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
+        <translation>貼り付けるものがありません。クリップボードにフェーズもマスもありません。</translation>
+    </message>
+    <message>
+        <source>%1 phase %2.png</source>
+        <translation>%1 フェーズ %2.png</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>フェーズのインポート</translation>
+    </message>
+    <message>
+        <source>Applying %1…</source>
+        <translation>%1 を適用しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled; the image is as it was.</source>
+        <translation>パッチの適用をキャンセルしました。イメージは元のままです。</translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation>パッチの適用</translation>
+    </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>ブラシ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>直線(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>矩形(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>塗りつぶし矩形(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>塗りつぶし(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>選択(&amp;T)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>左右反転(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>上下反転(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Replace Block Type...</source>
+        <translation>ブロックの種類を置換(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>ブロックの種類を置換</translation>
+    </message>
+    <message>
+        <source>Replace Block Type in All Phases</source>
+        <translation>全フェーズでブロックの種類を置換</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::PatchPreviewDialog</name>
+    <message>
+        <source>Apply Patch</source>
+        <translation>パッチの適用</translation>
+    </message>
+    <message>
+        <source>%1 changes nothing in this image.</source>
+        <translation>%1 はこのイメージを何も変更しません。</translation>
+    </message>
+    <message>
+        <source>%1 changes 1 phase. Choose what to apply:</source>
+        <translation>%1 は 1 つのフェーズを変更します。適用する内容を選んでください:</translation>
+    </message>
+    <message>
+        <source>%1 changes %2 phases. Choose what to apply:</source>
+        <translation>%1 は %2 個のフェーズを変更します。適用する内容を選んでください:</translation>
+    </message>
+    <message>
+        <source>Phase %1
+1 cell changed</source>
+        <translation>フェーズ %1
+1 マス変更</translation>
+    </message>
+    <message>
+        <source>Phase %1
+%2 cells changed</source>
+        <translation>フェーズ %1
+%2 マス変更</translation>
+    </message>
+    <message>
+        <source>Starting lives: %1 to %2</source>
+        <translation>初期残機: %1 → %2</translation>
+    </message>
+    <message>
+        <source>No bytes elsewhere (graphics, code) change</source>
+        <translation>ほかの場所 (グラフィック、コード) のバイトは変更されません</translation>
+    </message>
+    <message>
+        <source>1 byte elsewhere (graphics, code)</source>
+        <translation>ほかの場所 (グラフィック、コード) の 1 バイト</translation>
+    </message>
+    <message>
+        <source>%1 bytes elsewhere (graphics, code), all or none</source>
+        <translation>ほかの場所 (グラフィック、コード) の %1 バイト (すべてか、なしか)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Apply Patch %1</source>
+        <translation>パッチ %1 の適用</translation>
     </message>
 </context>
 <context>
@@ -484,6 +956,129 @@ Wrecking Crew.</source>
     </message>
 </context>
 <context>
+    <name>brickyard::RecoveryController</name>
+    <message>
+        <source>Brickyard cannot keep recovery data: %1</source>
+        <translation>復旧データを保存できません: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+Brickyard has set it aside.</source>
+        <translation>%1
+
+Brickyard はこの復旧データを別の場所に退避しました。</translation>
+    </message>
+    <message>
+        <source>Brickyard closed while %1 had unsaved changes. Recover them?</source>
+        <translation>%1 に未保存の変更がある状態で Brickyard が終了しました。変更を復旧しますか?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 はもう存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk since then.</source>
+        <translation>%1 はその後ディスク上で変更されています。</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>変更の復旧</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ReplaceBlockTypeDialog</name>
+    <message>
+        <source>Block type %1 (key %2)</source>
+        <translation>ブロックの種類 %1 (キー %2)</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>ブロックの種類を置換</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>置換対象:</translation>
+    </message>
+    <message>
+        <source>By:</source>
+        <translation>置換後:</translation>
+    </message>
+    <message>
+        <source>In this phase</source>
+        <translation>このフェーズ</translation>
+    </message>
+    <message>
+        <source>In all phases</source>
+        <translation>すべてのフェーズ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::RestorePointsDialog</name>
+    <message>
+        <source>Restore Points</source>
+        <translation>復元ポイント</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>Phases</source>
+        <translation>フェーズ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Nothing has written this image yet.</source>
+        <translation>このイメージはまだ書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>This write changed no phase.</source>
+        <translation>この書き込みではフェーズは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>変更後</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more phases</source>
+        <translation>
+            <numerusform>ほか %n フェーズ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <translation>フェーズ %1</translation>
+    </message>
+    <message>
+        <source>Restore Point</source>
+        <translation>復元ポイント</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::SaveStateExportDialog</name>
     <message>
         <source>Save State Export</source>
@@ -528,6 +1123,26 @@ Wrecking Crew.</source>
     <message>
         <source>Brickyard has successfully exported the level from the save state.</source>
         <translation>セーブステートからレベルをエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>Import into Phase %1</source>
+        <translation>フェーズ %1 にインポート</translation>
+    </message>
+    <message>
+        <source>designer level %1.wcd</source>
+        <translation>デザインレベル %1.wcd</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a save state: type its path or choose it with Browse.</source>
+        <translation>セーブステートが必要です。パスを入力するか、「参照」で選んでください。</translation>
+    </message>
+    <message>
+        <source>Brickyard needs an export file: type its path or choose it with Browse.</source>
+        <translation>エクスポート先のファイルが必要です。パスを入力するか、「参照」で選んでください。</translation>
+    </message>
+    <message>
+        <source>Import Designer Level %1</source>
+        <translation>デザインレベル %1 のインポート</translation>
     </message>
 </context>
 <context>
@@ -589,6 +1204,25 @@ Wrecking Crew.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::SwapPhaseDialog</name>
+    <message>
+        <source>Swap Phase With</source>
+        <translation>フェーズの入れ替え</translation>
+    </message>
+    <message>
+        <source>Swap Phase %1 with:</source>
+        <translation>フェーズ %1 と入れ替えるフェーズ:</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>入れ替え</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -55,9 +55,10 @@ void ExpectNothingClipped(const QWidget& top) {
 }
 
 // Each .ts file's entries: finished, and with the placeholders of their
-// source text (%1.. and the emulator command's %f), no more and no fewer.
+// source text (%1.., a plural's %n and the emulator command's %f), no more
+// and no fewer.
 TEST(TranslationFilesTest, EveryEntryIsFinishedWithItsPlaceholders) {
-    static const QRegularExpression kPlaceholder(QStringLiteral("%(\\d+|f)"));
+    static const QRegularExpression kPlaceholder(QStringLiteral("%(\\d+|f|n)"));
     const auto placeholders = [](const QString& text) {
         QStringList found;
         for (const auto& match : kPlaceholder.globalMatch(text)) {
@@ -83,9 +84,26 @@ TEST(TranslationFilesTest, EveryEntryIsFinishedWithItsPlaceholders) {
             } else if (xml.name() == u"translation") {
                 EXPECT_TRUE(xml.attributes().value(QStringLiteral("type")).isEmpty())
                     << source.toStdString();
-                const QString translation = xml.readElementText();
-                EXPECT_FALSE(translation.isEmpty()) << source.toStdString();
-                EXPECT_EQ(placeholders(translation), placeholders(source)) << source.toStdString();
+                // A plural entry holds one form per plural of the language,
+                // each with the placeholders of the source.
+                QStringList forms;
+                QString text;
+                while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                         xml.name() == u"translation")) {
+                    if (xml.isStartElement() && xml.name() == u"numerusform") {
+                        forms.append(xml.readElementText());
+                    } else if (xml.isCharacters()) {
+                        text += xml.text();
+                    }
+                }
+                if (forms.isEmpty()) {
+                    forms.append(text);
+                }
+                for (const QString& translation : forms) {
+                    EXPECT_FALSE(translation.isEmpty()) << source.toStdString();
+                    EXPECT_EQ(placeholders(translation), placeholders(source))
+                        << source.toStdString();
+                }
                 ++entries;
             }
         }
@@ -194,8 +212,8 @@ TEST(InstallTranslationsTest, EnglishOrAnUnshippedLanguageInstallsNothing) {
     for (const QString& language :
          {QStringLiteral("en"), QStringLiteral("pt_BR"), QStringLiteral("de")}) {
         InstallTranslations(kBuiltData, language);
-        const QString file = QCoreApplication::translate("brickyard::MainWindow", "File");
-        EXPECT_EQ(file == QStringLiteral("File"), language != QStringLiteral("de"))
+        const QString file = QCoreApplication::translate("brickyard::MainWindow", "&File");
+        EXPECT_EQ(file == QStringLiteral("&File"), language != QStringLiteral("de"))
             << language.toStdString();
     }
     InstallTranslations(kBuiltData, QStringLiteral("en"));
