@@ -431,7 +431,7 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>&amp;Revert</source>
+        <source>Re&amp;vert</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>P&amp;hasen exportieren...</translation>
     </message>
     <message>
-        <source>&amp;Import Phases...</source>
+        <source>Impo&amp;rt Phases...</source>
         <translation>Phasen &amp;importieren...</translation>
     </message>
     <message>

@@ -431,7 +431,7 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>Guardar &amp;como...</translation>
     </message>
     <message>
-        <source>&amp;Revert</source>
+        <source>Re&amp;vert</source>
         <translation>Re&amp;vertir</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>E&amp;xportar fases...</translation>
     </message>
     <message>
-        <source>&amp;Import Phases...</source>
+        <source>Impo&amp;rt Phases...</source>
         <translation>Importar &amp;fases...</translation>
     </message>
     <message>

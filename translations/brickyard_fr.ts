@@ -431,7 +431,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <source>&amp;Revert</source>
+        <source>Re&amp;vert</source>
         <translation>Re&amp;venir à la version enregistrée</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>E&amp;xporter des phases...</translation>
     </message>
     <message>
-        <source>&amp;Import Phases...</source>
+        <source>Impo&amp;rt Phases...</source>
         <translation>I&amp;mporter des phases...</translation>
     </message>
     <message>

@@ -431,7 +431,7 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
-        <source>&amp;Revert</source>
+        <source>Re&amp;vert</source>
         <translation>保存時の状態に戻す(&amp;R)</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>フェーズのエクスポート(&amp;E)...</translation>
     </message>
     <message>
-        <source>&amp;Import Phases...</source>
+        <source>Impo&amp;rt Phases...</source>
         <translation>フェーズのインポート(&amp;I)...</translation>
     </message>
     <message>

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -87,8 +88,18 @@ TEST_F(KeyboardAndMenusTest, MenusHaveMnemonicsAndHoldEveryToolbarCommand) {
     QStringList titles;
     QList<QAction*> inMenus;
     const std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+        // Within one menu, no two entries share their letter.
+        QMap<QChar, QString> letters;
         for (QAction* entry : menu->actions()) {
             inMenus.append(entry);
+            if (const qsizetype at = entry->text().indexOf(u'&');
+                at >= 0 && at + 1 < entry->text().size()) {
+                const QChar letter = entry->text().at(at + 1).toLower();
+                EXPECT_FALSE(letters.contains(letter))
+                    << entry->text().toStdString() << " and " << letters.value(letter).toStdString()
+                    << " in " << menu->title().toStdString();
+                letters.insert(letter, entry->text());
+            }
             if (entry->menu() != nullptr) {
                 collect(entry->menu());
             } else if (!entry->isSeparator() && !entry->objectName().isEmpty() &&

@@ -100,7 +100,7 @@ void MainWindow::buildActions() {
     actCloseROM_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     actSaveAs_ = makeAction("actSaveAs", tr("Save &As..."), &MainWindow::saveRomAs);
     actSaveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    actRevert_ = makeAction("actRevert", tr("&Revert"), &MainWindow::revertRom);
+    actRevert_ = makeAction("actRevert", tr("Re&vert"), &MainWindow::revertRom);
     actCreateJumpTo_ = makeAction("actCreateJumpTo", tr("&Jump To"), &MainWindow::showJumpTo);
     actCreateJumpTo_->setIcon(CommandIcon(IconKind::JumpTo));
     actCreateJumpTo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
@@ -172,7 +172,7 @@ void MainWindow::buildActions() {
     actExportPhases_ =
         makeAction("actExportPhases", tr("Export Phas&es..."), &MainWindow::exportPhases);
     actImportPhases_ =
-        makeAction("actImportPhases", tr("&Import Phases..."), &MainWindow::importPhases);
+        makeAction("actImportPhases", tr("Impo&rt Phases..."), &MainWindow::importPhases);
     actShowPhases_ = new QAction(tr("P&hases"), this);
     actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
     actShowPhases_->setCheckable(true);
