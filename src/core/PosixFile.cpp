@@ -17,11 +17,15 @@ QString SystemReason() {
     return qt_error_string(errno);
 }
 
-bool WriteAllAt(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+namespace {
+
+// pwrite or pread until every byte is through: interrupted calls are made
+// again, and a call that moves nothing counts as an input/output error.
+template <typename Transfer>
+bool TransferAll(std::size_t size, std::uint64_t offset, Transfer transfer) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                   static_cast<off_t>(offset + done));
+    while (done < size) {
+        const ssize_t n = transfer(done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -36,23 +40,18 @@ bool WriteAllAt(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offse
     return true;
 }
 
+} // namespace
+
+bool WriteAllAt(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+    return TransferAll(bytes.size(), offset, [&](std::size_t done, off_t at) {
+        return ::pwrite(fd, bytes.data() + done, bytes.size() - done, at);
+    });
+}
+
 bool ReadAllAt(int fd, std::span<std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return TransferAll(bytes.size(), 0, [&](std::size_t done, off_t at) {
+        return ::pread(fd, bytes.data() + done, bytes.size() - done, at);
+    });
 }
 
 bool LockWithin(int fd, int milliseconds) {

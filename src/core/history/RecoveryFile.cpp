@@ -10,6 +10,7 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/history/RecordFields.h"
 #include "core/history/RestorePointStore.h"
 #include "core/patch/Crc32.h"
 
@@ -79,24 +80,21 @@ public:
     }
 
     qint64 number(const QByteArray& text, qint64 high) const {
-        bool ok = false;
-        const qint64 value = text.toLongLong(&ok);
-        if (!ok || value < 0 || value > high || text.startsWith('+')) {
+        const std::optional<qint64> value = ParseRecordNumber(text, 0, high);
+        if (!value) {
             refuse(QStringLiteral("\"%1\" is not a number from 0 to %2.")
-                       .arg(QString::fromLatin1(text.left(40)))
+                       .arg(QuotedRecordField(text))
                        .arg(high));
         }
-        return value;
+        return *value;
     }
 
     std::uint32_t crc(const QByteArray& text) const {
-        bool ok = false;
-        const uint value = text.toUInt(&ok, 16);
-        if (!ok || text.size() != 8) {
-            refuse(
-                QStringLiteral("\"%1\" is not a CRC-32.").arg(QString::fromLatin1(text.left(40))));
+        const std::optional<std::uint32_t> value = ParseRecordCrc(text);
+        if (!value) {
+            refuse(QStringLiteral("\"%1\" is not a CRC-32.").arg(QuotedRecordField(text)));
         }
-        return value;
+        return *value;
     }
 
     std::span<const std::uint8_t> take(std::size_t count) {

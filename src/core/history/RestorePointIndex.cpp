@@ -5,6 +5,7 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/history/RecordFields.h"
 #include "core/patch/Crc32.h"
 
 namespace brickyard {
@@ -40,25 +41,22 @@ public:
     }
 
     qint64 number(const QByteArray& text, qint64 low, qint64 high, const char* what) const {
-        bool ok = false;
-        const qint64 value = text.toLongLong(&ok);
-        if (!ok || value < low || value > high || text.startsWith('+')) {
+        const std::optional<qint64> value = ParseRecordNumber(text, low, high);
+        if (!value) {
             refuse(QStringLiteral("its %1 \"%2\" is not a number from %3 to %4.")
-                       .arg(QLatin1String(what), QString::fromLatin1(text.left(40)))
+                       .arg(QLatin1String(what), QuotedRecordField(text))
                        .arg(low)
                        .arg(high));
         }
-        return value;
+        return *value;
     }
 
     std::uint32_t crc(const QByteArray& text) const {
-        bool ok = false;
-        const uint value = text.toUInt(&ok, 16);
-        if (!ok || text.size() != 8) {
-            refuse(
-                QStringLiteral("\"%1\" is not a CRC-32.").arg(QString::fromLatin1(text.left(40))));
+        const std::optional<std::uint32_t> value = ParseRecordCrc(text);
+        if (!value) {
+            refuse(QStringLiteral("\"%1\" is not a CRC-32.").arg(QuotedRecordField(text)));
         }
-        return value;
+        return *value;
     }
 
     ContentId content(const QByteArray& size, const QByteArray& crcText) const {
