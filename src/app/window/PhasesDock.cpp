@@ -88,10 +88,19 @@ bool PhasesDock::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == list_) {
-        if (event->type() == QEvent::KeyPress && dragging_) {
+        if (dragging_ && event->type() == QEvent::ShortcutOverride) {
+            // Escape is the window's Cancel: during a drag it is the list's.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                event->accept();
+                return true;
+            }
+        }
+        if (dragging_ && event->type() == QEvent::KeyPress) {
             // Escape drops the drag; other keys wait until it ends.
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
                 endDrag();
+                // The rest of the press neither drags nor selects.
+                dragCancelled_ = true;
             }
             return true;
         }
@@ -232,6 +241,7 @@ bool PhasesDock::pressEntry(const QMouseEvent& event) {
     if (dragging_) {
         return true;
     }
+    dragCancelled_ = false;
     QListWidgetItem* item = list_->itemAt(event.position().toPoint());
     dragFrom_ = event.button() == Qt::LeftButton && item != nullptr ? list_->row(item) : -1;
     pressPosition_ = event.position().toPoint();
@@ -240,6 +250,9 @@ bool PhasesDock::pressEntry(const QMouseEvent& event) {
 }
 
 bool PhasesDock::dragEntry(const QMouseEvent& event) {
+    if (dragCancelled_) {
+        return (event.buttons() & Qt::LeftButton) != 0;
+    }
     if (dragFrom_ < 0 || (event.buttons() & Qt::LeftButton) == 0) {
         return false;
     }
@@ -259,6 +272,7 @@ bool PhasesDock::dragEntry(const QMouseEvent& event) {
 }
 
 bool PhasesDock::dropEntry(const QMouseEvent& event) {
+    dragCancelled_ = false;
     if (!dragging_) {
         dragFrom_ = -1;
         return false;

@@ -64,6 +64,7 @@ private:
     int dragFrom_ = -1;
     QPoint pressPosition_;
     bool dragging_ = false;
+    bool dragCancelled_ = false;
     int dropTarget_ = -1;
 };
 
