@@ -21,11 +21,12 @@ void drawDifferenceMark(QPainter& painter, QRect picture) {
     const int side = std::min({kMarkSize, picture.width(), picture.height()});
     const QPointF corner(picture.right() + 1, picture.top());
     const QPolygonF mark{corner, corner - QPointF(side, 0), corner + QPointF(0, side)};
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(255, 0, 255));
     painter.drawPolygon(mark);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.restore();
 }
 
 } // namespace
