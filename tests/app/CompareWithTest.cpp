@@ -122,6 +122,23 @@ TEST_F(CompareWithTest, ThePhasesPanelMarksThePhasesThatDiffer) {
     EXPECT_EQ(markedPhases(), (QList<int>{1, 2}));
     EXPECT_EQ(phases().item(2)->toolTip(), u"Phase 3\nDiffers from other.nes");
     EXPECT_EQ(phases().item(0)->toolTip(), u"Phase 1");
+    // The mark is a corner of the picture in the colour of the view's
+    // frames, also on the entry of the phase on screen.
+    document().jumpTo(2);
+    const QImage shown = phases().viewport()->grab().toImage();
+    const auto markPixels = [&](int phase) {
+        const QRect place = phases().visualItemRect(phases().item(phase));
+        int count = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                count += shown.pixelColor(x, y) == QColor(255, 0, 255) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(markPixels(2), 20);
+    EXPECT_LT(markPixels(2), 12 * 12);
+    EXPECT_EQ(markPixels(0), 0);
 
     // Painting phase 2 like the other image's takes its mark away; a new
     // difference in phase 1 brings one.
