@@ -23,6 +23,17 @@ void drawDoubleFrame(QPainter& painter, QRect area, Qt::PenStyle lightStyle) {
     painter.drawRect(area.adjusted(1, 1, -2, -2));
 }
 
+// A cell that differs from the compared image: a magenta frame between dark
+// edges, unlike the white frames of the tools and the yellow cursor.
+void drawDifferenceFrame(QPainter& painter, QRect area) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawRect(area.adjusted(3, 3, -4, -4));
+    painter.setPen(QPen(QColor(255, 0, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+}
+
 QRect cellRect(QPoint cell) {
     return {cell, QSize(1, 1)};
 }
@@ -104,6 +115,24 @@ void LevelView::setFloating(const QImage& picture, QRect shown, QRect framed) {
     updateCells(floatingShown_ | floatingFrame_);
 }
 
+void LevelView::setDifferentCells(const QSet<QPoint>& cells) {
+    if (cells == different_) {
+        return;
+    }
+    // Only the cells that gain or lose their frame are repainted.
+    for (const QPoint cell : different_) {
+        if (!cells.contains(cell)) {
+            updateCells(cellRect(cell));
+        }
+    }
+    for (const QPoint cell : cells) {
+        if (!different_.contains(cell)) {
+            updateCells(cellRect(cell));
+        }
+    }
+    different_ = cells;
+}
+
 void LevelView::paintEvent(QPaintEvent* event) {
     ImageView::paintEvent(event);
     QPainter painter(this);
@@ -113,6 +142,13 @@ void LevelView::paintEvent(QPaintEvent* event) {
                            floatingShown_.width() * kCellWidth,
                            floatingShown_.height() * kCellHeight);
         painter.drawImage(viewRect(floatingShown_), floating_, source);
+    }
+    // Under the tools' frames, which show what the mouse and keys would do.
+    for (const QPoint cell : different_) {
+        const QRect area = viewRect(cellRect(cell));
+        if (event->region().intersects(area)) {
+            drawDifferenceFrame(painter, area);
+        }
     }
     for (const QPoint cell : preview_) {
         const QRect area = viewRect(cellRect(cell));

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSet>
 
 #include "app/window/ImageView.h"
 
@@ -12,7 +13,8 @@ namespace brickyard {
 
 // The level view: the level picture with what the editing tools show over
 // it (the cell under the mouse, the cells a tool would change, the
-// selection, the keyboard's cell cursor, a floating paste). It takes the
+// selection, the keyboard's cell cursor, a floating paste, the cells that
+// differ from an image compared with). It takes the
 // keyboard focus and hands keys to the tools. Cells are (column, row) of
 // the phase grid; a change of an overlay repaints only where it was and is.
 class LevelView : public ImageView {
@@ -34,12 +36,15 @@ public:
     // A level picture (scale 1) of which the cells `shown` are drawn over the
     // view, framed at `framed`; a null `shown` drops it.
     void setFloating(const QImage& picture, QRect shown, QRect framed);
+    // The cells outlined as differing from another image; none when empty.
+    void setDifferentCells(const QSet<QPoint>& cells);
 
     std::optional<QPoint> hoverCell() const { return hover_; }
     const QList<QPoint>& previewCells() const { return preview_; }
     QRect selection() const { return selection_; }
     std::optional<QPoint> cursorCell() const { return cursor_; }
     QRect floatingCells() const { return floatingFrame_; }
+    const QSet<QPoint>& differentCells() const { return different_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +70,7 @@ private:
     QImage floating_;
     QRect floatingShown_;
     QRect floatingFrame_;
+    QSet<QPoint> different_;
 };
 
 } // namespace brickyard

@@ -8,9 +8,26 @@
 
 #include "app/common/Prompts.h"
 #include "app/window/ComparisonSession.h"
+#include "app/window/LevelView.h"
 #include "app/window/MainWindow.h"
+#include "app/window/PhasesDock.h"
 
 namespace brickyard {
+
+namespace {
+
+// The (column, row) cells of a phase that differ; none for a null change.
+QSet<QPoint> ChangedCells(const PhaseChange* change) {
+    QSet<QPoint> cells;
+    for (int cell = 0; change != nullptr && cell < kGridCells; ++cell) {
+        if (change->changed(cell)) {
+            cells.insert(QPoint(cell % kGridColumns, cell / kGridColumns));
+        }
+    }
+    return cells;
+}
+
+} // namespace
 
 void MainWindow::buildComparison() {
     comparison_ = new ComparisonSession(document_, this);
@@ -59,12 +76,18 @@ void MainWindow::showComparison() {
     for (QAction* action : {actNextDifference_, actPreviousDifference_, actStopComparing_}) {
         action->setEnabled(active);
     }
+    const ImageDifference& difference = comparison_->difference();
+    QSet<int> differing;
+    for (const PhaseChange& change : difference.phases) {
+        differing.insert(change.phase);
+    }
+    phasesDock_->showDifferences(differing, active ? comparison_->otherName() : QString());
+    imgLevel_->setDifferentCells(ChangedCells(difference.phase(document_.currentPhase())));
     if (!active) {
         statusCompare_->clear();
         statusCompare_->hide();
         return;
     }
-    const ImageDifference& difference = comparison_->difference();
     const auto phases = static_cast<int>(difference.phases.size());
     // Short enough for the status bar beside the cell position; the whole
     // account is the tooltip.

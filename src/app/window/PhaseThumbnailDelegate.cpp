@@ -1,14 +1,33 @@
 #include "app/window/PhaseThumbnailDelegate.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QListView>
 #include <QPainter>
+#include <QPolygonF>
 
 namespace brickyard {
 namespace {
 
 constexpr int kFrameWidth = 2;
 constexpr int kPadding = 2;
+// The side of the corner mark of a phase that differs from a compared image.
+constexpr int kMarkSize = 12;
+
+// A magenta triangle in the picture's top right corner, edged in black so
+// that it shows on any picture; the same colour marks the cells in the view.
+void drawDifferenceMark(QPainter& painter, QRect picture) {
+    const int side = std::min({kMarkSize, picture.width(), picture.height()});
+    const QPointF corner(picture.right() + 1, picture.top());
+    const QPolygonF mark{corner, corner - QPointF(side, 0), corner + QPointF(0, side)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 0, 255));
+    painter.drawPolygon(mark);
+    painter.restore();
+}
 
 } // namespace
 
@@ -29,6 +48,9 @@ void PhaseThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem
                            shown.width(), shown.height());
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawImage(target, picture);
+        if (index.data(kDiffersRole).toBool()) {
+            drawDifferenceMark(*painter, target);
+        }
     }
 
     const bool current = (option.state & QStyle::State_Selected) != 0;
@@ -38,6 +60,17 @@ void PhaseThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         painter->setPen(pen);
         painter->drawRect(QRectF(place).adjusted(kFrameWidth / 2.0, kFrameWidth / 2.0,
                                                  -kFrameWidth / 2.0, -kFrameWidth / 2.0));
+    }
+
+    if (const int drop = index.data(kDropRole).toInt(); drop != 0) {
+        // Black under a dashed highlight: readable on any picture and theme.
+        const QRectF frame = QRectF(place).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::black, 3));
+        painter->drawRect(frame);
+        painter->setPen(QPen(palette.color(QPalette::Highlight), 3,
+                             drop == kDropCopy ? Qt::DotLine : Qt::DashLine));
+        painter->drawRect(frame);
     }
 
     QString number = QString::number(index.row() + 1);

@@ -6,8 +6,9 @@ namespace brickyard {
 
 // Draws an entry of the Phases panel: its picture scaled into the entry's
 // place (the view's grid size), the phase number below it with " *" when the
-// phase differs from the file, and a frame around the current phase instead
-// of a tinted background.
+// phase differs from the file, a frame around the current phase instead
+// of a tinted background, a corner mark on a phase that differs from an
+// image compared with, and a dashed frame where a dragged phase would go.
 class PhaseThumbnailDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -15,6 +16,13 @@ public:
     static constexpr int kChangedRole = Qt::UserRole + 1;
     // The item data role that holds the phase's picture, a QImage.
     static constexpr int kPictureRole = Qt::UserRole + 2;
+    // The item data role that holds whether the phase differs from the
+    // image compared with.
+    static constexpr int kDiffersRole = Qt::UserRole + 3;
+    // The item data role that holds what a phase dropped there would do.
+    static constexpr int kDropRole = Qt::UserRole + 4;
+    static constexpr int kDropMove = 1;
+    static constexpr int kDropCopy = 2;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -73,7 +75,35 @@ bool PhasesDock::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_->viewport() && event->type() == QEvent::Resize) {
         fitEntriesToWidth();
     }
+    if (watched == list_->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return pressEntry(*static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove:
+            return dragEntry(*static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return dropEntry(*static_cast<QMouseEvent*>(event));
+        default:
+            break;
+        }
+    }
     if (watched == list_) {
+        if (dragging_ && event->type() == QEvent::ShortcutOverride) {
+            // Escape is the window's Cancel: during a drag it is the list's.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                event->accept();
+                return true;
+            }
+        }
+        if (dragging_ && event->type() == QEvent::KeyPress) {
+            // Escape drops the drag; other keys wait until it ends.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                endDrag();
+                // The rest of the press neither drags nor selects.
+                dragCancelled_ = true;
+            }
+            return true;
+        }
         // Page Up and Page Down page the editor, as everywhere in the window;
         // the list does not move by a page of its own as well.
         if (event->type() == QEvent::KeyPress) {
@@ -160,9 +190,22 @@ void PhasesDock::drawPhase(int phase) {
 
 void PhasesDock::showEntryText(QListWidgetItem* item, int phase) {
     const QString text = entryText(phase);
+    const bool differs = differing_.contains(phase);
     item->setText(text);
-    item->setToolTip(text);
+    item->setToolTip(differs ? tr("%1\nDiffers from %2").arg(text, otherName_) : text);
     item->setData(PhaseThumbnailDelegate::kChangedRole, text.endsWith(u'*'));
+    item->setData(PhaseThumbnailDelegate::kDiffersRole, differs);
+}
+
+void PhasesDock::showDifferences(const QSet<int>& phases, const QString& otherName) {
+    const QSet<int> before = std::exchange(differing_, otherName.isEmpty() ? QSet<int>() : phases);
+    otherName_ = otherName;
+    // Only the entries that are or were marked change.
+    for (int phase = 0; phase < list_->count(); ++phase) {
+        if (differing_.contains(phase) || before.contains(phase)) {
+            showEntryText(list_->item(phase), phase);
+        }
+    }
 }
 
 void PhasesDock::showEvent(QShowEvent* event) {
@@ -192,6 +235,84 @@ void PhasesDock::showCurrentPhase() {
 void PhasesDock::jumpToEntry(QListWidgetItem* item) {
     // The document stores the phase on screen first, as Jump To does.
     document_.jumpTo(list_->row(item));
+}
+
+bool PhasesDock::pressEntry(const QMouseEvent& event) {
+    if (dragging_) {
+        return true;
+    }
+    dragCancelled_ = false;
+    QListWidgetItem* item = list_->itemAt(event.position().toPoint());
+    dragFrom_ = event.button() == Qt::LeftButton && item != nullptr ? list_->row(item) : -1;
+    pressPosition_ = event.position().toPoint();
+    // The press itself selects the entry, and so goes to its phase.
+    return false;
+}
+
+bool PhasesDock::dragEntry(const QMouseEvent& event) {
+    if (dragCancelled_) {
+        return (event.buttons() & Qt::LeftButton) != 0;
+    }
+    if (dragFrom_ < 0 || (event.buttons() & Qt::LeftButton) == 0) {
+        return false;
+    }
+    const QPoint position = event.position().toPoint();
+    if (!dragging_ &&
+        (position - pressPosition_).manhattanLength() < QApplication::startDragDistance()) {
+        // The list's own handling would select the entries the mouse
+        // passes over, going to each phase in turn.
+        return true;
+    }
+    dragging_ = true;
+    const bool copy = (event.modifiers() & Qt::ControlModifier) != 0;
+    list_->viewport()->setCursor(copy ? Qt::DragCopyCursor : Qt::DragMoveCursor);
+    QListWidgetItem* item = list_->itemAt(position);
+    showDropTarget(item != nullptr ? list_->row(item) : -1, copy);
+    return true;
+}
+
+bool PhasesDock::dropEntry(const QMouseEvent& event) {
+    dragCancelled_ = false;
+    if (!dragging_) {
+        dragFrom_ = -1;
+        return false;
+    }
+    const int from = dragFrom_;
+    const int to = dropTarget_;
+    endDrag();
+    if (event.button() == Qt::LeftButton && to >= 0 && to != from && document_.isOpen()) {
+        // Either is one undo step after which the phase on screen is the
+        // one at `to`.
+        if ((event.modifiers() & Qt::ControlModifier) != 0) {
+            document_.copyPhase(from, to);
+        } else {
+            document_.movePhase(from, to);
+        }
+    }
+    return true;
+}
+
+void PhasesDock::showDropTarget(int phase, bool copy) {
+    const int shown = phase == dragFrom_ ? -1 : phase;
+    if (QListWidgetItem* old = list_->item(dropTarget_); old != nullptr && dropTarget_ != shown) {
+        old->setData(PhaseThumbnailDelegate::kDropRole, QVariant());
+    }
+    dropTarget_ = shown;
+    if (QListWidgetItem* item = list_->item(dropTarget_); item != nullptr) {
+        item->setData(PhaseThumbnailDelegate::kDropRole,
+                      copy ? PhaseThumbnailDelegate::kDropCopy : PhaseThumbnailDelegate::kDropMove);
+        list_->scrollToItem(item);
+    }
+}
+
+void PhasesDock::endDrag() {
+    if (QListWidgetItem* old = list_->item(dropTarget_); old != nullptr) {
+        old->setData(PhaseThumbnailDelegate::kDropRole, QVariant());
+    }
+    dropTarget_ = -1;
+    dragFrom_ = -1;
+    dragging_ = false;
+    list_->viewport()->unsetCursor();
 }
 
 } // namespace brickyard

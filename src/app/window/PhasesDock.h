@@ -5,6 +5,7 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QMouseEvent;
 
 namespace brickyard {
 
@@ -13,8 +14,11 @@ class RomDocument;
 // A small numbered picture of every phase of the open image, in the colours
 // of the views, in a grid whose entries share out the panel's width: the
 // phase on screen framed, phases that differ from the image as last opened
-// or saved marked. A click, or selecting an entry with the keyboard, goes
-// there. Only the phase that changed is redrawn. Each picture is kept at
+// or saved marked, and while comparing with another image the phases that
+// differ from it. A click, or selecting an entry with the keyboard, goes
+// there; dragging an entry onto another moves the phase there (the phases
+// between shift by one), with Ctrl held copies it over that one. Only the
+// phase that changed is redrawn. Each picture is kept at
 // half size, so a hundred phases cost little memory.
 class PhasesDock : public QDockWidget {
     Q_OBJECT
@@ -24,6 +28,9 @@ public:
     // The text of a phase's entry: "Phase N", with " *" when it differs from
     // the file as last opened or saved.
     QString entryText(int phase) const;
+    // Marks the phases that differ from the image named otherName; an empty
+    // name drops the marks.
+    void showDifferences(const QSet<int>& phases, const QString& otherName);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,11 +47,25 @@ private:
     void fitEntriesToWidth();
     void showCurrentPhase();
     void jumpToEntry(QListWidgetItem* item);
+    // Dragging an entry onto another; each returns whether it took the event.
+    bool pressEntry(const QMouseEvent& event);
+    bool dragEntry(const QMouseEvent& event);
+    bool dropEntry(const QMouseEvent& event);
+    void showDropTarget(int phase, bool copy);
+    void endDrag();
 
     RomDocument& document_;
     QListWidget* list_;
     // Phases that changed while the panel was hidden.
     QSet<int> stale_;
+    QSet<int> differing_;
+    QString otherName_;
+    // The entry pressed, where, and whether it is being dragged.
+    int dragFrom_ = -1;
+    QPoint pressPosition_;
+    bool dragging_ = false;
+    bool dragCancelled_ = false;
+    int dropTarget_ = -1;
 };
 
 } // namespace brickyard

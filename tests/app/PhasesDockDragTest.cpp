@@ -1,0 +1,126 @@
+// Dragging an entry of the Phases panel onto another: a move, or with Ctrl a
+// copy, each one undo step; a press that does not travel stays a click.
+
+#include <array>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
+#include <QUndoStack>
+
+#include "EditorFixture.h"
+#include "app/window/PhaseThumbnailDelegate.h"
+
+namespace brickyard::fixtures {
+namespace {
+
+class PhasesDockDragTest : public EditorFixture {
+protected:
+    PhasesDockDragTest() {
+        openRom(writeRom(rom));
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+        trigger("actShowPhases");
+    }
+
+    // Destroyed with its dock shown, the window hears from the dock while it
+    // is being destroyed.
+    void TearDown() override { action("actShowPhases")->setChecked(false); }
+
+    QListWidget& list() { return *child<QListWidget>("lstPhaseThumbnails"); }
+    QPoint centre(int phase) { return list().visualItemRect(list().item(phase)).center(); }
+
+    void press(int phase) {
+        QTest::mousePress(list().viewport(), Qt::LeftButton, {}, centre(phase));
+    }
+    // A move with the left button held, as the mouse sends it.
+    void moveTo(QPoint position, Qt::KeyboardModifiers modifiers = {}) {
+        QMouseEvent move(QEvent::MouseMove, position, list().viewport()->mapToGlobal(position),
+                         Qt::NoButton, Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(list().viewport(), &move);
+    }
+    void drag(int from, int to, Qt::KeyboardModifiers modifiers) {
+        press(from);
+        moveTo(centre(from) + QPoint(QApplication::startDragDistance() + 1, 0), modifiers);
+        // Passing over the entries between goes to none of them.
+        moveTo(centre(to), modifiers);
+        EXPECT_EQ(document().currentPhase(), from);
+        EXPECT_NE(list().item(to)->data(PhaseThumbnailDelegate::kDropRole).toInt(), 0);
+        QTest::mouseRelease(list().viewport(), Qt::LeftButton, modifiers, centre(to));
+        EXPECT_EQ(list().item(to)->data(PhaseThumbnailDelegate::kDropRole).toInt(), 0);
+    }
+
+    std::array<LevelBytes, standard::kPhases> allPhases() {
+        std::array<LevelBytes, standard::kPhases> phases{};
+        for (int phase = 0; phase < standard::kPhases; ++phase) {
+            phases[static_cast<std::size_t>(phase)] = document().currentPhaseBytes(phase);
+        }
+        return phases;
+    }
+};
+
+TEST_F(PhasesDockDragTest, DraggingMovesOrWithCtrlCopiesAsOneUndoStep) {
+    struct Case {
+        const char* name;
+        int from;
+        int to;
+        Qt::KeyboardModifiers modifiers;
+        // The phase each slot holds afterwards, by its index before.
+        std::array<int, standard::kPhases> holds;
+    };
+    const Case cases[] = {
+        {"move forward", 0, 2, {}, {1, 2, 0}},
+        {"move back", 2, 0, {}, {2, 0, 1}},
+        {"copy", 0, 2, Qt::ControlModifier, {0, 1, 0}},
+        {"copy back", 2, 1, Qt::ControlModifier, {0, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = allPhases();
+        const int steps = document().undoStack()->index();
+        drag(c.from, c.to, c.modifiers);
+        const auto after = allPhases();
+        for (int slot = 0; slot < standard::kPhases; ++slot) {
+            EXPECT_EQ(after[static_cast<std::size_t>(slot)],
+                      before[static_cast<std::size_t>(c.holds[static_cast<std::size_t>(slot)])])
+                << "slot " << slot;
+        }
+        // The phase on screen follows the phase that moved.
+        EXPECT_EQ(document().currentPhase(), c.to);
+        EXPECT_TRUE(list().item(c.to)->isSelected());
+        EXPECT_EQ(document().undoStack()->index(), steps + 1);
+        document().undoStack()->undo();
+        EXPECT_EQ(allPhases(), before);
+    }
+}
+
+TEST_F(PhasesDockDragTest, APressThatDoesNotTravelIsAClickAndEscapeDropsADrag) {
+    const auto before = allPhases();
+    const int steps = document().undoStack()->index();
+    press(2);
+    moveTo(centre(2) + QPoint(1, 1));
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, centre(2) + QPoint(1, 1));
+    EXPECT_EQ(document().currentPhase(), 2);
+
+    // Dropped on itself, or after Escape, nothing changes.
+    drag(1, 0, {});
+    document().undoStack()->undo();
+    press(1);
+    moveTo(centre(0));
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Escape);
+    EXPECT_EQ(list().item(0)->data(PhaseThumbnailDelegate::kDropRole).toInt(), 0);
+    moveTo(centre(2));
+    EXPECT_EQ(document().currentPhase(), 1);
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, centre(0));
+    press(1);
+    moveTo(centre(0));
+    moveTo(centre(1));
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, centre(1));
+    EXPECT_EQ(allPhases(), before);
+    EXPECT_EQ(document().undoStack()->index(), steps);
+    EXPECT_EQ(document().currentPhase(), 1);
+}
+
+} // namespace
+} // namespace brickyard::fixtures
