@@ -820,6 +820,12 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>Phases</source>
         <translation>Phasen</translation>
     </message>
+    <message>
+        <source>%1
+Differs from %2</source>
+        <translation>%1
+Unterscheidet sich von %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PreferencesDialog</name>

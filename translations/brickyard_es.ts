@@ -820,6 +820,12 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>Phases</source>
         <translation>Fases</translation>
     </message>
+    <message>
+        <source>%1
+Differs from %2</source>
+        <translation>%1
+Difiere de %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PreferencesDialog</name>

@@ -820,6 +820,12 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Phases</source>
         <translation>Phases</translation>
     </message>
+    <message>
+        <source>%1
+Differs from %2</source>
+        <translation>%1
+Diffère de %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PreferencesDialog</name>

@@ -820,6 +820,12 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>Phases</source>
         <translation>フェーズ一覧</translation>
     </message>
+    <message>
+        <source>%1
+Differs from %2</source>
+        <translation>%1
+%2 と異なります</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PreferencesDialog</name>
