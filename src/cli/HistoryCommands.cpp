@@ -34,8 +34,8 @@ int RunHistory(const QStringList& arguments) {
 
 int RunRestore(const QStringList& arguments) {
     CommandLine line(QStringLiteral("restore"),
-                     QStringLiteral("Writes the bytes IMAGE had before write N (1 = newest, as "
-                                    "history lists them) to the output. The output may be IMAGE "
+                     QStringLiteral("Writes the bytes ROM had before write N (1 = newest, as "
+                                    "history lists them) to the output. The output may be ROM "
                                     "itself, which is then one more write with its own restore "
                                     "point."));
     AddRomArgument(line);

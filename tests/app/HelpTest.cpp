@@ -105,5 +105,19 @@ TEST_F(HelpTest, ShortcutsComeFromTheCommands) {
     EXPECT_TRUE(shortcutRows().contains(QStringLiteral("Added Command: Ctrl+J")));
 }
 
+// Every row names its command, and Undo and Redo are listed as such even
+// when the step they would take gives them a longer menu text.
+TEST_F(HelpTest, EveryShortcutNamesItsCommand) {
+    openRom(writeRom(rom));
+    document().paintCell(0, 0, 7);
+    ASSERT_NE(action("actUndo")->text(), QStringLiteral("Undo"));
+    const QStringList rows = shortcutRows();
+    EXPECT_TRUE(rows.contains(QStringLiteral("Undo: Ctrl+Z"))) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("Redo: Ctrl+Y, Ctrl+Shift+Z")));
+    for (const QString& row : rows) {
+        EXPECT_FALSE(row.startsWith(QStringLiteral(": "))) << row.toStdString();
+    }
+}
+
 } // namespace
 } // namespace brickyard::fixtures

@@ -294,6 +294,37 @@ TEST_F(ToolsTest, CopiedCellsFloatUntilAClickPlacesThemClippedAtTheEdge) {
     EXPECT_EQ(cell(0, 0), 0) << "the brush with type 0 on an empty cell";
 }
 
+// What floats on screen is what gets saved: saving places it first, and
+// closing asks about it as about any unsaved change.
+TEST_F(ToolsTest, SavingOrClosingPlacesAFloatingPasteFirst) {
+    trigger("actToolSelect");
+    drag({0, 0}, {1, 0});
+    trigger("actCopyPhase");
+    trigger("actPastePhase");
+    moveTo(6, 4);
+    ASSERT_FALSE(view().floatingCells().isNull());
+    trigger("actSaveROM");
+    EXPECT_TRUE(view().floatingCells().isNull());
+    LevelGrid expected = standard::StandardGrid(0);
+    expected[6 * kGridColumns + 4] = 0;
+    expected[6 * kGridColumns + 5] = 1;
+    EXPECT_EQ(document().grid(), expected);
+    EXPECT_FALSE(document().isModified());
+    LevelBytes packed{};
+    StoreLevel(expected, PackedLevel(packed));
+    const ByteArray file = fileBytes(path_);
+    EXPECT_TRUE(std::equal(packed.begin(), packed.end(), file.begin() + standard::kFirstPhase));
+
+    trigger("actPastePhase");
+    moveTo(3, 3);
+    prompts.saveAnswers = {Prompts::Answer::Cancel};
+    trigger("actCloseROM");
+    EXPECT_EQ(prompts.saveQuestions.size(), 1);
+    EXPECT_TRUE(document().isOpen());
+    EXPECT_EQ(cell(3, 3), 0);
+    EXPECT_EQ(cell(3, 4), 1);
+}
+
 TEST_F(ToolsTest, KeyboardMovesTheCursorPaintsSelectsAndPlaces) {
     selectBlock(9);
     press(2, 2);

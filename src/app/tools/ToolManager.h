@@ -67,6 +67,9 @@ public:
     // A region that floats under the mouse until a click or Enter places it.
     void startPaste(const GridRegion& region);
     bool isPasting() const { return floating_.has_value(); }
+    // Places a floating paste where it shows, as a click would; nothing
+    // when none floats.
+    void placePaste();
 
 signals:
     void currentToolChanged(int index);
@@ -84,7 +87,6 @@ private:
     void hoverAt(std::optional<QPoint> cell);
     void report(std::optional<QPoint> cell);
     void moveCursor(QPoint step, bool extend);
-    void placePaste();
     void cancelPaste();
     void showPaste();
     void documentChanged();

@@ -139,10 +139,13 @@ void MainWindow::buildActions() {
     actUndo_ = stack->createUndoAction(this, tr("Undo"));
     actUndo_->setObjectName(QStringLiteral("actUndo"));
     actUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // The stack names the step in the text; lists of commands use this.
+    actUndo_->setIconText(tr("Undo"));
     actRedo_ = stack->createRedoAction(this, tr("Redo"));
     actRedo_->setObjectName(QStringLiteral("actRedo"));
     actRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actRedo_->setIconText(tr("Redo"));
 
     actCopyPhase_ = makeAction("actCopyPhase", tr("&Copy"), &MainWindow::copyPhase);
     actCopyPhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -190,7 +193,7 @@ void MainWindow::buildActions() {
 
     // F10 opens the first menu, as on the desktops that have no Alt key
     // convention for it.
-    auto* mnuBarKey = new QAction(this);
+    auto* mnuBarKey = new QAction(tr("Open the Menu Bar"), this);
     mnuBarKey->setObjectName(QStringLiteral("actMenuBar"));
     mnuBarKey->setShortcut(QKeySequence(Qt::Key_F10));
     connect(mnuBarKey, &QAction::triggered, this, [this] {

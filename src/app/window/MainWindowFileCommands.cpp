@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include "app/common/Prompts.h"
+#include "app/tools/ToolManager.h"
 #include "app/window/MainWindow.h"
 #include "app/window/StartPage.h"
 #include "core/FileIO.h"
@@ -17,6 +18,8 @@
 namespace brickyard {
 
 bool MainWindow::maySetImageAside() {
+    // A paste that floats on screen is a change like any other.
+    tools_->placePaste();
     if (!document_.isModified()) {
         return true;
     }
@@ -36,6 +39,8 @@ bool MainWindow::maySetImageAside() {
 }
 
 bool MainWindow::saveImage() {
+    // What the file gets is what the view shows.
+    tools_->placePaste();
     const bool changed = document_.fileChangedOnDisk();
     if (changed &&
         !prompts_.confirm(this, tr("%1 has changed on disk since it was opened. Overwrite it?")
@@ -113,6 +118,7 @@ void MainWindow::saveRomAs() {
             !prompts_.confirm(this, tr("%1 already exists. Replace it?").arg(DisplayPath(path)))) {
             return;
         }
+        tools_->placePaste();
         document_.saveAs(path);
         settings_.lastRomLoaded = path;
         settings_.addRecentFile(target.absoluteFilePath());
