@@ -754,6 +754,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>Replace Block Type in All Phases</source>
         <translation>Blocktyp in allen Phasen ersetzen</translation>
     </message>
+    <message>
+        <source>Open the Menu Bar</source>
+        <translation>Menüleiste öffnen</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PatchPreviewDialog</name>

@@ -754,6 +754,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>Replace Block Type in All Phases</source>
         <translation>Reemplazar tipo de bloque en todas las fases</translation>
     </message>
+    <message>
+        <source>Open the Menu Bar</source>
+        <translation>Abrir la barra de menús</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PatchPreviewDialog</name>

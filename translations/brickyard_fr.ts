@@ -754,6 +754,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Replace Block Type in All Phases</source>
         <translation>Remplacer le type de bloc dans toutes les phases</translation>
     </message>
+    <message>
+        <source>Open the Menu Bar</source>
+        <translation>Ouvrir la barre de menus</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PatchPreviewDialog</name>

@@ -754,6 +754,10 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>Replace Block Type in All Phases</source>
         <translation>全フェーズでブロックの種類を置換</translation>
     </message>
+    <message>
+        <source>Open the Menu Bar</source>
+        <translation>メニューバーを開く</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PatchPreviewDialog</name>
