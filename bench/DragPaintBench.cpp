@@ -48,6 +48,10 @@ private:
     QString rom_;
 };
 
+// How far into a cell the frames reach that the level view draws over the
+// cell under the mouse and the keyboard's cursor (the clicked cell).
+constexpr int kFrameWidth = 6;
+
 // A real main window on the demo image's ladder phase at a zoom, as the user
 // has it: shown, the image opened through Open ROM.
 class DemoWindow {
@@ -80,7 +84,7 @@ public:
     ImageView& view() { return *view_; }
 
     // Whether the window's backing store shows the level cell (column, row)
-    // as the document draws it now.
+    // as the document draws it now, inside the frames the view draws over it.
     bool showsCell(QPoint cell) {
         auto* stored = dynamic_cast<QImage*>(window_->backingStore()->paintDevice());
         if (stored == nullptr) {
@@ -95,7 +99,10 @@ public:
         const QImage expected = ScaleOpaque(
             window_->document().levelPicture(gridlines, settings_->gridlineColour).copy(inPicture),
             zoom);
-        return stored->copy(inWindow).convertToFormat(QImage::Format_RGB32) == expected;
+        const QRect inside =
+            expected.rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+        return stored->copy(inWindow).convertToFormat(QImage::Format_RGB32).copy(inside) ==
+               expected.copy(inside);
     }
 
 private:
