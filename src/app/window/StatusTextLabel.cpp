@@ -53,13 +53,12 @@ void StatusTextLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    const QStaticText& laid = laidOut(text());
     QPainter painter(this);
     const QBrush background = palette().brush(backgroundRole());
     const QPaintDevice* device = painter.paintEngine()->paintDevice();
     if (!autoFillBackground() || background.style() != Qt::SolidPattern || device == nullptr ||
         device->devType() != QInternal::Image) {
-        drawText(painter, laid);
+        drawText(painter, laidOut(text()));
         return;
     }
     // Drawn in the format of the picture the label is painted into, the
@@ -77,7 +76,7 @@ void StatusTextLabel::paintEvent(QPaintEvent* event) {
         picture->setDevicePixelRatio(ratio);
         QPainter into(picture.get());
         into.fillRect(rect(), background);
-        drawText(into, laid);
+        drawText(into, laidOut(text()));
         into.end();
         drawn = picture.get();
         drawn_.insert(text(), picture.release(), drawn->sizeInBytes());
