@@ -1,6 +1,6 @@
 // Editing in a real (offscreen) main window, from the event until the
 // window's backing store shows the change: one mouse move of a drag at the
-// default zoom and at the largest, and a change of every cell.
+// default zoom and at the largest, and a fill of every cell with the fill tool.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -48,6 +48,10 @@ private:
     QString rom_;
 };
 
+// How far into a cell the frames reach that the level view draws over the
+// cell under the mouse and the keyboard's cursor (the clicked cell).
+constexpr int kFrameWidth = 6;
+
 // A real main window on the demo image's ladder phase at a zoom, as the user
 // has it: shown, the image opened through Open ROM.
 class DemoWindow {
@@ -80,7 +84,7 @@ public:
     ImageView& view() { return *view_; }
 
     // Whether the window's backing store shows the level cell (column, row)
-    // as the document draws it now.
+    // as the document draws it now, inside the frames the view draws over it.
     bool showsCell(QPoint cell) {
         auto* stored = dynamic_cast<QImage*>(window_->backingStore()->paintDevice());
         if (stored == nullptr) {
@@ -95,7 +99,10 @@ public:
         const QImage expected = ScaleOpaque(
             window_->document().levelPicture(gridlines, settings_->gridlineColour).copy(inPicture),
             zoom);
-        return stored->copy(inWindow).convertToFormat(QImage::Format_RGB32) == expected;
+        const QRect inside =
+            expected.rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+        return stored->copy(inWindow).convertToFormat(QImage::Format_RGB32).copy(inside) ==
+               expected.copy(inside);
     }
 
 private:
@@ -149,13 +156,14 @@ void BM_DragPaintEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_DragPaintEvent)->Arg(2)->Arg(6);
 
-// A change of all 96 cells of the phase (what a fill of a one-type phase
-// does), from the change until the backing store shows it. Driven through
-// the document's paint command, as the fill tool's click would push it.
+// A fill of a one-type phase, which changes all 96 cells: from the click of
+// the fill tool until the backing store shows the filled phase.
 void BM_FloodFillPhase(benchmark::State& state) {
     const int zoom = static_cast<int>(state.range(0));
     DemoWindow demo(zoom);
-    RomDocument& document = demo.window().document();
+    MainWindow& window = demo.window();
+    RomDocument& document = window.document();
+    ImageView* view = &demo.view();
     // Each fill is its own undo step; the stack keeps only a few.
     document.undoStack()->setUndoLimit(4);
     QList<QPoint> everyCell;
@@ -165,20 +173,33 @@ void BM_FloodFillPhase(benchmark::State& state) {
         }
     }
     document.paintCells(everyCell, 0);
+    window.findChild<QAction*>(QStringLiteral("actToolFill"))->trigger();
     QCoreApplication::processEvents();
+    const QPoint clicked(5, 3);
+    const QPointF at(zoom * (kCellWidth * clicked.x() + 8), zoom * (kCellHeight * clicked.y() + 8));
     int step = 0;
     for (auto _ : state) {
+        // The block type is chosen with its key, as the user would; that
+        // and the picker's redraw for it are not measured.
         state.PauseTiming();
-        document.beginStroke();
-        const auto type = static_cast<std::uint8_t>(2 + step % 2);
+        const int type = 2 + step % 2;
         ++step;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + type, Qt::NoModifier);
+        QWidget* focused = window.focusWidget();
+        QCoreApplication::sendEvent(focused != nullptr ? focused : &window, &key);
+        QCoreApplication::processEvents();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         state.ResumeTiming();
-        document.paintCells(everyCell, type);
+        QCoreApplication::sendEvent(view, &press);
+        QCoreApplication::sendEvent(view, &release);
         QCoreApplication::processEvents();
         state.PauseTiming();
         const QPoint corner(kGridColumns - 1, kGridRows - 1);
-        if (document.cellType(corner) != type || !demo.showsCell(corner) ||
-            !demo.showsCell(QPoint(0, 0))) {
+        if (document.cellType(corner) != type || document.cellType(QPoint(0, 0)) != type ||
+            !demo.showsCell(corner) || !demo.showsCell(QPoint(0, 0)) || !demo.showsCell(clicked)) {
             state.SkipWithError("the filled phase is not in the window's backing store");
             break;
         }

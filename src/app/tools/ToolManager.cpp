@@ -123,6 +123,17 @@ void ToolManager::pressed(Qt::MouseButton button, QPoint position) {
 }
 
 void ToolManager::moved(Qt::MouseButtons buttons, QPoint position) {
+    // The cell is reported once, as the move leaves it: a drag step reports
+    // the cell under the mouse and then again the block it painted there.
+    holdReports_ = true;
+    hoverAndMove(buttons, position);
+    holdReports_ = false;
+    if (std::exchange(reportHeld_, false)) {
+        emit reportedCellChanged(reported_);
+    }
+}
+
+void ToolManager::hoverAndMove(Qt::MouseButtons buttons, QPoint position) {
     const bool inside = position.x() >= 0 && position.y() >= 0;
     hoverAt(inside ? GridCellAt(position) : std::nullopt);
     if (!document_.isOpen()) {
@@ -176,6 +187,10 @@ void ToolManager::hoverAt(std::optional<QPoint> cell) {
 
 void ToolManager::report(std::optional<QPoint> cell) {
     reported_ = cell;
+    if (holdReports_) {
+        reportHeld_ = true;
+        return;
+    }
     emit reportedCellChanged(cell);
 }
 

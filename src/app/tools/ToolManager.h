@@ -79,6 +79,7 @@ signals:
 private:
     void pressed(Qt::MouseButton button, QPoint position);
     void moved(Qt::MouseButtons buttons, QPoint position);
+    void hoverAndMove(Qt::MouseButtons buttons, QPoint position);
     void released(Qt::MouseButton button, QPoint position);
     void left();
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
@@ -101,6 +102,9 @@ private:
     Qt::MouseButton held_ = Qt::NoButton;
     std::optional<QPoint> hover_;
     std::optional<QPoint> reported_;
+    // While a move is handled, reports wait for its end.
+    bool holdReports_ = false;
+    bool reportHeld_ = false;
     std::optional<QPoint> cursor_;
     // Where Shift+arrows began extending the selection.
     std::optional<QPoint> extendFrom_;

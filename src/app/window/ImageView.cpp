@@ -120,15 +120,19 @@ bool ImageView::event(QEvent* event) {
 
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    paintPicture(painter, event->region());
+}
+
+void ImageView::paintPicture(QPainter& painter, const QRegion& region) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (scaled_.isNull()) {
-        painter.fillRect(event->rect(), palette().window());
+        painter.fillRect(region.boundingRect(), palette().window());
         return;
     }
     // Bands of at most 64 lines: Qt hands a taller copy to its thread pool,
     // whose wake-up costs more than the copy of a few cells.
     constexpr int kBand = 64;
-    for (const QRect& area : event->region()) {
+    for (const QRect& area : region) {
         for (int top = area.top(); top <= area.bottom(); top += kBand) {
             const QRect band(area.left(), top, area.width(),
                              std::min(kBand, area.bottom() + 1 - top));

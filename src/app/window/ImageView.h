@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QPainter;
+
 namespace brickyard {
 
 // Shows a picture enlarged by a whole factor, top-left aligned, without
@@ -64,6 +66,9 @@ signals:
     void zoomWheeled(int steps, QPoint viewPosition);
 
 protected:
+    // Copies the enlarged picture into the region; the painter is left in
+    // the Source composition mode.
+    void paintPicture(QPainter& painter, const QRegion& region);
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "app/window/LevelView.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +15,8 @@ namespace {
 // Frames are drawn twice, dark outside and light inside, so that they
 // stay readable on every block and grid colour.
 constexpr int kFrameMargin = 3;
+// How far into its cell the cursor's frame, the widest, reaches.
+constexpr int kCellBand = 7;
 
 void drawDoubleFrame(QPainter& painter, QRect area, Qt::PenStyle lightStyle) {
     painter.setBrush(Qt::NoBrush);
@@ -32,6 +36,17 @@ void drawDifferenceFrame(QPainter& painter, QRect area) {
     painter.drawRect(area.adjusted(3, 3, -4, -4));
     painter.setPen(QPen(QColor(255, 0, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+}
+
+// The cursor: a thicker yellow frame between dark edges.
+void drawCursorFrame(QPainter& painter, QRect cell) {
+    const QRect area = cell.adjusted(2, 2, -2, -2);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(area.adjusted(-1, -1, 0, 0));
+    painter.drawRect(area.adjusted(3, 3, -4, -4));
+    painter.setPen(QPen(QColor(255, 220, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
 }
 
 QRect cellRect(QPoint cell) {
@@ -133,9 +148,55 @@ void LevelView::setDifferentCells(const QSet<QPoint>& cells) {
     different_ = cells;
 }
 
+const QImage& LevelView::cellFrame(CellFrame kind) {
+    // Drawn once per kind, zoom and pixel ratio: stroking a dotted or thick
+    // pen costs far more than the copy of the few pixels it sets.
+    const QSize cell(kCellWidth * scale(), kCellHeight * scale());
+    const qreal ratio = devicePixelRatioF();
+    QImage& frame = cellFrames_[static_cast<std::size_t>(kind)];
+    if (frame.isNull() || frame.deviceIndependentSize().toSize() != cell ||
+        frame.devicePixelRatio() != ratio) {
+        frame = QImage(cell * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        switch (kind) {
+        case CellFrame::Hover:
+            drawDoubleFrame(painter, QRect(QPoint(0, 0), cell), Qt::DotLine);
+            break;
+        case CellFrame::Cursor:
+            drawCursorFrame(painter, QRect(QPoint(0, 0), cell));
+            break;
+        }
+    }
+    return frame;
+}
+
+void LevelView::drawCellFrame(QPainter& painter, const QRegion& region, QPoint cell,
+                              CellFrame kind) {
+    const QRect area = viewRect(cellRect(cell));
+    if (!region.intersects(area)) {
+        return;
+    }
+    // Only the bands the frames lie in: the cell's inside stays as it is.
+    const QImage& frame = cellFrame(kind);
+    const int band = std::min({kCellBand, area.width() / 2, area.height() / 2});
+    const QRect bands[] = {QRect(0, 0, area.width(), band),
+                           QRect(0, area.height() - band, area.width(), band),
+                           QRect(0, band, band, area.height() - 2 * band),
+                           QRect(area.width() - band, band, band, area.height() - 2 * band)};
+    const qreal ratio = frame.devicePixelRatio();
+    for (const QRect& part : bands) {
+        const QRectF source(part.x() * ratio, part.y() * ratio, part.width() * ratio,
+                            part.height() * ratio);
+        painter.drawImage(QRectF(part.translated(area.topLeft())), frame, source);
+    }
+}
+
 void LevelView::paintEvent(QPaintEvent* event) {
-    ImageView::paintEvent(event);
     QPainter painter(this);
+    paintPicture(painter, event->region());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setClipRegion(event->region());
     if (!floating_.isNull() && !floatingShown_.isNull()) {
         const QRect source(floatingShown_.left() * kCellWidth, floatingShown_.top() * kCellHeight,
@@ -156,7 +217,7 @@ void LevelView::paintEvent(QPaintEvent* event) {
         drawDoubleFrame(painter, area, Qt::SolidLine);
     }
     if (hover_ && !preview_.contains(*hover_)) {
-        drawDoubleFrame(painter, viewRect(cellRect(*hover_)), Qt::DotLine);
+        drawCellFrame(painter, event->region(), *hover_, CellFrame::Hover);
     }
     if (!floatingFrame_.isNull()) {
         drawDoubleFrame(painter, viewRect(floatingFrame_), Qt::DashLine);
@@ -165,14 +226,7 @@ void LevelView::paintEvent(QPaintEvent* event) {
         drawDoubleFrame(painter, viewRect(selection_), Qt::DashLine);
     }
     if (cursor_ && hasFocus()) {
-        // The cursor: a thicker yellow frame between dark edges.
-        const QRect area = viewRect(cellRect(*cursor_)).adjusted(2, 2, -2, -2);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(area.adjusted(-1, -1, 0, 0));
-        painter.drawRect(area.adjusted(3, 3, -4, -4));
-        painter.setPen(QPen(QColor(255, 220, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(area.adjusted(1, 1, -2, -2));
+        drawCellFrame(painter, event->region(), *cursor_, CellFrame::Cursor);
     }
 }
 

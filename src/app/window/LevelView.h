@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
 #include <QList>
 #include <QRect>
+#include <QRegion>
 #include <QSet>
 
 #include "app/window/ImageView.h"
@@ -60,6 +62,10 @@ private:
     QRect viewRect(QRect cells) const;
     // Repaints a rectangle of cells with the width of the frames around it.
     void updateCells(QRect cells);
+    enum class CellFrame { Hover, Cursor };
+    // A frame over a whole cell, drawn into a picture of the cell's size.
+    const QImage& cellFrame(CellFrame kind);
+    void drawCellFrame(QPainter& painter, const QRegion& region, QPoint cell, CellFrame kind);
 
     KeyHandler keyHandler_;
     Qt::KeyboardModifiers mouseModifiers_;
@@ -71,6 +77,7 @@ private:
     QRect floatingShown_;
     QRect floatingFrame_;
     QSet<QPoint> different_;
+    std::array<QImage, 2> cellFrames_;
 };
 
 } // namespace brickyard

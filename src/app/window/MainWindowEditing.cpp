@@ -164,10 +164,10 @@ void MainWindow::showCell(std::optional<QPoint> cell) {
         imgLevel_->setAccessibleDescription(QString());
         return;
     }
+    // One pass over the pattern: this runs on every step of a drag.
     const QString text = tr("Row %1, Column %2: %3")
-                             .arg(cell->y() + 1)
-                             .arg(cell->x() + 1)
-                             .arg(blockTypeText(document_.cellType(*cell)));
+                             .arg(QString::number(cell->y() + 1), QString::number(cell->x() + 1),
+                                  blockTypeText(document_.cellType(*cell)));
     statusPosition_->setText(text);
     imgLevel_->setAccessibleDescription(text);
 }

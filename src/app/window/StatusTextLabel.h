@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QStaticText>
 
 namespace brickyard {
 
 // A one-line label for a text that changes often among a few hundred
-// values (the cell under the mouse): each text is laid out once and drawn
-// from its kept layout after that, so a repaint only draws glyphs.
+// values (the cell under the mouse): each text is laid out once, and on a
+// solid background drawn once into a picture of the label, so that a
+// repaint is a copy of pixels rather than a blend of every glyph.
 class StatusTextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -17,9 +20,19 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const QStaticText& laidOut(const QString& text);
+    QPointF textPosition(const QStaticText& laid) const;
+    void drawText(QPainter& painter, const QStaticText& laid) const;
+
     QHash<QString, QStaticText> laidOut_;
+    // The label as each text shows on its background, in the pixel format
+    // and ratio they were drawn for.
+    QCache<QString, QImage> drawn_;
+    QImage::Format drawnFormat_ = QImage::Format_Invalid;
+    qreal drawnRatio_ = 0;
 };
 
 } // namespace brickyard
