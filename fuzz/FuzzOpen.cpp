@@ -171,12 +171,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::OpenInput input = fuzz::SplitOpenInput(fuzz::AsBytes(data, size));
     const Files& files = ScratchFiles();
 
-    // In memory, starting from the layout the document below has: phases
-    // the new description does not name keep their offsets there too.
-    RomLayout layout = Small().layout;
+    // In memory: a fresh layout, as the document below reads it.
+    RomLayout layout;
     bool read = true;
     try {
-        ReadROMDescription(IniFile::FromText(fuzz::Utf8Text(input.description)), layout);
+        layout = ReadROMDescription(IniFile::FromText(fuzz::Utf8Text(input.description)));
     } catch (const Error&) {
         read = false;
     }

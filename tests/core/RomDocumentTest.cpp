@@ -72,6 +72,21 @@ TEST_F(RomDocumentTest, OpenTakesOnTheImageAtPhaseOne) {
     EXPECT_EQ(document.levelPalettes(), standard::kLevelPalettes);
 }
 
+// Nothing of the image opened before survives into the next one's layout:
+// phases the new description does not name have no offsets.
+TEST_F(RomDocumentTest, OpenStartsFromAFreshLayout) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    ASSERT_NE(document.layout().LevelOffsets[2], 0);
+    RomBuilder onePhase = RomBuilder::Standard();
+    onePhase.layout().NumberOfLevels = 1;
+    open(document, onePhase);
+
+    EXPECT_EQ(document.layout().NumberOfLevels, 1);
+    EXPECT_EQ(document.layout().LevelOffsets[1], 0);
+    EXPECT_EQ(document.layout().LevelOffsets[2], 0);
+}
+
 // A refused image leaves every part of the document as it was.
 TEST_F(RomDocumentTest, RefusedOpenChangesNothing) {
     RomDocument document;

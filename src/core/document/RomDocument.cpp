@@ -51,9 +51,7 @@ void RomDocument::open(const QString& romPath, const QString& descriptionPath,
                        const NESColourTable& colours) {
     FileStamp stamp;
     ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes, stamp);
-    // Offsets of phases the description does not name keep their values.
-    RomLayout layout = layout_;
-    ReadROMDescription(descriptionPath, layout);
+    const RomLayout layout = ReadROMDescription(descriptionPath);
     const QStringList problems = CheckLayout(layout, rom);
     if (!problems.isEmpty()) {
         throw Error(QStringLiteral("Brickyard cannot use this ROM image with the description file "
