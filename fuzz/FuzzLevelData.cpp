@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An edit not yet stored: importing into the phase on screen drops it,
     // importing elsewhere keeps it.
     document.beginStroke();
-    document.paintCell(0, 0, static_cast<std::uint8_t>(shown[0] ^ 15));
+    document.paintCells({QPoint(0, 0)}, static_cast<std::uint8_t>(shown[0] ^ 15));
     const LevelGrid edited = document.grid();
     const int phase = static_cast<int>(file.size() % kPhases);
     const ByteArray before = document.bytes();

@@ -126,8 +126,8 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
                 document.beginStroke();
                 break;
             case 4:
-                document.paintCell(ColumnOf(argument), RowOf(argument),
-                                   static_cast<std::uint8_t>(argument));
+                document.paintCells({QPoint(ColumnOf(argument), RowOf(argument))},
+                                    static_cast<std::uint8_t>(argument));
                 break;
             case 5:
                 document.undoStack()->undo();
@@ -191,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RomDocument document;
     OpenOrFail(document, files.smallRom, files.smallDescription);
     document.jumpTo(1);
-    document.paintCell(3, 4, 5);
+    document.paintCells({QPoint(3, 4)}, 5);
     const ByteArray bytesBefore = document.bytes();
     const QString fileNameBefore = document.fileName();
     const RomLayout layoutBefore = document.layout();

@@ -55,7 +55,7 @@ protected:
 TEST_F(CopyPastePhaseTest, CopyPutsThePhaseOnScreenAsLevelDataAndAsText) {
     tapKey(Qt::Key_PageUp);
     // An edit not yet stored is part of the phase on screen.
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     LevelGrid expected = standard::StandardGrid(1);
     expected[0] = 9;
     const ByteArray file = EncodeLevelData(Packed(expected));
@@ -130,7 +130,7 @@ TEST_F(CopyPastePhaseTest, UndoingAPasteBringsBackTheEditsItReplaced) {
     document().jumpTo(2);
     copy();
     document().jumpTo(0);
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     LevelGrid painted = standard::StandardGrid(0);
     painted[0] = 9;
 

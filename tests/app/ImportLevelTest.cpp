@@ -112,7 +112,7 @@ TEST_F(ImportLevelTest, RejectedFilesAreNamedAndChangeNothing) {
         {"Folder", Path::Folder, {}, kNoFile},
     };
     // An unstored edit on screen, which an import into this phase would drop.
-    document().paintCell(3, 0, 12);
+    document().paintCells({QPoint(3, 0)}, 12);
     window().setWindowTitle(kUntouchedCaption);
     const ByteArray before = document().bytes();
     const LevelGrid grid = document().grid();
@@ -174,7 +174,7 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
         const LevelBytes source = document().phaseBytes(c.source);
         const QString file = exportPhase(c.source);
         // An unstored edit on screen: lost when the import replaces that phase.
-        document().paintCell(0, 0, static_cast<std::uint8_t>(document().grid()[0] ^ 1));
+        document().paintCells({QPoint(0, 0)}, static_cast<std::uint8_t>(document().grid()[0] ^ 1));
         const LevelGrid edited = document().grid();
         const QImage picture = levelView().picture();
         ByteArray expected = document().bytes();

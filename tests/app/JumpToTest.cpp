@@ -223,7 +223,7 @@ TEST_F(JumpToTest, PickingAnEntryPutsItsNumberIntoTheEdit) {
 }
 
 TEST_F(JumpToTest, CancelNeitherStoresNorChangesThePhase) {
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     const ByteArray before = document().bytes();
     JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
@@ -236,7 +236,7 @@ TEST_F(JumpToTest, CancelNeitherStoresNorChangesThePhase) {
 }
 
 TEST_F(JumpToTest, JumpStoresTheEditsOfThePhaseLeftBehind) {
-    document().paintCell(5, 0, 14);
+    document().paintCells({QPoint(5, 0)}, 14);
     JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
     clickEntry(dialog, 2);

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(PhaseChangeReportTest, CountsTheEditsOnScreenAndOnlyTheStepTaken) {
-    document().paintCell(0, 0, 9); // unstored, before the command
+    document().paintCells({QPoint(0, 0)}, 9); // unstored, before the command
     {
         PhaseChangeReport report(document(), QStringLiteral("Import Level"));
         EXPECT_TRUE(report.text().isEmpty()) << "no step taken yet";

@@ -300,7 +300,7 @@ TEST_F(ToolsTest, KeyboardMovesTheCursorPaintsSelectsAndPlaces) {
     release(2, 2);
     ASSERT_EQ(QApplication::focusWidget(), &view()) << "a click gives the view the focus";
     document().undoStack()->clear();
-    document().paintCell(2, 2, static_cast<std::uint8_t>(standard::StandardGrid(0)[26]));
+    document().paintCells({QPoint(2, 2)}, static_cast<std::uint8_t>(standard::StandardGrid(0)[26]));
     document().undoStack()->clear();
     ASSERT_EQ(document().grid(), standard::StandardGrid(0));
 

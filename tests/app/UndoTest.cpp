@@ -85,7 +85,7 @@ TEST_F(UndoTest, NothingToUndoWithoutAnImageOrAnEdit) {
     expectUndoRedo({}, {});
     openStandardRom();
     expectUndoRedo({}, {});
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     EXPECT_TRUE(action("actUndo")->isEnabled());
     prompts.saveAnswers = {Prompts::Answer::No};
     trigger("actCloseROM");
@@ -164,7 +164,7 @@ TEST_F(UndoTest, ImportLevelIsAStep) {
         document().jumpTo(0);
         // An unstored edit on screen, which an import into this phase drops
         // and its undo brings back.
-        document().paintCell(4, 0, 12);
+        document().paintCells({QPoint(4, 0)}, 12);
         const LevelGrid edited = document().grid();
         const LevelBytes before = document().phaseBytes(c.target);
         ASSERT_TRUE(triggerWithDialog<ImportLevelDialog>("actCreateImport", [&](QDialog& dialog) {

@@ -103,7 +103,7 @@ TEST_F(PhaseUnitsTest, EachEditIsOneUndoStep) {
 // The edits of the phase on screen go with it, and come back on undo.
 TEST_F(PhaseUnitsTest, UnstoredEditsMoveWithThePhase) {
     document_.jumpTo(2);
-    document_.paintCell(3, 4, 9);
+    document_.paintCells({QPoint(3, 4)}, 9);
     document_.movePhase(2, 0);
     EXPECT_EQ(document_.currentPhase(), 0);
     EXPECT_EQ(document_.cellType(QPoint(3, 4)), 9);

@@ -29,7 +29,7 @@ protected:
 
 // Paints one cell of the phase on screen, by its index.
 void paint(RomDocument& document, int cell, std::uint8_t type) {
-    document.paintCell(cell % kGridColumns, cell / kGridColumns, type);
+    document.paintCells({QPoint(cell % kGridColumns, cell / kGridColumns)}, type);
 }
 
 LevelBytes StandardPhaseBytes(int phase) {
@@ -185,7 +185,7 @@ TEST_F(RomDocumentTest, StrokesMergeIntoOneStep) {
     QUndoStack& stack = *document.undoStack();
 
     document.beginStroke();
-    EXPECT_FALSE(document.paintCell(0, 0, before[0]));
+    EXPECT_EQ(document.paintCells({QPoint(0, 0)}, before[0]), 0);
     EXPECT_EQ(stack.count(), 0);
     for (int cell : {1, 2, 3, 2}) {
         paint(document, cell, 15);

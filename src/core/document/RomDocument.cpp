@@ -267,10 +267,6 @@ void RomDocument::beginStroke() {
     ++stroke_;
 }
 
-bool RomDocument::paintCell(int column, int row, std::uint8_t type) {
-    return paintCells({QPoint(column, row)}, type) > 0;
-}
-
 int RomDocument::paintCells(const QList<QPoint>& cells, std::uint8_t type) {
     if (!open_) {
         return 0;

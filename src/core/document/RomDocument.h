@@ -155,11 +155,9 @@ public:
     // Edits, each one undo step. A paint stroke (one press of the mouse
     // button to its release) is one step however many cells it paints:
     // beginStroke starts a new one. A cell that already holds the type adds
-    // nothing. Positions outside the grid do nothing; returns whether the
-    // cell changed.
+    // nothing and positions outside the grid do nothing. paintCells paints
+    // cells (column, row) at once, one redraw; returns how many changed.
     void beginStroke();
-    bool paintCell(int column, int row, std::uint8_t type);
-    // Several cells (column, row) at once, one redraw; returns how many changed.
     int paintCells(const QList<QPoint>& cells, std::uint8_t type);
     // The phase on screen becomes `after` in one step named `what` (the
     // tool: "Line", "Fill"); returns how many cells changed. Nothing changed
