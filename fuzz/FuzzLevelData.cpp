@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ByteArray before = document.bytes();
     const bool onScreen = document.importLevel(phase, decoded.bytes);
     fuzz::Require(onScreen == (phase == document.currentPhase()), "the import misjudged the phase");
-    fuzz::Require(document.phaseBytes(phase) == decoded.bytes,
+    fuzz::Require(document.storedPhaseBytes(phase) == decoded.bytes,
                   "the import did not store the phase");
     const std::size_t offset =
         static_cast<std::size_t>(document.layout().LevelOffsets[static_cast<std::size_t>(phase)]);

@@ -133,7 +133,7 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
                 document.undoStack()->undo();
                 break;
             case 6:
-                document.importLevel(signedArgument, document.phaseBytes(argument % 7 - 3));
+                document.importLevel(signedArgument, document.storedPhaseBytes(argument % 7 - 3));
                 break;
             case 7:
                 document.setStartingLives(argument);

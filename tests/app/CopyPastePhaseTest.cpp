@@ -109,7 +109,7 @@ TEST_F(CopyPastePhaseTest, PasteMakesThePhaseTheCopiedOneInOneStep) {
         paste();
         EXPECT_EQ(document().currentPhase(), 2);
         EXPECT_EQ(document().grid(), standard::StandardGrid(0));
-        EXPECT_EQ(document().currentPhaseBytes(2), first);
+        EXPECT_EQ(document().phaseBytes(2), first);
         EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
         EXPECT_EQ(undoStack().index(), index + 1);
         EXPECT_EQ(action("actUndo")->text(), QStringLiteral("Undo Paste Phase into Phase 3"));
@@ -117,7 +117,7 @@ TEST_F(CopyPastePhaseTest, PasteMakesThePhaseTheCopiedOneInOneStep) {
                   QStringLiteral("Paste Phase changed phase 3."));
         EXPECT_TRUE(document().isModified());
         // The other phases are as they were.
-        EXPECT_EQ(document().phaseBytes(1), Packed(standard::StandardGrid(1)));
+        EXPECT_EQ(document().storedPhaseBytes(1), Packed(standard::StandardGrid(1)));
 
         trigger("actUndo");
         EXPECT_EQ(document().grid(), standard::StandardGrid(2));

@@ -75,7 +75,7 @@ protected:
 
     void expectIconsShowTheDocument() {
         for (int phase = 0; phase < document().phaseCount(); ++phase) {
-            EXPECT_EQ(icon(phase), thumbnail(LoadLevel(document().currentPhaseBytes(phase))))
+            EXPECT_EQ(icon(phase), thumbnail(LoadLevel(document().phaseBytes(phase))))
                 << "phase " << phase + 1;
         }
     }
@@ -274,7 +274,7 @@ TEST_F(PhasesDockTest, KeyboardSelectionGoesToThatPhase) {
         expectSelected(s.phase);
     }
     // The edit of the phase left behind was stored.
-    EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
+    EXPECT_EQ(document().storedPhaseBytes(0)[0] >> 4, 9);
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
@@ -287,7 +287,7 @@ TEST_F(PhasesDockTest, ChangesMadeWhileItIsHiddenShowWhenItOpens) {
     };
     // Never shown yet.
     document().paintCells({QPoint(0, 0)}, 9);
-    document().importLevel(2, document().phaseBytes(1));
+    document().importLevel(2, document().storedPhaseBytes(1));
     document().jumpTo(1);
     showDock();
     expectShowing({"Phase 1 *", "Phase 2", "Phase 3 *"});
@@ -375,7 +375,7 @@ TEST_F(PhasesDockTest, MarksShowWhatDiffersFromTheFile) {
         {"UndoneAfterTheSave", [&] { trigger("actUndo"); }, {"Phase 1 *", "Phase 2", "Phase 3"}},
         {"RedoneToTheSave", [&] { trigger("actRedo"); }, {"Phase 1", "Phase 2", "Phase 3"}},
         {"ImportedIntoAnother",
-         [&] { document().importLevel(1, document().phaseBytes(2)); },
+         [&] { document().importLevel(1, document().storedPhaseBytes(2)); },
          {"Phase 1", "Phase 2 *", "Phase 3"}},
         {"LivesChanged",
          [&] { document().setStartingLives(9); },
@@ -415,7 +415,7 @@ TEST_F(PhasesDockTest, ClickingAnEntryGoesThereStoringThePhaseOnScreen) {
     EXPECT_EQ(document().currentPhase(), 2);
     EXPECT_EQ(window().windowTitle(), PhaseTitle(2));
     expectSelected(2);
-    EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
+    EXPECT_EQ(document().storedPhaseBytes(0)[0] >> 4, 9);
     click(0);
     EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_EQ(cell(0, 0), 9);

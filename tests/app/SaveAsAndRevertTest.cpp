@@ -98,7 +98,7 @@ TEST_F(SaveAsAndRevertTest, RevertAsksWhenModifiedAndIsOneUndoStep) {
     trigger("actRevert");
     EXPECT_EQ(document().bytes(), saved);
     EXPECT_EQ(document().currentPhase(), 2);
-    EXPECT_EQ(document().grid(), LoadLevel(document().phaseBytes(2)));
+    EXPECT_EQ(document().grid(), LoadLevel(document().storedPhaseBytes(2)));
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(document().undoStack()->undoText(), QStringLiteral("Revert"));
 

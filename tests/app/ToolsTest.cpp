@@ -358,11 +358,11 @@ TEST_F(ToolsTest, ReplaceBlockTypeInThisPhaseOrInAll) {
     for (int phase = 0; phase < standard::kPhases; ++phase) {
         LevelGrid want = standard::StandardGrid(phase);
         std::replace(want.begin(), want.end(), std::uint8_t{15}, std::uint8_t{0});
-        EXPECT_EQ(LoadLevel(document().currentPhaseBytes(phase)), want) << phase;
+        EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), want) << phase;
     }
     trigger("actUndo");
     for (int phase = 0; phase < standard::kPhases; ++phase) {
-        EXPECT_EQ(LoadLevel(document().currentPhaseBytes(phase)), standard::StandardGrid(phase));
+        EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), standard::StandardGrid(phase));
     }
 }
 

@@ -46,7 +46,7 @@ protected:
     std::vector<int> order() const {
         std::vector<int> phases;
         for (int p = 0; p < document_.phaseCount(); ++p) {
-            phases.push_back(document_.currentPhaseBytes(p)[0] / 0x11);
+            phases.push_back(document_.phaseBytes(p)[0] / 0x11);
         }
         return phases;
     }
@@ -83,7 +83,7 @@ TEST_F(PhaseUnitsTest, EachEditIsOneUndoStep) {
         c.edit(document_);
         EXPECT_EQ(order(), c.order);
         EXPECT_EQ(document_.currentPhase(), c.shown);
-        EXPECT_EQ(document_.grid(), LoadLevel(document_.phaseBytes(c.shown)));
+        EXPECT_EQ(document_.grid(), LoadLevel(document_.storedPhaseBytes(c.shown)));
         EXPECT_EQ(document_.undoStack()->count(), 1);
         document_.save();
         ByteArray saved = ReadWholeFile(document_.fileName());

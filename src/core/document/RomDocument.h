@@ -81,10 +81,15 @@ public:
     bool isModified() const;
 
     // The phase, import and lives operations throw Error while closed.
-    // The 48 bytes of a phase as last stored.
+    // The 48 bytes a phase has now, the grid's for the phase on screen:
+    // what every view of a phase reads.
     LevelBytes phaseBytes(int phase) const;
-    // The 48 bytes a phase has now: the grid's for the phase on screen.
-    LevelBytes currentPhaseBytes(int phase) const;
+    // The 48 bytes of a phase as last stored in the image's bytes, without
+    // the unstored edits of the phase on screen: what Export writes and the
+    // phase commands start from.
+    LevelBytes storedPhaseBytes(int phase) const;
+    // Whether a phase now differs from the file as last opened or saved.
+    bool isPhaseModified(int phase) const;
     std::uint8_t startingLives() const;
 
     // Reads the image and its description into temporaries, checks that the
