@@ -17,7 +17,7 @@ const DemoScene& Scene() {
     static const DemoScene scene = [] {
         DemoScene s;
         s.rom = MakeDemoImage();
-        ReadROMDescription(IniFile::FromText(DemoDescriptionText()), s.layout);
+        s.layout = ReadROMDescription(IniFile::FromText(DemoDescriptionText()));
         s.levelPalettes = LoadLevelPalettes(s.rom, s.layout.LevelPaletteOffset);
         s.colours = LoadDefaultPalette();
         s.sheet = *BuildBlockSheet(s.layout, {s.rom, s.levelPalettes, s.colours});

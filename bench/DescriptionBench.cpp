@@ -30,8 +30,7 @@ void ReadDescription(benchmark::State& state, int sections) {
     const QTemporaryDir dir;
     const QString path = DescriptionWithSections(dir, sections);
     for (auto _ : state) {
-        RomLayout layout;
-        ReadROMDescription(path, layout);
+        RomLayout layout = ReadROMDescription(path);
         benchmark::DoNotOptimize(layout);
     }
 }

@@ -26,7 +26,7 @@ void BM_PaintStrokeUndoRedo(benchmark::State& state) {
     document.beginStroke();
     for (int column = 0; column < 12; ++column) {
         const std::uint8_t type = document.grid()[static_cast<std::size_t>(column)] == 9 ? 8 : 9;
-        document.paintCell(column, 0, type);
+        document.paintCells({QPoint(column, 0)}, type);
     }
     QUndoStack& stack = *document.undoStack();
     for (auto _ : state) {

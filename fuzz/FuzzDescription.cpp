@@ -29,13 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(IniFile::FromText(text).toText(u"\n") == text,
                   "an INI file written out reads back differently");
 
-    // Reading twice from the same start gives the same layout, also when it
-    // stops at a malformed value.
+    // Reading twice gives the same layout, or fails both times.
     RomLayout layout;
     RomLayout again;
     bool failed = false;
     try {
-        ReadROMDescription(ini, layout);
+        layout = ReadROMDescription(ini);
     } catch (const Error& error) {
         failed = true;
         if (!error.message().endsWith(QStringLiteral(" is not a valid integer value"))) {
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "the description reader failed with another message");
     }
     try {
-        ReadROMDescription(ini, again);
+        again = ReadROMDescription(ini);
     } catch (const Error&) {
         fuzz::Require(failed, "the description reader failed only the second time");
     }

@@ -87,13 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An edit not yet stored: importing into the phase on screen drops it,
     // importing elsewhere keeps it.
     document.beginStroke();
-    document.paintCell(0, 0, static_cast<std::uint8_t>(shown[0] ^ 15));
+    document.paintCells({QPoint(0, 0)}, static_cast<std::uint8_t>(shown[0] ^ 15));
     const LevelGrid edited = document.grid();
     const int phase = static_cast<int>(file.size() % kPhases);
     const ByteArray before = document.bytes();
     const bool onScreen = document.importLevel(phase, decoded.bytes);
     fuzz::Require(onScreen == (phase == document.currentPhase()), "the import misjudged the phase");
-    fuzz::Require(document.phaseBytes(phase) == decoded.bytes,
+    fuzz::Require(document.storedPhaseBytes(phase) == decoded.bytes,
                   "the import did not store the phase");
     const std::size_t offset =
         static_cast<std::size_t>(document.layout().LevelOffsets[static_cast<std::size_t>(phase)]);

@@ -126,14 +126,14 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
                 document.beginStroke();
                 break;
             case 4:
-                document.paintCell(ColumnOf(argument), RowOf(argument),
-                                   static_cast<std::uint8_t>(argument));
+                document.paintCells({QPoint(ColumnOf(argument), RowOf(argument))},
+                                    static_cast<std::uint8_t>(argument));
                 break;
             case 5:
                 document.undoStack()->undo();
                 break;
             case 6:
-                document.importLevel(signedArgument, document.phaseBytes(argument % 7 - 3));
+                document.importLevel(signedArgument, document.storedPhaseBytes(argument % 7 - 3));
                 break;
             case 7:
                 document.setStartingLives(argument);
@@ -171,12 +171,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::OpenInput input = fuzz::SplitOpenInput(fuzz::AsBytes(data, size));
     const Files& files = ScratchFiles();
 
-    // In memory, starting from the layout the document below has: phases
-    // the new description does not name keep their offsets there too.
-    RomLayout layout = Small().layout;
+    // In memory: a fresh layout, as the document below reads it.
+    RomLayout layout;
     bool read = true;
     try {
-        ReadROMDescription(IniFile::FromText(fuzz::Utf8Text(input.description)), layout);
+        layout = ReadROMDescription(IniFile::FromText(fuzz::Utf8Text(input.description)));
     } catch (const Error&) {
         read = false;
     }
@@ -192,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RomDocument document;
     OpenOrFail(document, files.smallRom, files.smallDescription);
     document.jumpTo(1);
-    document.paintCell(3, 4, 5);
+    document.paintCells({QPoint(3, 4)}, 5);
     const ByteArray bytesBefore = document.bytes();
     const QString fileNameBefore = document.fileName();
     const RomLayout layoutBefore = document.layout();

@@ -256,9 +256,8 @@ void RecordImageWrite(const QString& path, std::span<const std::uint8_t> bytes,
     // the file; any file may be written, so a misfit is no error.
     std::optional<RomLayout> layout;
     try {
-        RomLayout read;
-        ReadROMDescription(DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath())),
-                           read);
+        const RomLayout read = ReadROMDescription(
+            DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath())));
         if (CheckLayout(read, bytes).isEmpty()) {
             layout = read;
         }

@@ -49,7 +49,7 @@ int RunExport(const QStringList& arguments) {
         WriteLevelPack(output, document->phasePack(0, document->phaseCount() - 1));
         return kExitDone;
     }
-    const LevelBytes bytes = document->phaseBytes(PhaseIndex(*document, phase));
+    const LevelBytes bytes = document->storedPhaseBytes(PhaseIndex(*document, phase));
     WriteLevelFile(output, bytes);
     return kExitDone;
 }

@@ -72,8 +72,7 @@ int RunCheck(const QStringList& arguments) {
     // The image is read as bytes only: the check itself reads nothing at the
     // offsets it tests.
     const ByteArray rom = ReadWholeFile(line.positional(0), kMaxImageBytes);
-    RomLayout layout;
-    ReadROMDescription(DescriptionPath(line), layout);
+    const RomLayout layout = ReadROMDescription(DescriptionPath(line));
     const QStringList problems = CheckLayout(layout, rom);
     if (problems.isEmpty()) {
         PrintLine(QStringLiteral("OK"));
@@ -92,8 +91,7 @@ int RunLayout(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    RomLayout layout;
-    ReadROMDescription(DescriptionPath(line), layout);
+    const RomLayout layout = ReadROMDescription(DescriptionPath(line));
     QTextStream(stdout) << QJsonDocument(LayoutJson(layout)).toJson(QJsonDocument::Indented);
     return kExitDone;
 }

@@ -87,7 +87,7 @@ TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
     MainWindow& w = window();
     RomDocument& document = w.document();
     document.pageForward();
-    document.paintCell(0, 0, 9);
+    document.paintCells({QPoint(0, 0)}, 9);
 
     const QString fileName = document.fileName();
     const ByteArray bytes = document.bytes();

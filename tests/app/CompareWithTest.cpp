@@ -93,9 +93,9 @@ TEST_F(CompareWithTest, StatusTextAndDifferencesFollowTheEdits) {
     EXPECT_TRUE(status->text().contains(u"1 phase differs, 1 cell here"))
         << status->text().toStdString();
     // Painting the phase like the other image's makes it the same.
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     EXPECT_EQ(status->text(), u"no phase differs, also 2 bytes elsewhere");
-    document().paintCell(0, 1, 4);
+    document().paintCells({QPoint(0, 1)}, 4);
     pressShortcut(Qt::Key_F8, Qt::ShiftModifier);
     EXPECT_EQ(document().currentPhase(), 2);
 

@@ -55,7 +55,7 @@ protected:
 TEST_F(CopyPastePhaseTest, CopyPutsThePhaseOnScreenAsLevelDataAndAsText) {
     tapKey(Qt::Key_PageUp);
     // An edit not yet stored is part of the phase on screen.
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     LevelGrid expected = standard::StandardGrid(1);
     expected[0] = 9;
     const ByteArray file = EncodeLevelData(Packed(expected));
@@ -109,7 +109,7 @@ TEST_F(CopyPastePhaseTest, PasteMakesThePhaseTheCopiedOneInOneStep) {
         paste();
         EXPECT_EQ(document().currentPhase(), 2);
         EXPECT_EQ(document().grid(), standard::StandardGrid(0));
-        EXPECT_EQ(document().currentPhaseBytes(2), first);
+        EXPECT_EQ(document().phaseBytes(2), first);
         EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
         EXPECT_EQ(undoStack().index(), index + 1);
         EXPECT_EQ(action("actUndo")->text(), QStringLiteral("Undo Paste Phase into Phase 3"));
@@ -117,7 +117,7 @@ TEST_F(CopyPastePhaseTest, PasteMakesThePhaseTheCopiedOneInOneStep) {
                   QStringLiteral("Paste Phase changed phase 3."));
         EXPECT_TRUE(document().isModified());
         // The other phases are as they were.
-        EXPECT_EQ(document().phaseBytes(1), Packed(standard::StandardGrid(1)));
+        EXPECT_EQ(document().storedPhaseBytes(1), Packed(standard::StandardGrid(1)));
 
         trigger("actUndo");
         EXPECT_EQ(document().grid(), standard::StandardGrid(2));
@@ -130,7 +130,7 @@ TEST_F(CopyPastePhaseTest, UndoingAPasteBringsBackTheEditsItReplaced) {
     document().jumpTo(2);
     copy();
     document().jumpTo(0);
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     LevelGrid painted = standard::StandardGrid(0);
     painted[0] = 9;
 

@@ -95,7 +95,8 @@ TEST_F(ExportLevelTest, WritesThePhaseAsLastStoredOverAnyFile) {
         SCOPED_TRACE(c.name);
         prompts.messages.clear();
         if (c.editOnScreen) {
-            document().paintCell(0, 0, static_cast<std::uint8_t>(document().grid()[0] ^ 1));
+            document().paintCells({QPoint(0, 0)},
+                                  static_cast<std::uint8_t>(document().grid()[0] ^ 1));
         }
         const ByteArray before = document().bytes();
         const QString path =

@@ -38,7 +38,7 @@ protected:
     OpenImageFixture() {
         openRom(romPath);
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
-        document().paintCell(0, 0, kEdit);
+        document().paintCells({QPoint(0, 0)}, kEdit);
     }
 
     // Whether StoreLevel has put the edit into the image in memory.

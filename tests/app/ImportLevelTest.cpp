@@ -112,7 +112,7 @@ TEST_F(ImportLevelTest, RejectedFilesAreNamedAndChangeNothing) {
         {"Folder", Path::Folder, {}, kNoFile},
     };
     // An unstored edit on screen, which an import into this phase would drop.
-    document().paintCell(3, 0, 12);
+    document().paintCells({QPoint(3, 0)}, 12);
     window().setWindowTitle(kUntouchedCaption);
     const ByteArray before = document().bytes();
     const LevelGrid grid = document().grid();
@@ -171,10 +171,10 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
         openRom(romPath);
         document().jumpTo(c.onScreen);
         MainWindow& w = window();
-        const LevelBytes source = document().phaseBytes(c.source);
+        const LevelBytes source = document().storedPhaseBytes(c.source);
         const QString file = exportPhase(c.source);
         // An unstored edit on screen: lost when the import replaces that phase.
-        document().paintCell(0, 0, static_cast<std::uint8_t>(document().grid()[0] ^ 1));
+        document().paintCells({QPoint(0, 0)}, static_cast<std::uint8_t>(document().grid()[0] ^ 1));
         const LevelGrid edited = document().grid();
         const QImage picture = levelView().picture();
         ByteArray expected = document().bytes();
@@ -219,7 +219,7 @@ TEST_F(ImportLevelTest, CommandShowsTheDialogModally) {
         phases(dialog)->setCurrentIndex(2);
         QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
     }));
-    const LevelBytes phase = document().phaseBytes(2);
+    const LevelBytes phase = document().storedPhaseBytes(2);
     EXPECT_TRUE(std::equal(phase.begin(), phase.end(), data.begin()));
     EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
               QStringLiteral("Import Level changed phase 3."));

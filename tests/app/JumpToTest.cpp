@@ -73,7 +73,7 @@ protected:
     void expectShowing(int phase) {
         EXPECT_EQ(document().currentPhase(), phase);
         EXPECT_EQ(window().windowTitle(), PhaseTitle(phase));
-        EXPECT_EQ(document().grid(), LoadLevel(document().phaseBytes(phase)));
+        EXPECT_EQ(document().grid(), LoadLevel(document().storedPhaseBytes(phase)));
         EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
     }
 };
@@ -223,7 +223,7 @@ TEST_F(JumpToTest, PickingAnEntryPutsItsNumberIntoTheEdit) {
 }
 
 TEST_F(JumpToTest, CancelNeitherStoresNorChangesThePhase) {
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     const ByteArray before = document().bytes();
     JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
@@ -236,14 +236,14 @@ TEST_F(JumpToTest, CancelNeitherStoresNorChangesThePhase) {
 }
 
 TEST_F(JumpToTest, JumpStoresTheEditsOfThePhaseLeftBehind) {
-    document().paintCell(5, 0, 14);
+    document().paintCells({QPoint(5, 0)}, 14);
     JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
     clickEntry(dialog, 2);
     QTest::mouseClick(button(dialog, "cmdJump"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     expectShowing(2);
-    EXPECT_EQ(LoadLevel(document().phaseBytes(0))[5], 14);
+    EXPECT_EQ(LoadLevel(document().storedPhaseBytes(0))[5], 14);
 }
 
 TEST_F(JumpToTest, JumpWithNothingSelectedUsesTheNumberInTheEdit) {

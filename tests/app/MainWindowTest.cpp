@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, PagingWrapsAroundAndStoresOnEveryKey) {
     }
 
     // Any key release stores the phase on screen without changing phase.
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     EXPECT_NE(storedFirstCell(), 9);
     tapKey(Qt::Key_Shift);
     EXPECT_EQ(document().currentPhase(), 0);
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, KeysOfAnotherWindowDoNotPage) {
     QDialog dialog(&window());
     auto* edit = new QLineEdit(&dialog);
     dialog.show();
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     QTest::keyClick(edit, Qt::Key_PageUp);
     EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_NE(storedFirstCell(), 9);
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, KeysOfAnotherWindowDoNotPage) {
 
 TEST_F(MainWindowTest, PagingAPhaseKeepsItsEdits) {
     openStandardRom();
-    document().paintCell(5, 0, 14);
+    document().paintCells({QPoint(5, 0)}, 14);
     tapKey(Qt::Key_PageUp);
     tapKey(Qt::Key_PageDown);
     EXPECT_EQ(document().currentPhase(), 0);
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, SaveWritesTheOpenedBytesBack) {
     EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
     EXPECT_EQ(fileBytes(path), rom.bytes());
 
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     trigger("actSaveROM");
     EXPECT_EQ(fileBytes(path)[static_cast<std::size_t>(standard::kFirstPhase)] >> 4, 7);
 }
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, FailedSaveKeepsTheFileAndTheEdits) {
     const QString folder = programDir.filePath(QStringLiteral("roms"));
     const QString moved = programDir.filePath(QStringLiteral("moved"));
     ASSERT_TRUE(QDir().rename(folder, moved));
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     trigger("actSaveROM");
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -303,7 +303,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     EXPECT_EQ(QFileInfo(path).lastModified(), written);
 
     openRom(path);
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     prompts.saveAnswers = {Prompts::Answer::Cancel};
     trigger("actCloseROM");
     // The question Exit and Open ask.
@@ -318,7 +318,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 1"));
 
     openRom(path);
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     prompts.saveAnswers = {Prompts::Answer::Yes};
     trigger("actCloseROM");
     expectRomOpen(false);
@@ -330,7 +330,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyWhenModifiedAndFollowsTheAnswer) {
 TEST_F(MainWindowTest, CloseWithAFailedSaveStaysOpen) {
     const QString path = writeRom(rom, QStringLiteral("roms/level.nes"));
     openRom(path);
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     ASSERT_TRUE(QDir(programDir.filePath(QStringLiteral("roms"))).removeRecursively());
     prompts.saveAnswers = {Prompts::Answer::Yes};
     trigger("actCloseROM");

@@ -80,7 +80,7 @@ TEST_F(MouseEditingTest, LeftAndMiddleClicksPlaceRightClickPicksUp) {
     QTest::mouseClick(&level, Qt::MiddleButton, {}, QPoint(1, 1));
     EXPECT_EQ(cell(0, 0), 5);
 
-    document().paintCell(1, 1, 9);
+    document().paintCells({QPoint(1, 1)}, 9);
     const QImage before = level.picture();
     QTest::mouseClick(&level, Qt::RightButton, {}, QPoint(40, 70));
     EXPECT_EQ(w.selectedBlock(), 9);

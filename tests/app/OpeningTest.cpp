@@ -156,7 +156,7 @@ TEST_P(OpeningTest, OpensAsOpenRomDoes) {
         break;
     }
     if (edited) {
-        document().paintCell(0, 0, 9);
+        document().paintCells({QPoint(0, 0)}, 9);
     }
     const ByteArray before = document().bytes();
 

@@ -75,7 +75,7 @@ protected:
 
     void expectIconsShowTheDocument() {
         for (int phase = 0; phase < document().phaseCount(); ++phase) {
-            EXPECT_EQ(icon(phase), thumbnail(LoadLevel(document().currentPhaseBytes(phase))))
+            EXPECT_EQ(icon(phase), thumbnail(LoadLevel(document().phaseBytes(phase))))
                 << "phase " << phase + 1;
         }
     }
@@ -250,7 +250,7 @@ TEST_F(PhasesDockTest, EntriesFollowThePanelsWidth) {
 // the editor never show two different phases.
 TEST_F(PhasesDockTest, KeyboardSelectionGoesToThatPhase) {
     showDock();
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     list().setFocus();
     const struct {
         const char* name;
@@ -274,7 +274,7 @@ TEST_F(PhasesDockTest, KeyboardSelectionGoesToThatPhase) {
         expectSelected(s.phase);
     }
     // The edit of the phase left behind was stored.
-    EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
+    EXPECT_EQ(document().storedPhaseBytes(0)[0] >> 4, 9);
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
@@ -286,8 +286,8 @@ TEST_F(PhasesDockTest, ChangesMadeWhileItIsHiddenShowWhenItOpens) {
         expectSelected(document().currentPhase());
     };
     // Never shown yet.
-    document().paintCell(0, 0, 9);
-    document().importLevel(2, document().phaseBytes(1));
+    document().paintCells({QPoint(0, 0)}, 9);
+    document().importLevel(2, document().storedPhaseBytes(1));
     document().jumpTo(1);
     showDock();
     expectShowing({"Phase 1 *", "Phase 2", "Phase 3 *"});
@@ -296,7 +296,7 @@ TEST_F(PhasesDockTest, ChangesMadeWhileItIsHiddenShowWhenItOpens) {
     trigger("actShowPhases");
     ASSERT_FALSE(dock().isVisible());
     document().beginStroke();
-    document().paintCell(5, 5, 9);
+    document().paintCells({QPoint(5, 5)}, 9);
     trigger("actUndo");
     trigger("actUndo");
     document().jumpTo(2);
@@ -366,14 +366,16 @@ TEST_F(PhasesDockTest, MarksShowWhatDiffersFromTheFile) {
         std::function<void()> step;
         QStringList texts;
     } steps[] = {
-        {"Painted", [&] { document().paintCell(0, 0, 9); }, {"Phase 1 *", "Phase 2", "Phase 3"}},
+        {"Painted",
+         [&] { document().paintCells({QPoint(0, 0)}, 9); },
+         {"Phase 1 *", "Phase 2", "Phase 3"}},
         {"Undone", [&] { trigger("actUndo"); }, {"Phase 1", "Phase 2", "Phase 3"}},
         {"Redone", [&] { trigger("actRedo"); }, {"Phase 1 *", "Phase 2", "Phase 3"}},
         {"Saved", [&] { trigger("actSaveROM"); }, {"Phase 1", "Phase 2", "Phase 3"}},
         {"UndoneAfterTheSave", [&] { trigger("actUndo"); }, {"Phase 1 *", "Phase 2", "Phase 3"}},
         {"RedoneToTheSave", [&] { trigger("actRedo"); }, {"Phase 1", "Phase 2", "Phase 3"}},
         {"ImportedIntoAnother",
-         [&] { document().importLevel(1, document().phaseBytes(2)); },
+         [&] { document().importLevel(1, document().storedPhaseBytes(2)); },
          {"Phase 1", "Phase 2 *", "Phase 3"}},
         {"LivesChanged",
          [&] { document().setStartingLives(9); },
@@ -382,9 +384,9 @@ TEST_F(PhasesDockTest, MarksShowWhatDiffersFromTheFile) {
         {"PaintedThenPaintedBack",
          [&] {
              document().beginStroke();
-             document().paintCell(1, 0, 9);
+             document().paintCells({QPoint(1, 0)}, 9);
              document().beginStroke();
-             document().paintCell(1, 0, standard::StandardGrid(0)[1]);
+             document().paintCells({QPoint(1, 0)}, standard::StandardGrid(0)[1]);
          },
          {"Phase 1", "Phase 2 *", "Phase 3"}},
         {"UndoneToTheSave",
@@ -407,13 +409,13 @@ TEST_F(PhasesDockTest, MarksShowWhatDiffersFromTheFile) {
 
 TEST_F(PhasesDockTest, ClickingAnEntryGoesThereStoringThePhaseOnScreen) {
     showDock();
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     const int steps = document().undoStack()->count();
     click(2);
     EXPECT_EQ(document().currentPhase(), 2);
     EXPECT_EQ(window().windowTitle(), PhaseTitle(2));
     expectSelected(2);
-    EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
+    EXPECT_EQ(document().storedPhaseBytes(0)[0] >> 4, 9);
     click(0);
     EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_EQ(cell(0, 0), 9);

@@ -90,7 +90,7 @@ protected:
         QTest::mouseClick(&levelView(), Qt::LeftButton, {}, cellCentre(row, column));
         ASSERT_EQ(cell(row, column), type);
         const int phase = document().currentPhase();
-        ASSERT_NE(document().currentPhaseBytes(phase), document().phaseBytes(phase))
+        ASSERT_NE(document().phaseBytes(phase), document().storedPhaseBytes(phase))
             << "the edit was stored already";
     }
 
@@ -140,7 +140,7 @@ TEST_F(PlayAndShareTest, F5StartsTheEmulatorOnACopyThatStartsOnTheEditedPhase) {
     open();
     useEmulator(emulator.command());
     paintUnstoredOnPhase2();
-    const LevelBytes edited = document().currentPhaseBytes(1);
+    const LevelBytes edited = document().phaseBytes(1);
 
     pressF5();
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
@@ -200,7 +200,7 @@ TEST_F(PlayAndShareTest, CreatePatchWritesEveryEditInEitherFormat) {
     paintUnstoredOnPhase2();
     ByteArray expected = rom.bytes();
     expected[static_cast<std::size_t>(standard::kStartingLives)] = 9;
-    PutPhase(expected, 1, document().currentPhaseBytes(1));
+    PutPhase(expected, 1, document().phaseBytes(1));
 
     const struct {
         const char* name;

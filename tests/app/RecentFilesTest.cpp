@@ -137,7 +137,7 @@ TEST_F(RecentFilesTest, EntryAsksAboutUnsavedChangesFirst) {
     const QString b = image(2);
     openRom(a);
     openRom(b);
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
 
     prompts.saveAnswers = {Prompts::Answer::Cancel};
     entryFor(a)->trigger();

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(SaveAsAndRevertTest, SaveAsWritesTheNewFileAndGoesOnWithIt) {
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     prompts.saveFileNames.push_back(copy);
     trigger("actSaveAs");
     // Offered: the image's own name in its folder.
@@ -40,7 +40,7 @@ TEST_F(SaveAsAndRevertTest, SaveAsWritesTheNewFileAndGoesOnWithIt) {
     EXPECT_EQ(settings.lastRomLoaded, copy);
 
     // Editing goes on with the new file: Save writes there.
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     trigger("actSaveROM");
     EXPECT_EQ(firstCellInFile(copy), 9);
     EXPECT_EQ(fileBytes(romPath), rom.bytes());
@@ -49,7 +49,7 @@ TEST_F(SaveAsAndRevertTest, SaveAsWritesTheNewFileAndGoesOnWithIt) {
 
 TEST_F(SaveAsAndRevertTest, SaveAsOverAnotherFileAsksFirst) {
     const QString other = writeRom(rom, QStringLiteral("roms/other.nes"));
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     const struct {
         const char* name;
         bool replace;
@@ -68,7 +68,7 @@ TEST_F(SaveAsAndRevertTest, SaveAsOverAnotherFileAsksFirst) {
 }
 
 TEST_F(SaveAsAndRevertTest, CancelledSaveAsChangesNothing) {
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     trigger("actSaveAs");
     EXPECT_EQ(document().fileName(), romPath);
     EXPECT_TRUE(document().isModified());
@@ -77,9 +77,9 @@ TEST_F(SaveAsAndRevertTest, CancelledSaveAsChangesNothing) {
 
 TEST_F(SaveAsAndRevertTest, RevertAsksWhenModifiedAndIsOneUndoStep) {
     const ByteArray saved = document().bytes();
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     document().jumpTo(2);
-    document().paintCell(1, 1, 9);
+    document().paintCells({QPoint(1, 1)}, 9);
     const ByteArray edited = [&] {
         document().storePhase();
         return document().bytes();
@@ -98,7 +98,7 @@ TEST_F(SaveAsAndRevertTest, RevertAsksWhenModifiedAndIsOneUndoStep) {
     trigger("actRevert");
     EXPECT_EQ(document().bytes(), saved);
     EXPECT_EQ(document().currentPhase(), 2);
-    EXPECT_EQ(document().grid(), LoadLevel(document().phaseBytes(2)));
+    EXPECT_EQ(document().grid(), LoadLevel(document().storedPhaseBytes(2)));
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(document().undoStack()->undoText(), QStringLiteral("Revert"));
 
@@ -126,7 +126,7 @@ TEST_F(SaveAsAndRevertTest, RevertOfAnUnmodifiedImageReadsTheFileWithoutAsking) 
 }
 
 TEST_F(SaveAsAndRevertTest, RevertOfAFileOfAnotherSizeShowsTheErrorAndKeepsTheEdits) {
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     ByteArray longer = rom.bytes();
     longer.push_back(0);
     programDir.writeFile(QStringLiteral("roms/level.nes"), longer);

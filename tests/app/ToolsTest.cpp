@@ -331,7 +331,7 @@ TEST_F(ToolsTest, KeyboardMovesTheCursorPaintsSelectsAndPlaces) {
     release(2, 2);
     ASSERT_EQ(QApplication::focusWidget(), &view()) << "a click gives the view the focus";
     document().undoStack()->clear();
-    document().paintCell(2, 2, static_cast<std::uint8_t>(standard::StandardGrid(0)[26]));
+    document().paintCells({QPoint(2, 2)}, static_cast<std::uint8_t>(standard::StandardGrid(0)[26]));
     document().undoStack()->clear();
     ASSERT_EQ(document().grid(), standard::StandardGrid(0));
 
@@ -389,11 +389,11 @@ TEST_F(ToolsTest, ReplaceBlockTypeInThisPhaseOrInAll) {
     for (int phase = 0; phase < standard::kPhases; ++phase) {
         LevelGrid want = standard::StandardGrid(phase);
         std::replace(want.begin(), want.end(), std::uint8_t{15}, std::uint8_t{0});
-        EXPECT_EQ(LoadLevel(document().currentPhaseBytes(phase)), want) << phase;
+        EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), want) << phase;
     }
     trigger("actUndo");
     for (int phase = 0; phase < standard::kPhases; ++phase) {
-        EXPECT_EQ(LoadLevel(document().currentPhaseBytes(phase)), standard::StandardGrid(phase));
+        EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), standard::StandardGrid(phase));
     }
 }
 

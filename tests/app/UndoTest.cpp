@@ -85,7 +85,7 @@ TEST_F(UndoTest, NothingToUndoWithoutAnImageOrAnEdit) {
     expectUndoRedo({}, {});
     openStandardRom();
     expectUndoRedo({}, {});
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     EXPECT_TRUE(action("actUndo")->isEnabled());
     prompts.saveAnswers = {Prompts::Answer::No};
     trigger("actCloseROM");
@@ -164,28 +164,28 @@ TEST_F(UndoTest, ImportLevelIsAStep) {
         document().jumpTo(0);
         // An unstored edit on screen, which an import into this phase drops
         // and its undo brings back.
-        document().paintCell(4, 0, 12);
+        document().paintCells({QPoint(4, 0)}, 12);
         const LevelGrid edited = document().grid();
-        const LevelBytes before = document().phaseBytes(c.target);
+        const LevelBytes before = document().storedPhaseBytes(c.target);
         ASSERT_TRUE(triggerWithDialog<ImportLevelDialog>("actCreateImport", [&](QDialog& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("txtFileName"))->setText(path);
             dialog.findChild<QComboBox*>(QStringLiteral("cbPhase"))->setCurrentIndex(c.target);
             dialog.findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
         }));
-        const LevelBytes imported = document().phaseBytes(c.target);
+        const LevelBytes imported = document().storedPhaseBytes(c.target);
         EXPECT_TRUE(std::equal(imported.begin(), imported.end(), data.begin()));
         expectUndoRedo(c.undoText, {});
 
         document().jumpTo(1);
         trigger("actUndo");
         expectShowing(c.target);
-        EXPECT_EQ(document().phaseBytes(c.target), before);
+        EXPECT_EQ(document().storedPhaseBytes(c.target), before);
         if (c.target == 0) {
             EXPECT_EQ(document().grid(), edited);
         }
         trigger("actRedo");
         expectShowing(c.target);
-        EXPECT_EQ(document().phaseBytes(c.target), imported);
+        EXPECT_EQ(document().storedPhaseBytes(c.target), imported);
         EXPECT_EQ(document().grid(), LoadLevel(imported));
     }
 }

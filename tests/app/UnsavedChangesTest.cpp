@@ -46,7 +46,7 @@ TEST_F(UnsavedChangesTest, StatusBarSaysModifiedExactlyWhileTheImageDiffers) {
         bool modified;
     } steps[] = {
         {"Opened", [] {}, false},
-        {"Painted", [&] { document().paintCell(0, 0, 7); }, true},
+        {"Painted", [&] { document().paintCells({QPoint(0, 0)}, 7); }, true},
         {"Paged", [&] { tapKey(Qt::Key_PageUp); }, true},
         {"Undone", [&] { trigger("actUndo"); }, false},
         {"Redone", [&] { trigger("actRedo"); }, true},
@@ -128,7 +128,7 @@ TEST_P(LeavingTheImageTest, AsksOnlyAboutChangesAndFollowsTheReply) {
     const QString folder = programDir.filePath(QStringLiteral("roms"));
     const QString moved = programDir.filePath(QStringLiteral("moved"));
     if (reply != Reply::Unmodified) {
-        document().paintCell(0, 0, 7);
+        document().paintCells({QPoint(0, 0)}, 7);
     }
     if (reply == Reply::EditUndone) {
         trigger("actUndo");

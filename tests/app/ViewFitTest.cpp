@@ -242,7 +242,7 @@ TEST_F(ViewFitTest, PickerEntriesNameTheirKeyAndTheDescriptionsName) {
     ASSERT_EQ(window().zoom(), 1);
     auto* status = child<QLabel>("lblStatusPosition");
     const QPoint ladder(2 * kCellWidth + 3, 3 * kCellHeight + 3);
-    document().paintCell(2, 3, 12);
+    document().paintCells({QPoint(2, 3)}, 12);
     QMouseEvent move(QEvent::MouseMove, ladder, levelView().mapToGlobal(ladder), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&levelView(), &move);
@@ -250,7 +250,7 @@ TEST_F(ViewFitTest, PickerEntriesNameTheirKeyAndTheDescriptionsName) {
     EXPECT_EQ(status->text(), QStringLiteral("Row 4, Column 3: block type 12 (Gotcha wrench)"));
     EXPECT_GE(status->width(), status->fontMetrics().horizontalAdvance(status->text()));
     // An edit under the mouse shows at once, without a move.
-    document().paintCell(2, 3, 5);
+    document().paintCells({QPoint(2, 3)}, 5);
     EXPECT_EQ(status->text(), QStringLiteral("Row 4, Column 3: block type 5 (Ladder)"));
 }
 

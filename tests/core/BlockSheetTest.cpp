@@ -295,8 +295,15 @@ TEST(BlockSheetTest, DrawRoutinesWriteOnlyTheirArea) {
     const Case cases[] = {
         {"block",
          [&](QImage& b) {
-             DrawBlockGraphic(b, 3, 5, 0, standard::kNormalLists, standard::kPatternTable, true, 2,
-                              3, false, source);
+             SheetDraw draw;
+             draw.x = 3;
+             draw.y = 5;
+             draw.tileList = standard::kNormalLists;
+             draw.patternTable = standard::kPatternTable;
+             draw.replaceBottom = true;
+             draw.bottomTile1 = 2;
+             draw.bottomTile2 = 3;
+             DrawBlockGraphic(b, draw, source);
          },
          QRect(3, 5, 16, 32)},
         {"narrow character",

@@ -44,11 +44,7 @@ const ByteArray& Image() {
 }
 
 const RomLayout& Layout() {
-    static const RomLayout layout = [] {
-        RomLayout read;
-        ReadROMDescription(IniFile::FromText(DemoDescriptionText()), read);
-        return read;
-    }();
+    static const RomLayout layout = ReadROMDescription(IniFile::FromText(DemoDescriptionText()));
     return layout;
 }
 

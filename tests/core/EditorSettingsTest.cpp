@@ -4,6 +4,7 @@
 
 #include "core/FileIO.h"
 #include "core/FileLimits.h"
+#include "core/emulator/EmulatorCommand.h"
 #include "core/rom/IniFile.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
@@ -18,6 +19,31 @@ QString FileText(const QString& path) {
     const ByteArray bytes = ReadWholeFile(path);
     return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
                              static_cast<qsizetype>(bytes.size()));
+}
+
+// The default emulator command is kept as empty, so that a later default
+// applies; Play runs the default where the setting is empty.
+TEST(EditorSettingsTest, EmptyEmulatorCommandMeansTheDefault) {
+    struct Case {
+        const char* name;
+        QString given;
+        QString stored;
+        QString effective;
+    };
+    const Case cases[] = {
+        {"default", kDefaultEmulatorCommand, QString(), kDefaultEmulatorCommand},
+        {"empty", QString(), QString(), kDefaultEmulatorCommand},
+        {"own", QStringLiteral("mednafen %f"), QStringLiteral("mednafen %f"),
+         QStringLiteral("mednafen %f")},
+    };
+    const TempDir dir;
+    Settings settings(SettingsFilePath(dir.path()), dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.setEmulatorCommand(c.given);
+        EXPECT_EQ(settings.emulatorCommand, c.stored);
+        EXPECT_EQ(settings.effectiveEmulatorCommand(), c.effective);
+    }
 }
 
 TEST(EditorSettingsTest, DefaultsAreNotWritten) {

@@ -67,10 +67,7 @@ TEST(FileLimitTest, EachKindRefusesAFileAboveItsLimit) {
          true},
         {"description", kMaxDescriptionBytes,
          [&](const QString& path) {
-             return Outcome([&] {
-                 RomLayout layout;
-                 ReadROMDescription(path, layout);
-             });
+             return Outcome([&] { static_cast<void>(ReadROMDescription(path)); });
          },
          true},
         {"settings", kMaxSettingsBytes,

@@ -109,8 +109,7 @@ TEST(ImageComparisonTest, FindsEachKindOfDifference) {
 // differ in, with their types.
 TEST(ImageComparisonTest, CellsAreThoseOfTheDecodedGrids) {
     const ByteArray before = MakeDemoImage();
-    RomLayout layout;
-    ReadROMDescription(IniFile::FromText(DemoDescriptionText()), layout);
+    const RomLayout layout = ReadROMDescription(IniFile::FromText(DemoDescriptionText()));
     ByteArray after = before;
     std::mt19937 random(7);
     for (int i = 0; i < 300; ++i) {

@@ -193,10 +193,8 @@ TEST(LayoutCheckTest, QuotesNumberOfLevelsAsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString written = QString::fromUtf16(c.written);
-        RomLayout layout;
-        ReadROMDescription(IniFile::FromText(rom.descriptionText().replace(
-                               plain, QStringLiteral("NumberOfLevels=") + written)),
-                           layout);
+        const RomLayout layout = ReadROMDescription(IniFile::FromText(
+            rom.descriptionText().replace(plain, QStringLiteral("NumberOfLevels=") + written)));
         EXPECT_TRUE(CheckLayout(layout, rom.bytes())
                         .contains(QStringLiteral("[General] NumberOfLevels = ") + written +
                                   QStringLiteral(": the editor needs 1 to 100 phases")))

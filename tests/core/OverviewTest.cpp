@@ -1,11 +1,11 @@
 #include "core/graphics/Overview.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "core/Error.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/rom/RomDescription.h"
@@ -128,8 +128,7 @@ TEST_F(OverviewTest, APlaceThePictureCannotHoldIsRefusedUntouched) {
         QImage target = c.target;
         target.fill(Qt::gray);
         const QImage before = target;
-        EXPECT_THROW(DrawPhaseThumbnail(target, c.phase, c.columns, phases_[0], &sheet_),
-                     std::invalid_argument);
+        EXPECT_THROW(DrawPhaseThumbnail(target, c.phase, c.columns, phases_[0], &sheet_), Error);
         EXPECT_EQ(target, before);
     }
 }

@@ -46,7 +46,7 @@ protected:
     std::vector<int> order() const {
         std::vector<int> phases;
         for (int p = 0; p < document_.phaseCount(); ++p) {
-            phases.push_back(document_.currentPhaseBytes(p)[0] / 0x11);
+            phases.push_back(document_.phaseBytes(p)[0] / 0x11);
         }
         return phases;
     }
@@ -83,7 +83,7 @@ TEST_F(PhaseUnitsTest, EachEditIsOneUndoStep) {
         c.edit(document_);
         EXPECT_EQ(order(), c.order);
         EXPECT_EQ(document_.currentPhase(), c.shown);
-        EXPECT_EQ(document_.grid(), LoadLevel(document_.phaseBytes(c.shown)));
+        EXPECT_EQ(document_.grid(), LoadLevel(document_.storedPhaseBytes(c.shown)));
         EXPECT_EQ(document_.undoStack()->count(), 1);
         document_.save();
         ByteArray saved = ReadWholeFile(document_.fileName());
@@ -103,7 +103,7 @@ TEST_F(PhaseUnitsTest, EachEditIsOneUndoStep) {
 // The edits of the phase on screen go with it, and come back on undo.
 TEST_F(PhaseUnitsTest, UnstoredEditsMoveWithThePhase) {
     document_.jumpTo(2);
-    document_.paintCell(3, 4, 9);
+    document_.paintCells({QPoint(3, 4)}, 9);
     document_.movePhase(2, 0);
     EXPECT_EQ(document_.currentPhase(), 0);
     EXPECT_EQ(document_.cellType(QPoint(3, 4)), 9);

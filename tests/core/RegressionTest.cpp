@@ -50,10 +50,9 @@ TEST(RegressionTest, PaletteSettingNamingTheFolderUsesBuiltInColours) {
 // after it.
 TEST(RegressionTest, ErrorMessageKeepsTextAfterNul) {
     const QString value = QStringLiteral("A") + QChar(u'\0') + QStringLiteral("B");
-    RomLayout layout;
     try {
-        ReadROMDescription(IniFile::FromText(QStringLiteral("[Palette]\nLevelPalette=") + value),
-                           layout);
+        static_cast<void>(ReadROMDescription(
+            IniFile::FromText(QStringLiteral("[Palette]\nLevelPalette=") + value)));
         FAIL() << "no error";
     } catch (const Error& error) {
         EXPECT_EQ(error.message(),

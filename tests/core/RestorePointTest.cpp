@@ -186,7 +186,7 @@ TEST_F(RestorePointTest, AFullDiskWhileRecordingFailsTheSaveAndLeavesTheImage) {
     document.setRestorePointSettings({userData(), {}});
     const QString description = dir_.writeText("level.ini", rom_.descriptionText());
     document.open(imagePath_, description, LoadDefaultPalette());
-    document.paintCell(3, 3, 5);
+    document.paintCells({QPoint(3, 3)}, 5);
     const ByteArray before = ReadWholeFile(imagePath_);
     QString message;
     {
@@ -208,7 +208,7 @@ TEST_F(RestorePointTest, TheDocumentsSaveRecordsAndReloadIsOneUndoStep) {
     document.open(imagePath_, description, LoadDefaultPalette());
     const ByteArray original = document.bytes();
     document.jumpTo(2);
-    document.paintCell(0, 0, 7);
+    document.paintCells({QPoint(0, 0)}, 7);
     document.save();
     const RestorePointIndex index = store().index();
     ASSERT_EQ(index.points.size(), 1);

@@ -15,26 +15,16 @@ namespace {
 
 using fixtures::RomBuilder;
 
-// A layout with a distinct value in every field, to tell "kept" from "read".
-RomLayout OldLayout() {
-    RomLayout layout;
-    layout.NumberOfLevels = 77;
-    for (std::size_t n = 0; n < layout.LevelOffsets.size(); ++n) {
-        layout.LevelOffsets[n] = static_cast<std::int32_t>(0x7000 + n);
-    }
-    layout.LevelPaletteOffset = 0x71;
-    layout.PatternTableStart = 0x72;
-    layout.SpritePatternTable = 0x73;
-    layout.StartingLivesOffset = 0x74;
-    for (std::size_t t = 0; t < layout.BlockTable.size(); ++t) {
-        const auto v = static_cast<std::int32_t>(0x100 * (t + 1));
-        layout.BlockTable[t] = {v + 1, v + 2, 3, v + 4, v + 5, true, 6, 7, v + 8, 9, QString()};
-    }
-    return layout;
+RomLayout Read(QStringView text) {
+    return ReadROMDescription(IniFile::FromText(text));
 }
 
-RomLayout Read(QStringView text, RomLayout layout = OldLayout()) {
-    ReadROMDescription(IniFile::FromText(text), layout);
+// The layout of a description that names nothing.
+RomLayout Defaults() {
+    RomLayout layout;
+    layout.PatternTableStart = 0x9010;
+    layout.SpritePatternTable = 0x8010;
+    layout.StartingLivesOffset = 0x8010;
     return layout;
 }
 
@@ -153,17 +143,8 @@ TEST(RomDescriptionTest, MalformedHexStopsWithConversionError) {
 
 TEST(RomDescriptionTest, MissingFileGivesDefaults) {
     const fixtures::TempDir dir;
-    RomLayout layout = OldLayout();
-    ReadROMDescription(dir.filePath(QStringLiteral("Data/WreckingCrewJUE.ini")), layout);
-
-    RomLayout expected = OldLayout(); // no level section read: offsets kept
-    expected.NumberOfLevels = 0;
-    expected.LevelPaletteOffset = 0;
-    expected.PatternTableStart = 0x9010;
-    expected.SpritePatternTable = 0x8010;
-    expected.StartingLivesOffset = 0x8010;
-    expected.BlockTable = {};
-    EXPECT_EQ(layout, expected);
+    EXPECT_EQ(ReadROMDescription(dir.filePath(QStringLiteral("Data/WreckingCrewJUE.ini"))),
+              Defaults());
 }
 
 TEST(RomDescriptionTest, BlockWithOnlyNormalTakesItForEveryOffset) {
@@ -193,23 +174,23 @@ TEST(RomDescriptionTest, BlockWithOnlyNormalTakesItForEveryOffset) {
     }
 }
 
-TEST(RomDescriptionTest, FewerPhasesKeepLaterOffsets) {
-    RomLayout layout;
+// Nothing of a layout read before survives into the next: a description
+// with fewer phases leaves no offsets of the longer one behind.
+TEST(RomDescriptionTest, FewerPhasesLeaveNoLaterOffsets) {
     QString ten = QStringLiteral("[General]\nNumberOfLevels=10\n");
     for (int n = 0; n < 10; ++n) {
         ten += QStringLiteral("[Level%1]\nOffset=%2\n").arg(n).arg(0x100 + n, 0, 16);
     }
-    layout = Read(ten, layout);
-    layout =
-        Read(u"[General]\nNumberOfLevels=2\n[Level0]\nOffset=AA\n[Level1]\nOffset=BB\n", layout);
+    ASSERT_EQ(Read(ten).LevelOffsets[9], 0x109);
+    const RomLayout layout =
+        Read(u"[General]\nNumberOfLevels=2\n[Level0]\nOffset=AA\n[Level1]\nOffset=BB\n");
 
     EXPECT_EQ(layout.NumberOfLevels, 2);
     EXPECT_EQ(layout.LevelOffsets[0], 0xAA);
     EXPECT_EQ(layout.LevelOffsets[1], 0xBB);
     for (int n = 2; n < 10; ++n) {
-        EXPECT_EQ(layout.LevelOffsets[static_cast<std::size_t>(n)], 0x100 + n) << "phase " << n;
+        EXPECT_EQ(layout.LevelOffsets[static_cast<std::size_t>(n)], 0) << "phase " << n;
     }
-    EXPECT_EQ(layout.LevelOffsets[10], 0);
 }
 
 TEST(RomDescriptionTest, LevelSectionsReadOnlyBelowNumberOfLevels) {
@@ -227,17 +208,17 @@ TEST(RomDescriptionTest, LevelSectionsReadOnlyBelowNumberOfLevels) {
                                             "[Level100]\nOffset=bad\n")
                                  .arg(c.levels);
         RomLayout layout;
-        ASSERT_NO_THROW(layout = Read(text, OldLayout()));
+        ASSERT_NO_THROW(layout = Read(text));
         EXPECT_EQ(layout.NumberOfLevels, c.levels);
         const bool read = c.levels > 0;
-        EXPECT_EQ(layout.LevelOffsets[0], read ? 0x10 : OldLayout().LevelOffsets[0]);
-        EXPECT_EQ(layout.LevelOffsets[99], read ? 0x1234 : OldLayout().LevelOffsets[99]);
+        EXPECT_EQ(layout.LevelOffsets[0], read ? 0x10 : 0);
+        EXPECT_EQ(layout.LevelOffsets[99], read ? 0x1234 : 0);
     }
 }
 
-TEST(RomDescriptionTest, ErrorKeepsLaterValuesOld) {
-    // Block3's LadderAbove is bad: everything before it in reading order is
-    // new, everything from it on is old.
+TEST(RomDescriptionTest, ErrorStopsTheReading) {
+    // Block3's LadderAbove is bad: the reading fails there, whatever was read
+    // before it.
     const QString text = QStringLiteral("[General]\nNumberOfLevels=1\nStartingLives=44\n"
                                         "[Level0]\nOffset=11\n"
                                         "[Palette]\nLevelPalette=22\n"
@@ -245,33 +226,12 @@ TEST(RomDescriptionTest, ErrorKeepsLaterValuesOld) {
                                         "[Block3]\nNormal=300\nLadderBelowByte1=31\n"
                                         "LadderAbove=nope\nPalette=5\n"
                                         "[Block4]\nNormal=400\n");
-    const RomLayout old = OldLayout();
-    RomLayout layout = old;
-    EXPECT_THROW(ReadROMDescription(IniFile::FromText(text), layout), Error);
-
-    RomLayout expected = old;
-    expected.NumberOfLevels = 1;
-    expected.LevelOffsets[0] = 0x11;
-    expected.LevelPaletteOffset = 0x22;
-    expected.PatternTableStart = 0x9010;
-    expected.SpritePatternTable = 0x8010;
-    expected.StartingLivesOffset = 0x44;
-    expected.BlockTable[0] = {};
-    expected.BlockTable[1] = {};
-    expected.BlockTable[2] = {0x200, 0x200, 0, 0x200, 0x200, false, 0, 0, 0x200, 0, QString()};
-    BlockDefinition& b3 = expected.BlockTable[3];
-    b3.Normal = 0x300;
-    b3.LadderBelow = 0x300;
-    b3.LadderBelowByte1 = 0x31;
-    b3.LadderBelowByte2 = 0;
-    b3.UseWholeTSABelow = false;
-    b3.LadderAboveBelow = 0x300;
-    EXPECT_EQ(layout, expected);
+    EXPECT_EQ(ErrorOf(text), QStringLiteral("'$nope' is not a valid integer value"));
 }
 
 TEST(RomDescriptionTest, BuilderDescriptionReadsBackAsItsLayout) {
     const RomBuilder rom = RomBuilder::Standard();
-    EXPECT_EQ(Read(rom.descriptionText(), RomLayout{}), rom.layout());
+    EXPECT_EQ(Read(rom.descriptionText()), rom.layout());
 }
 
 TEST(RomDescriptionTest, ReadsFileWithCrLfLines) {
@@ -282,9 +242,7 @@ TEST(RomDescriptionTest, ReadsFileWithCrLfLines) {
     const QString path =
         dir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), rom.descriptionText(u"\r\n"));
 
-    RomLayout layout;
-    ReadROMDescription(path, layout);
-    EXPECT_EQ(layout, rom.layout());
+    EXPECT_EQ(ReadROMDescription(path), rom.layout());
 }
 
 } // namespace

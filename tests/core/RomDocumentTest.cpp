@@ -29,7 +29,7 @@ protected:
 
 // Paints one cell of the phase on screen, by its index.
 void paint(RomDocument& document, int cell, std::uint8_t type) {
-    document.paintCell(cell % kGridColumns, cell / kGridColumns, type);
+    document.paintCells({QPoint(cell % kGridColumns, cell / kGridColumns)}, type);
 }
 
 LevelBytes StandardPhaseBytes(int phase) {
@@ -72,6 +72,21 @@ TEST_F(RomDocumentTest, OpenTakesOnTheImageAtPhaseOne) {
     EXPECT_EQ(document.levelPalettes(), standard::kLevelPalettes);
 }
 
+// Nothing of the image opened before survives into the next one's layout:
+// phases the new description does not name have no offsets.
+TEST_F(RomDocumentTest, OpenStartsFromAFreshLayout) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    ASSERT_NE(document.layout().LevelOffsets[2], 0);
+    RomBuilder onePhase = RomBuilder::Standard();
+    onePhase.layout().NumberOfLevels = 1;
+    open(document, onePhase);
+
+    EXPECT_EQ(document.layout().NumberOfLevels, 1);
+    EXPECT_EQ(document.layout().LevelOffsets[1], 0);
+    EXPECT_EQ(document.layout().LevelOffsets[2], 0);
+}
+
 // A refused image leaves every part of the document as it was.
 TEST_F(RomDocumentTest, RefusedOpenChangesNothing) {
     RomDocument document;
@@ -100,6 +115,29 @@ TEST_F(RomDocumentTest, RefusedOpenChangesNothing) {
     EXPECT_EQ(document.grid(), grid);
 }
 
+// A phase counts as modified while what it holds now, stored or still on
+// screen, differs from the file as last opened or saved.
+TEST_F(RomDocumentTest, PhaseIsModifiedWhileItDiffersFromTheFile) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    const std::uint8_t before = document.grid()[0];
+    paint(document, 0, static_cast<std::uint8_t>(before ^ 1));
+    EXPECT_TRUE(document.isPhaseModified(0)); // on screen only
+    EXPECT_NE(document.phaseBytes(0), document.storedPhaseBytes(0));
+    EXPECT_FALSE(document.isPhaseModified(1));
+
+    document.jumpTo(1);
+    EXPECT_TRUE(document.isPhaseModified(0)); // stored
+    EXPECT_EQ(document.phaseBytes(0), document.storedPhaseBytes(0));
+
+    document.jumpTo(0);
+    paint(document, 0, before);
+    EXPECT_FALSE(document.isPhaseModified(0));
+    paint(document, 0, static_cast<std::uint8_t>(before ^ 1));
+    document.save();
+    EXPECT_FALSE(document.isPhaseModified(0));
+}
+
 TEST_F(RomDocumentTest, PagingWrapsAndStoresTheLeftPhase) {
     struct Case {
         const char* name;
@@ -123,7 +161,7 @@ TEST_F(RomDocumentTest, PagingWrapsAndStoresTheLeftPhase) {
         paint(document, 95, 13);
         c.forward ? document.pageForward() : document.pageBack();
         EXPECT_EQ(document.currentPhase(), c.expected);
-        EXPECT_EQ(document.phaseBytes(c.start)[47] & 0x0F, 13);
+        EXPECT_EQ(document.storedPhaseBytes(c.start)[47] & 0x0F, 13);
     }
 }
 
@@ -144,7 +182,7 @@ TEST_F(RomDocumentTest, ImportReloadsOnlyThePhaseOnScreen) {
     paint(document, 0, 1);
     EXPECT_FALSE(document.importLevel(1, bytes));
     EXPECT_EQ(document.grid()[0], 1);
-    EXPECT_EQ(document.phaseBytes(1), bytes);
+    EXPECT_EQ(document.storedPhaseBytes(1), bytes);
     EXPECT_TRUE(document.importLevel(0, bytes));
     EXPECT_EQ(document.grid()[0], 7);
 }
@@ -155,7 +193,7 @@ TEST_F(RomDocumentTest, ClosedDocumentReachesNoBytes) {
     document.close();
     EXPECT_FALSE(document.isOpen());
     EXPECT_EQ(document.blockSheet(), nullptr);
-    EXPECT_THROW(document.phaseBytes(0), Error);
+    EXPECT_THROW(document.storedPhaseBytes(0), Error);
     EXPECT_THROW(document.importLevel(0, {}), Error);
     EXPECT_THROW(document.startingLives(), Error);
     EXPECT_THROW(document.setStartingLives(3), Error);
@@ -170,7 +208,7 @@ TEST_F(RomDocumentTest, StrokesMergeIntoOneStep) {
     QUndoStack& stack = *document.undoStack();
 
     document.beginStroke();
-    EXPECT_FALSE(document.paintCell(0, 0, before[0]));
+    EXPECT_EQ(document.paintCells({QPoint(0, 0)}, before[0]), 0);
     EXPECT_EQ(stack.count(), 0);
     for (int cell : {1, 2, 3, 2}) {
         paint(document, cell, 15);
@@ -220,7 +258,7 @@ TEST_F(RomDocumentTest, ToolEditIsOneNamedStepOfTheChangedCells) {
     EXPECT_EQ(document.grid(), before);
     stack.redo();
     document.save();
-    EXPECT_EQ(document.phaseBytes(0), [&] {
+    EXPECT_EQ(document.storedPhaseBytes(0), [&] {
         LevelBytes packed{};
         StoreLevel(after, PackedLevel(packed));
         return packed;
@@ -249,7 +287,7 @@ TEST_F(RomDocumentTest, UndoAcrossPhasesAndSavesAgreeWithTheView) {
     EXPECT_EQ(document.currentPhase(), 0);
     stack.undo(); // the import into phase 2 (index 1)
     EXPECT_EQ(document.currentPhase(), 1);
-    EXPECT_EQ(document.phaseBytes(1), StandardPhaseBytes(1));
+    EXPECT_EQ(document.storedPhaseBytes(1), StandardPhaseBytes(1));
     stack.undo(); // the stroke in phase 3 (index 2)
     EXPECT_EQ(document.currentPhase(), 2);
     EXPECT_EQ(document.grid(), standard::StandardGrid(2));
@@ -263,15 +301,15 @@ TEST_F(RomDocumentTest, UndoAcrossPhasesAndSavesAgreeWithTheView) {
     EXPECT_FALSE(document.isModified());
     const ByteArray saved = ReadWholeFile(document.fileName());
     EXPECT_EQ(saved, document.bytes());
-    EXPECT_EQ(document.phaseBytes(1), imported);
-    EXPECT_EQ(document.phaseBytes(2)[2] & 0x0F, 12); // cell 5: the low nibble
+    EXPECT_EQ(document.storedPhaseBytes(1), imported);
+    EXPECT_EQ(document.storedPhaseBytes(2)[2] & 0x0F, 12); // cell 5: the low nibble
 
     // Undone after the save: modified again, and the next save holds it.
     stack.undo();
     EXPECT_TRUE(document.isModified());
     document.save();
     EXPECT_EQ(ReadWholeFile(document.fileName()), document.bytes());
-    EXPECT_EQ(document.phaseBytes(1), StandardPhaseBytes(1));
+    EXPECT_EQ(document.storedPhaseBytes(1), StandardPhaseBytes(1));
 }
 
 // Modified exactly while the stack is away from its clean index; opening

@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "core/ProgramVersion.h"
+
 namespace brickyard {
 
-// The caption of the main window and of every message box.
-inline const QString kApplicationTitle = QStringLiteral("Brickyard v1.0");
+// The caption of the main window and of every message box: "Brickyard v1.0"
+// for version 1.0.x.
+inline const QString kApplicationTitle =
+    QStringLiteral("Brickyard v") + QLatin1String(kProgramShortVersion);
 
 // The main window's caption for a 0-based phase: "Brickyard v1.0 - Phase <phase + 1>".
 inline QString PhaseTitle(int phase) {

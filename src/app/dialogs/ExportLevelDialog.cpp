@@ -34,7 +34,7 @@ bool ExportLevelDialog::act() {
         throw Error(tr("Brickyard needs a file name to export the level to."));
     }
     fileNameEdit().setText(path);
-    WriteLevelFile(path, document().phaseBytes(phase));
+    WriteLevelFile(path, document().storedPhaseBytes(phase));
     prompts().showMessage(this, tr("Brickyard has successfully exported the level"));
     return true;
 }

@@ -197,8 +197,7 @@ void PreferencesDialog::showSettings() {
         lstPalettes_->clearSelection();
     }
     showPaletteDescription();
-    txtEmulator_->setText(settings_.emulatorCommand.isEmpty() ? kDefaultEmulatorCommand
-                                                              : settings_.emulatorCommand);
+    txtEmulator_->setText(settings_.effectiveEmulatorCommand());
     // A language no longer shipped shows as the system default.
     cbLanguage_->setCurrentIndex(std::max(0, cbLanguage_->findData(settings_.language)));
 }
@@ -229,7 +228,7 @@ void PreferencesDialog::apply() {
     }
     settings_.enableGridlinesByDefault = chkEnableGridlinesByDefault_->isChecked();
     const QString command = txtEmulator_->text().trimmed();
-    settings_.emulatorCommand = command == kDefaultEmulatorCommand ? QString() : command;
+    settings_.setEmulatorCommand(command);
     const int palette = SelectedRow(*lstPalettes_);
     if (palette >= 0) {
         settings_.choosePalette(palette,

@@ -32,7 +32,7 @@ void MainWindow::copyPhase() {
             showStatus(tr("Cells copied."));
             return;
         }
-        const LevelBytes phase = document_.currentPhaseBytes(document_.currentPhase());
+        const LevelBytes phase = document_.phaseBytes(document_.currentPhase());
         const ByteArray file = EncodeLevelData(phase);
         auto* mime = new QMimeData;
         mime->setData(kPhaseMimeType, QByteArray(reinterpret_cast<const char*>(file.data()),

@@ -14,7 +14,6 @@
 #include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/FileLimits.h"
-#include "core/emulator/EmulatorCommand.h"
 #include "core/emulator/TestCopy.h"
 #include "core/patch/Patch.h"
 #include "core/settings/Settings.h"
@@ -24,8 +23,7 @@ void MainWindow::testInEmulator() {
     run([this] {
         // The copy holds the edits, the user's file stays as it is.
         document_.storePhase();
-        const QString command = settings_.emulatorCommand.isEmpty() ? kDefaultEmulatorCommand
-                                                                    : settings_.emulatorCommand;
+        const QString command = settings_.effectiveEmulatorCommand();
         TestPhaseInEmulator(command, document_.bytes(), document_.layout(),
                             document_.currentPhase());
         showStatus(tr("Phase %1 started in the emulator.").arg(document_.currentPhase() + 1));

@@ -137,13 +137,7 @@ QString PhasesDock::entryText(int phase) const {
     if (!document_.isOpen()) {
         return name;
     }
-    const LevelBytes now = document_.currentPhaseBytes(phase);
-    const auto offset =
-        static_cast<std::size_t>(document_.layout().LevelOffsets[static_cast<std::size_t>(phase)]);
-    const ByteArray& saved = document_.savedBytes();
-    const bool changed =
-        !std::equal(now.begin(), now.end(), saved.begin() + static_cast<std::ptrdiff_t>(offset));
-    return changed ? name + QStringLiteral(" *") : name;
+    return document_.isPhaseModified(phase) ? name + QStringLiteral(" *") : name;
 }
 
 void PhasesDock::rebuild() {
@@ -180,9 +174,7 @@ void PhasesDock::redrawPhase(int phase) {
 
 void PhasesDock::drawPhase(int phase) {
     QListWidgetItem* item = list_->item(phase);
-    const LevelGrid grid = phase == document_.currentPhase()
-                               ? document_.grid()
-                               : LoadLevel(document_.phaseBytes(phase));
+    const LevelGrid grid = LoadLevel(document_.phaseBytes(phase));
     item->setData(PhaseThumbnailDelegate::kPictureRole,
                   SmallPhasePicture(grid, document_.blockSheet()));
     showEntryText(item, phase);

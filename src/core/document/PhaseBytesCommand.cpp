@@ -6,7 +6,7 @@ namespace brickyard {
 
 PhaseBytesCommand::PhaseBytesCommand(RomDocument& document, int phase, const LevelBytes& bytes,
                                      const QString& what)
-    : document_(document), phase_(phase), before_(document.phaseBytes(phase)), after_(bytes),
+    : document_(document), phase_(phase), before_(document.storedPhaseBytes(phase)), after_(bytes),
       wasOnScreen_(phase == document.currentPhase()), gridBefore_(document.grid()) {
     setText(
         QCoreApplication::translate("RomDocument", "%1 into Phase %2").arg(what).arg(phase + 1));

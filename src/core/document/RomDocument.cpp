@@ -51,9 +51,7 @@ void RomDocument::open(const QString& romPath, const QString& descriptionPath,
                        const NESColourTable& colours) {
     FileStamp stamp;
     ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes, stamp);
-    // Offsets of phases the description does not name keep their values.
-    RomLayout layout = layout_;
-    ReadROMDescription(descriptionPath, layout);
+    const RomLayout layout = ReadROMDescription(descriptionPath);
     const QStringList problems = CheckLayout(layout, rom);
     if (!problems.isEmpty()) {
         throw Error(QStringLiteral("Brickyard cannot use this ROM image with the description file "
@@ -232,7 +230,7 @@ void RomDocument::requireOpen() const {
     }
 }
 
-LevelBytes RomDocument::phaseBytes(int phase) const {
+LevelBytes RomDocument::storedPhaseBytes(int phase) const {
     requireOpen();
     LevelBytes bytes{};
     const auto first =
@@ -241,14 +239,21 @@ LevelBytes RomDocument::phaseBytes(int phase) const {
     return bytes;
 }
 
-LevelBytes RomDocument::currentPhaseBytes(int phase) const {
+LevelBytes RomDocument::phaseBytes(int phase) const {
     requireOpen();
     if (clampedPhase(phase) != currentPhase_) {
-        return phaseBytes(phase);
+        return storedPhaseBytes(phase);
     }
     LevelBytes bytes{};
     StoreLevel(grid_, PackedLevel(bytes));
     return bytes;
+}
+
+bool RomDocument::isPhaseModified(int phase) const {
+    const LevelBytes now = phaseBytes(phase);
+    const auto saved =
+        savedBytes_.begin() + static_cast<std::ptrdiff_t>(phaseOffset(clampedPhase(phase)));
+    return !std::equal(now.begin(), now.end(), saved);
 }
 
 std::uint8_t RomDocument::startingLives() const {
@@ -267,10 +272,6 @@ void RomDocument::rebuildBlockSheet(const NESColourTable& colours) {
 
 void RomDocument::beginStroke() {
     ++stroke_;
-}
-
-bool RomDocument::paintCell(int column, int row, std::uint8_t type) {
-    return paintCells({QPoint(column, row)}, type) > 0;
 }
 
 int RomDocument::paintCells(const QList<QPoint>& cells, std::uint8_t type) {
@@ -324,7 +325,7 @@ bool RomDocument::importLevel(int phase, const LevelBytes& bytes, const QString&
     const int target = clampedPhase(phase);
     const bool onScreen = target == currentPhase_;
     // The same bytes into a phase that shows them already change nothing.
-    if (currentPhaseBytes(target) != bytes || phaseBytes(target) != bytes) {
+    if (phaseBytes(target) != bytes || storedPhaseBytes(target) != bytes) {
         undoStack_->push(new PhaseBytesCommand(*this, target, bytes, what));
     }
     return onScreen;
@@ -418,7 +419,7 @@ LevelPack RomDocument::phasePack(int first, int last) const {
     requirePhase(last);
     LevelPack pack;
     for (int phase = first; phase <= last; ++phase) {
-        pack.emplace(phase, currentPhaseBytes(phase));
+        pack.emplace(phase, phaseBytes(phase));
     }
     return pack;
 }

@@ -81,10 +81,15 @@ public:
     bool isModified() const;
 
     // The phase, import and lives operations throw Error while closed.
-    // The 48 bytes of a phase as last stored.
+    // The 48 bytes a phase has now, the grid's for the phase on screen:
+    // what every view of a phase reads.
     LevelBytes phaseBytes(int phase) const;
-    // The 48 bytes a phase has now: the grid's for the phase on screen.
-    LevelBytes currentPhaseBytes(int phase) const;
+    // The 48 bytes of a phase as last stored in the image's bytes, without
+    // the unstored edits of the phase on screen: what Export writes and the
+    // phase commands start from.
+    LevelBytes storedPhaseBytes(int phase) const;
+    // Whether a phase now differs from the file as last opened or saved.
+    bool isPhaseModified(int phase) const;
     std::uint8_t startingLives() const;
 
     // Reads the image and its description into temporaries, checks that the
@@ -155,11 +160,9 @@ public:
     // Edits, each one undo step. A paint stroke (one press of the mouse
     // button to its release) is one step however many cells it paints:
     // beginStroke starts a new one. A cell that already holds the type adds
-    // nothing. Positions outside the grid do nothing; returns whether the
-    // cell changed.
+    // nothing and positions outside the grid do nothing. paintCells paints
+    // cells (column, row) at once, one redraw; returns how many changed.
     void beginStroke();
-    bool paintCell(int column, int row, std::uint8_t type);
-    // Several cells (column, row) at once, one redraw; returns how many changed.
     int paintCells(const QList<QPoint>& cells, std::uint8_t type);
     // The phase on screen becomes `after` in one step named `what` (the
     // tool: "Line", "Fill"); returns how many cells changed. Nothing changed

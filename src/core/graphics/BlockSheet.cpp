@@ -71,20 +71,20 @@ void drawCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int3
 
 } // namespace
 
-void DrawBlockGraphic(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,
-                      std::int32_t PatternTable, bool ReplaceBottom, std::uint8_t BottomTile1,
-                      std::uint8_t BottomTile2, bool UseWholeList, const TileSource& source) {
+void DrawBlockGraphic(QImage& bitmap, const SheetDraw& draw, const TileSource& source) {
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 2; ++c) {
-            const std::uint8_t number = tileNumber(source.rom, TileList, 2 * r + c);
-            drawTile(bitmap, X + kTileSize * c, Y + kTileSize * r, Palette, PatternTable, number,
-                     true, source);
+            const std::uint8_t number = tileNumber(source.rom, draw.tileList, 2 * r + c);
+            drawTile(bitmap, draw.x + kTileSize * c, draw.y + kTileSize * r, draw.palette,
+                     draw.patternTable, number, true, source);
         }
     }
-    if (ReplaceBottom && !UseWholeList) {
-        const int y = Y + 3 * kTileSize;
-        drawTile(bitmap, X, y, Palette, PatternTable, BottomTile1, true, source);
-        drawTile(bitmap, X + kTileSize, y, Palette, PatternTable, BottomTile2, true, source);
+    if (draw.replaceBottom && !draw.useWholeList) {
+        const int y = draw.y + 3 * kTileSize;
+        drawTile(bitmap, draw.x, y, draw.palette, draw.patternTable, draw.bottomTile1, true,
+                 source);
+        drawTile(bitmap, draw.x + kTileSize, y, draw.palette, draw.patternTable, draw.bottomTile2,
+                 true, source);
     }
 }
 
@@ -105,9 +105,7 @@ std::optional<QImage> BuildBlockSheet(const RomLayout& layout, const TileSource&
         for (const SheetDraw& d : BlockSheetPlan(layout)) {
             switch (d.kind) {
             case SheetDraw::Kind::Block:
-                DrawBlockGraphic(sheet, d.x, d.y, d.palette, d.tileList, d.patternTable,
-                                 d.replaceBottom, d.bottomTile1, d.bottomTile2, d.useWholeList,
-                                 source);
+                DrawBlockGraphic(sheet, d, source);
                 break;
             case SheetDraw::Kind::NarrowCharacter:
                 DrawNarrowCharacter(sheet, d.x, d.y, d.palette, d.tileList, d.patternTable, source);

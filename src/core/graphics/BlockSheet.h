@@ -19,12 +19,10 @@ struct TileSource {
     const NESColourTable& colours;
 };
 
-// Draws a 16 x 32 block graphic with its top-left pixel at (X, Y). Every
-// pixel is written. Throws Error when a tile list or tile lies outside the
-// image; the caller keeps the graphic inside the bitmap.
-void DrawBlockGraphic(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,
-                      std::int32_t PatternTable, bool ReplaceBottom, std::uint8_t BottomTile1,
-                      std::uint8_t BottomTile2, bool UseWholeList, const TileSource& source);
+// Draws the 16 x 32 block graphic of a Block step with its top-left pixel at
+// (draw.x, draw.y). Every pixel is written. Throws Error when a tile list or
+// tile lies outside the image; the caller keeps the graphic inside the bitmap.
+void DrawBlockGraphic(QImage& bitmap, const SheetDraw& draw, const TileSource& source);
 // Draw an 8 x 24 or 16 x 24 character; pixels whose sub-palette entry is the
 // stored byte $0F are left as they were.
 void DrawNarrowCharacter(QImage& bitmap, int X, int Y, std::uint8_t Palette, std::int32_t TileList,

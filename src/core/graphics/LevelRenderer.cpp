@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
+
+#include "core/Error.h"
 
 namespace brickyard {
 namespace {
@@ -66,7 +67,7 @@ void DrawLevelCells(const LevelGrid& grid, const QImage* blockSheet, QImage& tar
                     QPoint topLeft) {
     const bool is32Bit = target.depth() == 32;
     if (!is32Bit || !target.rect().contains(QRect(topLeft, QSize(kLevelWidth, kLevelHeight)))) {
-        throw std::invalid_argument("DrawLevelCells: the target cannot hold the level there");
+        throw Error(QStringLiteral("DrawLevelCells: the target cannot hold the level there"));
     }
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
@@ -93,7 +94,7 @@ void DrawLevelCell(const LevelGrid& grid, const QImage* blockSheet, QImage& leve
                    int column, bool showGridlines, std::uint8_t gridlineColour) {
     if (level.depth() != 32 || level.width() < kLevelWidth || level.height() < kLevelHeight ||
         row < 0 || row >= kGridRows || column < 0 || column >= kGridColumns) {
-        throw std::invalid_argument("DrawLevelCell: no such cell in the target");
+        throw Error(QStringLiteral("DrawLevelCell: no such cell in the target"));
     }
     uchar* bits = level.bits();
     const qsizetype stride = level.bytesPerLine();

@@ -46,13 +46,13 @@ SheetCell SheetCellFor(const LevelGrid& grid, int row, int column);
 // The level's cells, without grid lines, with their top-left corner at
 // `topLeft` in a 32-bit target that holds all of them (overviews draw many
 // levels into one picture). Without a sheet the cells are black. Throws
-// std::invalid_argument for any other target, before drawing anything.
+// Error for any other target, before drawing anything.
 void DrawLevelCells(const LevelGrid& grid, const QImage* blockSheet, QImage& target,
                     QPoint topLeft);
 
 // Grid cell (row, column) into a level picture (192 x 256, 32-bit) as
 // DrawLevel draws it: its sheet cell, and the grid lines that lie on its top
-// and left edges. Throws std::invalid_argument for any other target.
+// and left edges. Throws Error for any other target.
 void DrawLevelCell(const LevelGrid& grid, const QImage* blockSheet, QImage& level, int row,
                    int column, bool showGridlines, std::uint8_t gridlineColour);
 

@@ -2,16 +2,16 @@
 
 #include <cstring>
 #include <new>
-#include <stdexcept>
 #include <vector>
 
+#include "core/Error.h"
 #include "core/graphics/LevelRenderer.h"
 
 namespace brickyard {
 
 QSize OverviewSize(int phases, int columns) {
     if (phases < 1 || columns < 1) {
-        throw std::invalid_argument("OverviewSize: needs a phase and a column");
+        throw Error(QStringLiteral("OverviewSize: needs a phase and a column"));
     }
     const int rows = (phases + columns - 1) / columns;
     return {columns * kLevelWidth, rows * kLevelHeight};
@@ -24,7 +24,7 @@ QPoint OverviewPlace(int phase, int columns) {
 void DrawPhaseThumbnail(QImage& overview, int phase, int columns, const LevelGrid& grid,
                         const QImage* blockSheet) {
     if (phase < 0 || columns < 1) {
-        throw std::invalid_argument("DrawPhaseThumbnail: no such place");
+        throw Error(QStringLiteral("DrawPhaseThumbnail: no such place"));
     }
     DrawLevelCells(grid, blockSheet, overview, OverviewPlace(phase, columns));
 }

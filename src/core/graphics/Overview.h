@@ -24,7 +24,7 @@ QPoint OverviewPlace(int phase, int columns);
 
 // Draws one phase at its place in an overview made by DrawOverview (or any
 // 32-bit picture of OverviewSize), so a view can redraw just the phase that
-// changed. Throws std::invalid_argument when the picture has no such place.
+// changed. Throws Error when the picture has no such place.
 void DrawPhaseThumbnail(QImage& overview, int phase, int columns, const LevelGrid& grid,
                         const QImage* blockSheet);
 

@@ -52,11 +52,12 @@ private:
 
 } // namespace
 
-void ReadROMDescription(const QString& fileName, RomLayout& layout) {
-    ReadROMDescription(IniFile::Load(fileName, kMaxDescriptionBytes), layout);
+RomLayout ReadROMDescription(const QString& fileName) {
+    return ReadROMDescription(IniFile::Load(fileName, kMaxDescriptionBytes));
 }
 
-void ReadROMDescription(const IniFile& description, RomLayout& layout) {
+RomLayout ReadROMDescription(const IniFile& description) {
+    RomLayout layout;
     const DescriptionReader read(description);
     const QString general = QStringLiteral("General");
 
@@ -93,6 +94,7 @@ void ReadROMDescription(const IniFile& description, RomLayout& layout) {
                          .simplified()
                          .left(kMaxBlockNameLength);
     }
+    return layout;
 }
 
 } // namespace brickyard

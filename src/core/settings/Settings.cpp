@@ -9,6 +9,7 @@
 #include "core/FileLimits.h"
 #include "core/IntegerText.h"
 #include "core/Text.h"
+#include "core/emulator/EmulatorCommand.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/rom/IniFile.h"
 #include "core/settings/ProgramFiles.h"
@@ -116,6 +117,14 @@ void Settings::save() const {
         putEditorValue(ini, kRecentKey.arg(i), path, path.isEmpty());
     }
     ini.save(fileName_);
+}
+
+QString Settings::effectiveEmulatorCommand() const {
+    return emulatorCommand.isEmpty() ? kDefaultEmulatorCommand : emulatorCommand;
+}
+
+void Settings::setEmulatorCommand(const QString& command) {
+    emulatorCommand = command == kDefaultEmulatorCommand ? QString() : command;
 }
 
 QString Settings::StoredLanguage(const QString& fileName) {

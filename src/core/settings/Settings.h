@@ -43,7 +43,7 @@ public:
     std::int32_t paletteIndex = 0;
     QString lastRomLoaded;
     int zoom = kDefaultZoom;
-    // Empty: the default command.
+    // Empty: the default command; read it through effectiveEmulatorCommand.
     QString emulatorCommand;
     // Most recent first.
     QStringList recentFiles;
@@ -75,6 +75,11 @@ public:
     // Throws Error when the file cannot be read or replaced; the file is
     // then left as it was.
     void save() const;
+    // The command Play runs: the default where the setting is empty.
+    QString effectiveEmulatorCommand() const;
+    // Takes a command as the user gave it: the default one is kept as empty,
+    // so that a later default applies.
+    void setEmulatorCommand(const QString& command);
 
     // Reads pal.dat afresh (nothing when it is missing or unreadable).
     void reloadPaletteList();
