@@ -143,9 +143,9 @@ TEST_F(CompareWithTest, ThePhasesPanelMarksThePhasesThatDiffer) {
     // Painting phase 2 like the other image's takes its mark away; a new
     // difference in phase 1 brings one.
     document().jumpTo(1);
-    document().paintCell(8, 1, 9);
+    document().paintCells({QPoint(8, 1)}, 9);
     document().jumpTo(0);
-    document().paintCell(0, 0, 9);
+    document().paintCells({QPoint(0, 0)}, 9);
     EXPECT_EQ(markedPhases(), (QList<int>{0, 2}));
     EXPECT_EQ(phases().item(0)->toolTip(), u"Phase 1 *\nDiffers from other.nes");
 
@@ -165,7 +165,7 @@ TEST_F(CompareWithTest, TheLevelViewOutlinesTheCellsThatDifferRepaintingOnlyThos
     // Painting one of them like the other image's repaints that cell and its
     // frame, nothing else.
     PaintRecorder recorder(view());
-    document().paintCell(5, 1, 9);
+    document().paintCells({QPoint(5, 1)}, 9);
     paintPending();
     EXPECT_EQ(view().differentCells(), (QSet<QPoint>{{0, 0}}));
     const int zoom = view().scale();

@@ -109,7 +109,7 @@ TEST_F(HelpTest, ShortcutsComeFromTheCommands) {
 // when the step they would take gives them a longer menu text.
 TEST_F(HelpTest, EveryShortcutNamesItsCommand) {
     openRom(writeRom(rom));
-    document().paintCell(0, 0, 7);
+    document().paintCells({QPoint(0, 0)}, 7);
     ASSERT_NE(action("actUndo")->text(), QStringLiteral("Undo"));
     const QStringList rows = shortcutRows();
     EXPECT_TRUE(rows.contains(QStringLiteral("Undo: Ctrl+Z"))) << rows.join(u'\n').toStdString();

@@ -53,7 +53,7 @@ protected:
     std::array<LevelBytes, standard::kPhases> allPhases() {
         std::array<LevelBytes, standard::kPhases> phases{};
         for (int phase = 0; phase < standard::kPhases; ++phase) {
-            phases[static_cast<std::size_t>(phase)] = document().currentPhaseBytes(phase);
+            phases[static_cast<std::size_t>(phase)] = document().phaseBytes(phase);
         }
         return phases;
     }
