@@ -146,6 +146,263 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::Errors</name>
+    <message>
+        <source>Phase %1 lies outside an image of %2 bytes.</source>
+        <translation>Phase %1 liegt außerhalb eines Abbilds von %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>The starting-lives byte lies outside an image of %1 bytes.</source>
+        <translation>Das Byte der Startleben liegt außerhalb eines Abbilds von %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>The description names %1 phases; Brickyard compares 0 to %2.</source>
+        <translation>Die Beschreibung nennt %1 Phasen; Brickyard vergleicht 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>The patched image would no longer fit the description file:
+
+%1</source>
+        <translation>Das gepatchte Abbild würde nicht mehr zur Beschreibungsdatei passen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of phases such as 3,7-9.</source>
+        <translation>„%1“ ist keine Liste von Phasen wie 3,7-9.</translation>
+    </message>
+    <message>
+        <source>The range %1-%2 runs backwards.</source>
+        <translation>Der Bereich %1-%2 läuft rückwärts.</translation>
+    </message>
+    <message>
+        <source>This ROM image has phases 1 to %1; there is no phase %2.</source>
+        <translation>Dieses ROM-Abbild hat die Phasen 1 bis %1; eine Phase %2 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot use this ROM image with the description file %1:
+
+%2</source>
+        <translation>Brickyard kann dieses ROM-Abbild nicht mit der Beschreibungsdatei %1 verwenden:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot revert to %1: the file now has %2 bytes, the open image %3.</source>
+        <translation>Brickyard kann nicht zu %1 zurückkehren: Die Datei hat jetzt %2 Bytes, das geöffnete Abbild %3.</translation>
+    </message>
+    <message>
+        <source>%1 now has %2 bytes, and the open image has %3: open it again to see it.</source>
+        <translation>%1 hat jetzt %2 Bytes, das geöffnete Abbild %3: Öffnen Sie die Datei erneut, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <source>Brickyard has no ROM image open.</source>
+        <translation>In Brickyard ist kein ROM-Abbild geöffnet.</translation>
+    </message>
+    <message>
+        <source>The new image has %1 bytes; the open image has %2.</source>
+        <translation>Das neue Abbild hat %1 Bytes; das geöffnete Abbild hat %2.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply %1: it changes the size of the image (%2 bytes, then %3).</source>
+        <translation>Brickyard kann %1 nicht anwenden: Der Patch ändert die Größe des Abbilds (%2 Bytes, danach %3).</translation>
+    </message>
+    <message>
+        <source>Phase %1 lies outside the image.</source>
+        <translation>Phase %1 liegt außerhalb des Abbilds.</translation>
+    </message>
+    <message>
+        <source>The emulator command ends in a backslash.</source>
+        <translation>Der Emulator-Befehl endet mit einem Backslash.</translation>
+    </message>
+    <message>
+        <source>The emulator command has a %1 at character %2 that is not closed.</source>
+        <translation>Der Emulator-Befehl hat an Zeichen %2 ein %1, das nicht geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The emulator command is empty.</source>
+        <translation>Der Emulator-Befehl ist leer.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot start the emulator: %1
+%2</source>
+        <translation>Brickyard kann den Emulator nicht starten: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot test phase %1: this image has phases 1 to %2.</source>
+        <translation>Brickyard kann Phase %1 nicht testen: Dieses Abbild hat die Phasen 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot test phase %1: the phase lies outside the image.</source>
+        <translation>Brickyard kann Phase %1 nicht testen: Die Phase liegt außerhalb des Abbilds.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot read this FCEUX save state: %1</source>
+        <translation>Brickyard kann diesen FCEUX-Speicherstand nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>The file specified does not exist</source>
+        <translation>Die angegebene Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 names phase %2; phases are numbered 1 to %3.</source>
+        <translation>%1 nennt Phase %2; die Phasen sind von 1 bis %3 nummeriert.</translation>
+    </message>
+    <message>
+        <source>Phase %1 has more than one file in %2.</source>
+        <translation>Phase %1 hat mehr als eine Datei in %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a level data file: %2</source>
+        <translation>%1 ist keine Leveldatendatei: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no phase files (phase-001.wcd to phase-%2.wcd).</source>
+        <translation>Der Ordner %1 enthält keine Phasendateien (phase-001.wcd bis phase-%2.wcd).</translation>
+    </message>
+    <message>
+        <source>The pack holds phases %1 to %2; put at phase %3 it would reach phase %4, but the image has phases 1 to %5.</source>
+        <translation>Das Paket enthält die Phasen %1 bis %2; ab Phase %3 eingefügt, würde es bis Phase %4 reichen, aber das Abbild hat die Phasen 1 bis %5.</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a designer level to export: choose one of Designer Level 1 to Designer Level %1.</source>
+        <translation>Brickyard braucht ein Designer-Level zum Exportieren: Wählen Sie eines von Designer-Level 1 bis Designer-Level %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot export Designer Level %1: the level needs a save state of at least %2 bytes, and this one has %3 bytes.</source>
+        <translation>Brickyard kann Designer-Level %1 nicht exportieren: Das Level braucht einen Speicherstand von mindestens %2 Bytes, und dieser hat %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>File %1 is too large (%2 bytes, at most %3)</source>
+        <translation>Datei %1 ist zu groß (%2 Bytes, höchstens %3)</translation>
+    </message>
+    <message>
+        <source>Another program is using %1: it held the file for %2 seconds without finishing. Try again when it is done.</source>
+        <translation>Ein anderes Programm verwendet %1: Es hat die Datei %2 Sekunden lang gehalten, ohne fertig zu werden. Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Read outside the ROM image at offset %1</source>
+        <translation>Lesen außerhalb des ROM-Abbilds an Offset %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as PNG</source>
+        <translation>Das Bild kann nicht als PNG kodiert werden</translation>
+    </message>
+    <message>
+        <source>%1 is not recovery data of this Brickyard: %2</source>
+        <translation>%1 sind keine Wiederherstellungsdaten dieses Brickyard: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1</source>
+        <translation>%1 kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a restore point index of this Brickyard: %2</source>
+        <translation>%1 ist kein Wiederherstellungspunkt-Verzeichnis dieses Brickyard: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The restore points in %1 belong to %2, not to %3.</source>
+        <translation>Die Wiederherstellungspunkte in %1 gehören zu %2, nicht zu %3.</translation>
+    </message>
+    <message>
+        <source>The restore points of %1 are unavailable: the image has changed since Brickyard last wrote it, and the copy of what it wrote (%2) is missing or damaged.</source>
+        <translation>Die Wiederherstellungspunkte von %1 sind nicht verfügbar: Das Abbild hat sich geändert, seit Brickyard es zuletzt geschrieben hat, und die Kopie des Geschriebenen (%2) fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 restore points; there is no point %3.</source>
+        <translation>%1 hat %2 Wiederherstellungspunkte; einen Punkt %3 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Restore point %1 of %2 is unavailable: %3</source>
+        <translation>Wiederherstellungspunkt %1 von %2 ist nicht verfügbar: %3</translation>
+    </message>
+    <message>
+        <source>it makes other bytes than the index records.</source>
+        <translation>Er ergibt andere Bytes, als das Verzeichnis festhält.</translation>
+    </message>
+    <message>
+        <source>Cannot record a restore point for %1: %2</source>
+        <translation>Für %1 kann kein Wiederherstellungspunkt angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this BPS patch: %1</source>
+        <translation>Brickyard kann diesen BPS-Patch nicht anwenden: %1</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot make a patch of files over 64 MiB, and the %1 file has %2 bytes.</source>
+        <translation>Brickyard kann keinen Patch für Dateien über 64 MiB erstellen, und die Datei %1 hat %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>Brickyard can make an aligned patch only of two files of one size up to 64 MiB.</source>
+        <translation>Brickyard kann einen ausgerichteten Patch nur aus zwei gleich großen Dateien bis 64 MiB erstellen.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this IPS patch: %1</source>
+        <translation>Brickyard kann diesen IPS-Patch nicht anwenden: %1</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot make an IPS patch: IPS reaches only the first 16 MiB of a file, and the %1 file has %2 bytes. Make a BPS patch instead.</source>
+        <translation>Brickyard kann keinen IPS-Patch erstellen: IPS reicht nur bis zu den ersten 16 MiB einer Datei, und die Datei %1 hat %2 Bytes. Erstellen Sie stattdessen einen BPS-Patch.</translation>
+    </message>
+    <message>
+        <source>Brickyard makes IPS and BPS patches: name the patch file *.ips or *.bps, not %1.</source>
+        <translation>Brickyard erstellt IPS- und BPS-Patches: Nennen Sie die Patch-Datei *.ips oder *.bps, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this patch: it is neither an IPS patch (which begins with &quot;PATCH&quot;) nor a BPS patch (&quot;BPS1&quot;).</source>
+        <translation>Brickyard kann diesen Patch nicht anwenden: Er ist weder ein IPS-Patch (der mit „PATCH“ beginnt) noch ein BPS-Patch („BPS1“).</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled.</source>
+        <translation>Das Anwenden des Patches wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>&apos;$%1&apos; is not a valid integer value</source>
+        <translation>„$%1“ ist kein gültiger ganzzahliger Wert</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: its old contents cannot be kept safe while it is written over (%2)</source>
+        <translation>Datei %1 kann nicht geschrieben werden: Ihr alter Inhalt kann während des Überschreibens nicht gesichert werden (%2)</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; try again when it has finished.</source>
+        <translation>Ein anderes Programm schreibt %1; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>File %1 was left half written when a save was stopped, and cannot be put back: %2</source>
+        <translation>Datei %1 blieb halb geschrieben, als ein Speichern abgebrochen wurde, und kann nicht wiederhergestellt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ExportLevelDialog</name>
     <message>
         <source>Export Level</source>

@@ -146,6 +146,263 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::Errors</name>
+    <message>
+        <source>Phase %1 lies outside an image of %2 bytes.</source>
+        <translation>La fase %1 queda fuera de una imagen de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The starting-lives byte lies outside an image of %1 bytes.</source>
+        <translation>El byte de las vidas iniciales queda fuera de una imagen de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The description names %1 phases; Brickyard compares 0 to %2.</source>
+        <translation>La descripción indica %1 fases; Brickyard compara de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The patched image would no longer fit the description file:
+
+%1</source>
+        <translation>La imagen parcheada ya no se ajustaría al archivo de descripción:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of phases such as 3,7-9.</source>
+        <translation>«%1» no es una lista de fases como 3,7-9.</translation>
+    </message>
+    <message>
+        <source>The range %1-%2 runs backwards.</source>
+        <translation>El intervalo %1-%2 va hacia atrás.</translation>
+    </message>
+    <message>
+        <source>This ROM image has phases 1 to %1; there is no phase %2.</source>
+        <translation>Esta imagen ROM tiene las fases 1 a %1; no hay fase %2.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot use this ROM image with the description file %1:
+
+%2</source>
+        <translation>Brickyard no puede usar esta imagen ROM con el archivo de descripción %1:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot revert to %1: the file now has %2 bytes, the open image %3.</source>
+        <translation>Brickyard no puede volver a %1: el archivo tiene ahora %2 bytes y la imagen abierta %3.</translation>
+    </message>
+    <message>
+        <source>%1 now has %2 bytes, and the open image has %3: open it again to see it.</source>
+        <translation>%1 tiene ahora %2 bytes y la imagen abierta tiene %3: vuelva a abrirlo para verlo.</translation>
+    </message>
+    <message>
+        <source>Brickyard has no ROM image open.</source>
+        <translation>Brickyard no tiene ninguna imagen ROM abierta.</translation>
+    </message>
+    <message>
+        <source>The new image has %1 bytes; the open image has %2.</source>
+        <translation>La nueva imagen tiene %1 bytes; la imagen abierta tiene %2.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply %1: it changes the size of the image (%2 bytes, then %3).</source>
+        <translation>Brickyard no puede aplicar %1: cambia el tamaño de la imagen (%2 bytes, después %3).</translation>
+    </message>
+    <message>
+        <source>Phase %1 lies outside the image.</source>
+        <translation>La fase %1 queda fuera de la imagen.</translation>
+    </message>
+    <message>
+        <source>The emulator command ends in a backslash.</source>
+        <translation>La orden del emulador termina en una barra invertida.</translation>
+    </message>
+    <message>
+        <source>The emulator command has a %1 at character %2 that is not closed.</source>
+        <translation>La orden del emulador tiene un %1 en el carácter %2 que no se cierra.</translation>
+    </message>
+    <message>
+        <source>The emulator command is empty.</source>
+        <translation>La orden del emulador está vacía.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot start the emulator: %1
+%2</source>
+        <translation>Brickyard no puede iniciar el emulador: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot test phase %1: this image has phases 1 to %2.</source>
+        <translation>Brickyard no puede probar la fase %1: esta imagen tiene las fases 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot test phase %1: the phase lies outside the image.</source>
+        <translation>Brickyard no puede probar la fase %1: la fase queda fuera de la imagen.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot read this FCEUX save state: %1</source>
+        <translation>Brickyard no puede leer este estado guardado de FCEUX: %1</translation>
+    </message>
+    <message>
+        <source>The file specified does not exist</source>
+        <translation>El archivo indicado no existe</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 names phase %2; phases are numbered 1 to %3.</source>
+        <translation>%1 indica la fase %2; las fases van numeradas de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>Phase %1 has more than one file in %2.</source>
+        <translation>La fase %1 tiene más de un archivo en %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a level data file: %2</source>
+        <translation>%1 no es un archivo de datos de nivel: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no phase files (phase-001.wcd to phase-%2.wcd).</source>
+        <translation>La carpeta %1 no contiene archivos de fase (phase-001.wcd a phase-%2.wcd).</translation>
+    </message>
+    <message>
+        <source>The pack holds phases %1 to %2; put at phase %3 it would reach phase %4, but the image has phases 1 to %5.</source>
+        <translation>El paquete contiene las fases %1 a %2; colocado en la fase %3 llegaría a la fase %4, pero la imagen tiene las fases 1 a %5.</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a designer level to export: choose one of Designer Level 1 to Designer Level %1.</source>
+        <translation>Brickyard necesita un nivel de diseño que exportar: elija uno de Nivel de diseño 1 a Nivel de diseño %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot export Designer Level %1: the level needs a save state of at least %2 bytes, and this one has %3 bytes.</source>
+        <translation>Brickyard no puede exportar el nivel de diseño %1: el nivel necesita un estado guardado de al menos %2 bytes, y este tiene %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>File %1 is too large (%2 bytes, at most %3)</source>
+        <translation>El archivo %1 es demasiado grande (%2 bytes, como máximo %3)</translation>
+    </message>
+    <message>
+        <source>Another program is using %1: it held the file for %2 seconds without finishing. Try again when it is done.</source>
+        <translation>Otro programa está usando %1: ha retenido el archivo %2 segundos sin terminar. Vuelva a intentarlo cuando haya acabado.</translation>
+    </message>
+    <message>
+        <source>Read outside the ROM image at offset %1</source>
+        <translation>Lectura fuera de la imagen ROM en la posición %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as PNG</source>
+        <translation>No se puede codificar la imagen como PNG</translation>
+    </message>
+    <message>
+        <source>%1 is not recovery data of this Brickyard: %2</source>
+        <translation>%1 no son datos de recuperación de este Brickyard: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1</source>
+        <translation>No se puede bloquear %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a restore point index of this Brickyard: %2</source>
+        <translation>%1 no es un índice de puntos de restauración de este Brickyard: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The restore points in %1 belong to %2, not to %3.</source>
+        <translation>Los puntos de restauración de %1 pertenecen a %2, no a %3.</translation>
+    </message>
+    <message>
+        <source>The restore points of %1 are unavailable: the image has changed since Brickyard last wrote it, and the copy of what it wrote (%2) is missing or damaged.</source>
+        <translation>Los puntos de restauración de %1 no están disponibles: la imagen ha cambiado desde que Brickyard la escribió por última vez, y la copia de lo escrito (%2) falta o está dañada.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 restore points; there is no point %3.</source>
+        <translation>%1 tiene %2 puntos de restauración; no hay punto %3.</translation>
+    </message>
+    <message>
+        <source>Restore point %1 of %2 is unavailable: %3</source>
+        <translation>El punto de restauración %1 de %2 no está disponible: %3</translation>
+    </message>
+    <message>
+        <source>it makes other bytes than the index records.</source>
+        <translation>da otros bytes que los que registra el índice.</translation>
+    </message>
+    <message>
+        <source>Cannot record a restore point for %1: %2</source>
+        <translation>No se puede registrar un punto de restauración para %1: %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this BPS patch: %1</source>
+        <translation>Brickyard no puede aplicar este parche BPS: %1</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot make a patch of files over 64 MiB, and the %1 file has %2 bytes.</source>
+        <translation>Brickyard no puede crear un parche de archivos de más de 64 MiB, y el archivo %1 tiene %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Brickyard can make an aligned patch only of two files of one size up to 64 MiB.</source>
+        <translation>Brickyard solo puede crear un parche alineado de dos archivos del mismo tamaño, de hasta 64 MiB.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this IPS patch: %1</source>
+        <translation>Brickyard no puede aplicar este parche IPS: %1</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot make an IPS patch: IPS reaches only the first 16 MiB of a file, and the %1 file has %2 bytes. Make a BPS patch instead.</source>
+        <translation>Brickyard no puede crear un parche IPS: IPS solo alcanza los primeros 16 MiB de un archivo, y el archivo %1 tiene %2 bytes. Cree un parche BPS en su lugar.</translation>
+    </message>
+    <message>
+        <source>Brickyard makes IPS and BPS patches: name the patch file *.ips or *.bps, not %1.</source>
+        <translation>Brickyard crea parches IPS y BPS: llame al archivo de parche *.ips o *.bps, no %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this patch: it is neither an IPS patch (which begins with &quot;PATCH&quot;) nor a BPS patch (&quot;BPS1&quot;).</source>
+        <translation>Brickyard no puede aplicar este parche: no es un parche IPS (que empieza por «PATCH») ni un parche BPS («BPS1»).</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled.</source>
+        <translation>Se ha cancelado la aplicación del parche.</translation>
+    </message>
+    <message>
+        <source>&apos;$%1&apos; is not a valid integer value</source>
+        <translation>«$%1» no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: its old contents cannot be kept safe while it is written over (%2)</source>
+        <translation>No se puede escribir el archivo %1: su contenido anterior no se puede proteger mientras se sobrescribe (%2)</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; try again when it has finished.</source>
+        <translation>Otro programa está escribiendo %1; vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>File %1 was left half written when a save was stopped, and cannot be put back: %2</source>
+        <translation>El archivo %1 quedó a medio escribir al detenerse un guardado, y no se puede restablecer: %2</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ExportLevelDialog</name>
     <message>
         <source>Export Level</source>

@@ -146,6 +146,263 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>brickyard::Errors</name>
+    <message>
+        <source>Phase %1 lies outside an image of %2 bytes.</source>
+        <translation>La phase %1 se trouve hors d&apos;une image de %2 octets.</translation>
+    </message>
+    <message>
+        <source>The starting-lives byte lies outside an image of %1 bytes.</source>
+        <translation>L&apos;octet des vies de départ se trouve hors d&apos;une image de %1 octets.</translation>
+    </message>
+    <message>
+        <source>The description names %1 phases; Brickyard compares 0 to %2.</source>
+        <translation>La description indique %1 phases&#xa0;; Brickyard en compare de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>The patched image would no longer fit the description file:
+
+%1</source>
+        <translation>L&apos;image patchée ne correspondrait plus au fichier de description&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of phases such as 3,7-9.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une liste de phases comme 3,7-9.</translation>
+    </message>
+    <message>
+        <source>The range %1-%2 runs backwards.</source>
+        <translation>La plage %1-%2 est à l&apos;envers.</translation>
+    </message>
+    <message>
+        <source>This ROM image has phases 1 to %1; there is no phase %2.</source>
+        <translation>Cette image ROM a les phases 1 à %1&#xa0;; il n&apos;y a pas de phase %2.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot use this ROM image with the description file %1:
+
+%2</source>
+        <translation>Brickyard ne peut pas utiliser cette image ROM avec le fichier de description %1&#xa0;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot revert to %1: the file now has %2 bytes, the open image %3.</source>
+        <translation>Brickyard ne peut pas revenir à %1&#xa0;: le fichier a maintenant %2 octets, l&apos;image ouverte %3.</translation>
+    </message>
+    <message>
+        <source>%1 now has %2 bytes, and the open image has %3: open it again to see it.</source>
+        <translation>%1 a maintenant %2 octets, et l&apos;image ouverte en a %3&#xa0;: ouvrez-le de nouveau pour le voir.</translation>
+    </message>
+    <message>
+        <source>Brickyard has no ROM image open.</source>
+        <translation>Aucune image ROM n&apos;est ouverte dans Brickyard.</translation>
+    </message>
+    <message>
+        <source>The new image has %1 bytes; the open image has %2.</source>
+        <translation>La nouvelle image a %1 octets&#xa0;; l&apos;image ouverte en a %2.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply %1: it changes the size of the image (%2 bytes, then %3).</source>
+        <translation>Brickyard ne peut pas appliquer %1&#xa0;: il change la taille de l&apos;image (%2 octets, puis %3).</translation>
+    </message>
+    <message>
+        <source>Phase %1 lies outside the image.</source>
+        <translation>La phase %1 se trouve hors de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The emulator command ends in a backslash.</source>
+        <translation>La commande de l&apos;émulateur se termine par une barre oblique inverse.</translation>
+    </message>
+    <message>
+        <source>The emulator command has a %1 at character %2 that is not closed.</source>
+        <translation>La commande de l&apos;émulateur a un %1 au caractère %2 qui n&apos;est pas fermé.</translation>
+    </message>
+    <message>
+        <source>The emulator command is empty.</source>
+        <translation>La commande de l&apos;émulateur est vide.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot start the emulator: %1
+%2</source>
+        <translation>Brickyard ne peut pas lancer l&apos;émulateur&#xa0;: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot test phase %1: this image has phases 1 to %2.</source>
+        <translation>Brickyard ne peut pas tester la phase %1&#xa0;: cette image a les phases 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot test phase %1: the phase lies outside the image.</source>
+        <translation>Brickyard ne peut pas tester la phase %1&#xa0;: la phase se trouve hors de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot read this FCEUX save state: %1</source>
+        <translation>Brickyard ne peut pas lire cette sauvegarde d&apos;état FCEUX&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file specified does not exist</source>
+        <translation>Le fichier indiqué n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 names phase %2; phases are numbered 1 to %3.</source>
+        <translation>%1 désigne la phase %2&#xa0;; les phases sont numérotées de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>Phase %1 has more than one file in %2.</source>
+        <translation>La phase %1 a plus d&apos;un fichier dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a level data file: %2</source>
+        <translation>%1 n&apos;est pas un fichier de données de niveau&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no phase files (phase-001.wcd to phase-%2.wcd).</source>
+        <translation>Le dossier %1 ne contient aucun fichier de phase (phase-001.wcd à phase-%2.wcd).</translation>
+    </message>
+    <message>
+        <source>The pack holds phases %1 to %2; put at phase %3 it would reach phase %4, but the image has phases 1 to %5.</source>
+        <translation>Le lot contient les phases %1 à %2&#xa0;; placé à la phase %3, il irait jusqu&apos;à la phase %4, mais l&apos;image a les phases 1 à %5.</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a designer level to export: choose one of Designer Level 1 to Designer Level %1.</source>
+        <translation>Brickyard a besoin d&apos;un niveau de conception à exporter&#xa0;: choisissez-en un parmi Niveau de conception 1 à Niveau de conception %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot export Designer Level %1: the level needs a save state of at least %2 bytes, and this one has %3 bytes.</source>
+        <translation>Brickyard ne peut pas exporter le niveau de conception %1&#xa0;: le niveau demande une sauvegarde d&apos;état d&apos;au moins %2 octets, et celle-ci en a %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>File %1 is too large (%2 bytes, at most %3)</source>
+        <translation>Le fichier %1 est trop gros (%2 octets, au plus %3)</translation>
+    </message>
+    <message>
+        <source>Another program is using %1: it held the file for %2 seconds without finishing. Try again when it is done.</source>
+        <translation>Un autre programme utilise %1&#xa0;: il a gardé le fichier pendant %2 secondes sans terminer. Réessayez quand il aura fini.</translation>
+    </message>
+    <message>
+        <source>Read outside the ROM image at offset %1</source>
+        <translation>Lecture hors de l&apos;image ROM à la position %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as PNG</source>
+        <translation>Impossible d&apos;encoder l&apos;image en PNG</translation>
+    </message>
+    <message>
+        <source>%1 is not recovery data of this Brickyard: %2</source>
+        <translation>%1 ne contient pas de données de récupération de ce Brickyard&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1</source>
+        <translation>Impossible de verrouiller %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a restore point index of this Brickyard: %2</source>
+        <translation>%1 n&apos;est pas un index de points de restauration de ce Brickyard&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The restore points in %1 belong to %2, not to %3.</source>
+        <translation>Les points de restauration de %1 appartiennent à %2, pas à %3.</translation>
+    </message>
+    <message>
+        <source>The restore points of %1 are unavailable: the image has changed since Brickyard last wrote it, and the copy of what it wrote (%2) is missing or damaged.</source>
+        <translation>Les points de restauration de %1 sont indisponibles&#xa0;: l&apos;image a changé depuis sa dernière écriture par Brickyard, et la copie de ce qui a été écrit (%2) manque ou est endommagée.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 restore points; there is no point %3.</source>
+        <translation>%1 a %2 points de restauration&#xa0;; il n&apos;y a pas de point %3.</translation>
+    </message>
+    <message>
+        <source>Restore point %1 of %2 is unavailable: %3</source>
+        <translation>Le point de restauration %1 de %2 est indisponible&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>it makes other bytes than the index records.</source>
+        <translation>il donne d&apos;autres octets que ceux que l&apos;index enregistre.</translation>
+    </message>
+    <message>
+        <source>Cannot record a restore point for %1: %2</source>
+        <translation>Impossible d&apos;enregistrer un point de restauration pour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this BPS patch: %1</source>
+        <translation>Brickyard ne peut pas appliquer ce patch BPS&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot make a patch of files over 64 MiB, and the %1 file has %2 bytes.</source>
+        <translation>Brickyard ne peut pas créer de patch pour des fichiers de plus de 64 Mio, et le fichier %1 a %2 octets.</translation>
+    </message>
+    <message>
+        <source>Brickyard can make an aligned patch only of two files of one size up to 64 MiB.</source>
+        <translation>Brickyard ne peut créer un patch aligné qu&apos;à partir de deux fichiers de même taille, jusqu&apos;à 64 Mio.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this IPS patch: %1</source>
+        <translation>Brickyard ne peut pas appliquer ce patch IPS&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot make an IPS patch: IPS reaches only the first 16 MiB of a file, and the %1 file has %2 bytes. Make a BPS patch instead.</source>
+        <translation>Brickyard ne peut pas créer de patch IPS&#xa0;: IPS n&apos;atteint que les 16 premiers Mio d&apos;un fichier, et le fichier %1 a %2 octets. Créez plutôt un patch BPS.</translation>
+    </message>
+    <message>
+        <source>Brickyard makes IPS and BPS patches: name the patch file *.ips or *.bps, not %1.</source>
+        <translation>Brickyard crée des patchs IPS et BPS&#xa0;: nommez le fichier de patch *.ips ou *.bps, pas %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this patch: it is neither an IPS patch (which begins with &quot;PATCH&quot;) nor a BPS patch (&quot;BPS1&quot;).</source>
+        <translation>Brickyard ne peut pas appliquer ce patch&#xa0;: ce n&apos;est ni un patch IPS (qui commence par «&#xa0;PATCH&#xa0;») ni un patch BPS («&#xa0;BPS1&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled.</source>
+        <translation>L&apos;application du patch a été annulée.</translation>
+    </message>
+    <message>
+        <source>&apos;$%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;$%1&#xa0;» n&apos;est pas une valeur entière valide</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: its old contents cannot be kept safe while it is written over (%2)</source>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: son ancien contenu ne peut pas être mis à l&apos;abri pendant qu&apos;il est écrasé (%2)</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; try again when it has finished.</source>
+        <translation>Un autre programme écrit %1&#xa0;; réessayez quand il aura fini.</translation>
+    </message>
+    <message>
+        <source>File %1 was left half written when a save was stopped, and cannot be put back: %2</source>
+        <translation>Le fichier %1 est resté à moitié écrit lors de l&apos;arrêt d&apos;un enregistrement, et ne peut pas être rétabli&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ExportLevelDialog</name>
     <message>
         <source>Export Level</source>

@@ -146,6 +146,263 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     </message>
 </context>
 <context>
+    <name>brickyard::Errors</name>
+    <message>
+        <source>Phase %1 lies outside an image of %2 bytes.</source>
+        <translation>フェーズ %1 は %2 バイトのイメージの範囲外にあります。</translation>
+    </message>
+    <message>
+        <source>The starting-lives byte lies outside an image of %1 bytes.</source>
+        <translation>初期残機のバイトは %1 バイトのイメージの範囲外にあります。</translation>
+    </message>
+    <message>
+        <source>The description names %1 phases; Brickyard compares 0 to %2.</source>
+        <translation>記述ファイルには %1 個のフェーズがありますが、比較できるのは 0 ～ %2 個です。</translation>
+    </message>
+    <message>
+        <source>The patched image would no longer fit the description file:
+
+%1</source>
+        <translation>パッチを当てたイメージは記述ファイルに合わなくなります:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of phases such as 3,7-9.</source>
+        <translation>「%1」は 3,7-9 のようなフェーズの一覧ではありません。</translation>
+    </message>
+    <message>
+        <source>The range %1-%2 runs backwards.</source>
+        <translation>範囲 %1-%2 は逆順です。</translation>
+    </message>
+    <message>
+        <source>This ROM image has phases 1 to %1; there is no phase %2.</source>
+        <translation>この ROM イメージのフェーズは 1 ～ %1 です。フェーズ %2 はありません。</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot use this ROM image with the description file %1:
+
+%2</source>
+        <translation>この ROM イメージは記述ファイル %1 と組み合わせて使えません:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot revert to %1: the file now has %2 bytes, the open image %3.</source>
+        <translation>%1 に戻せません。ファイルは現在 %2 バイトで、開いているイメージは %3 バイトです。</translation>
+    </message>
+    <message>
+        <source>%1 now has %2 bytes, and the open image has %3: open it again to see it.</source>
+        <translation>%1 は現在 %2 バイトで、開いているイメージは %3 バイトです。内容を見るには開き直してください。</translation>
+    </message>
+    <message>
+        <source>Brickyard has no ROM image open.</source>
+        <translation>ROM イメージが開かれていません。</translation>
+    </message>
+    <message>
+        <source>The new image has %1 bytes; the open image has %2.</source>
+        <translation>新しいイメージは %1 バイト、開いているイメージは %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply %1: it changes the size of the image (%2 bytes, then %3).</source>
+        <translation>%1 を適用できません。イメージのサイズが変わります (%2 バイトから %3 バイト)。</translation>
+    </message>
+    <message>
+        <source>Phase %1 lies outside the image.</source>
+        <translation>フェーズ %1 はイメージの範囲外にあります。</translation>
+    </message>
+    <message>
+        <source>The emulator command ends in a backslash.</source>
+        <translation>エミュレーターのコマンドがバックスラッシュで終わっています。</translation>
+    </message>
+    <message>
+        <source>The emulator command has a %1 at character %2 that is not closed.</source>
+        <translation>エミュレーターのコマンドの %2 文字目にある %1 が閉じられていません。</translation>
+    </message>
+    <message>
+        <source>The emulator command is empty.</source>
+        <translation>エミュレーターのコマンドが空です。</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot start the emulator: %1
+%2</source>
+        <translation>エミュレーターを起動できません: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot test phase %1: this image has phases 1 to %2.</source>
+        <translation>フェーズ %1 をテストできません。このイメージのフェーズは 1 ～ %2 です。</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot test phase %1: the phase lies outside the image.</source>
+        <translation>フェーズ %1 をテストできません。フェーズがイメージの範囲外にあります。</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>ファイル %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2</source>
+        <translation>ファイル %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot read this FCEUX save state: %1</source>
+        <translation>この FCEUX のセーブステートを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>The file specified does not exist</source>
+        <translation>指定されたファイルは存在しません</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 names phase %2; phases are numbered 1 to %3.</source>
+        <translation>%1 はフェーズ %2 を指していますが、フェーズの番号は 1 ～ %3 です。</translation>
+    </message>
+    <message>
+        <source>Phase %1 has more than one file in %2.</source>
+        <translation>%2 にはフェーズ %1 のファイルが複数あります。</translation>
+    </message>
+    <message>
+        <source>%1 is not a level data file: %2</source>
+        <translation>%1 はレベルデータファイルではありません: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no phase files (phase-001.wcd to phase-%2.wcd).</source>
+        <translation>フォルダー %1 にはフェーズのファイル (phase-001.wcd ～ phase-%2.wcd) がありません。</translation>
+    </message>
+    <message>
+        <source>The pack holds phases %1 to %2; put at phase %3 it would reach phase %4, but the image has phases 1 to %5.</source>
+        <translation>パックにはフェーズ %1 ～ %2 があります。フェーズ %3 に置くとフェーズ %4 まで届きますが、イメージのフェーズは 1 ～ %5 です。</translation>
+    </message>
+    <message>
+        <source>Brickyard needs a designer level to export: choose one of Designer Level 1 to Designer Level %1.</source>
+        <translation>エクスポートするデザインレベルが必要です。デザインレベル 1 ～ デザインレベル %1 から選んでください。</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot export Designer Level %1: the level needs a save state of at least %2 bytes, and this one has %3 bytes.</source>
+        <translation>デザインレベル %1 をエクスポートできません。このレベルには %2 バイト以上のセーブステートが必要ですが、このセーブステートは %3 バイトです。</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>ファイル %1 を開けません</translation>
+    </message>
+    <message>
+        <source>File %1 is too large (%2 bytes, at most %3)</source>
+        <translation>ファイル %1 は大きすぎます (%2 バイト、上限 %3 バイト)</translation>
+    </message>
+    <message>
+        <source>Another program is using %1: it held the file for %2 seconds without finishing. Try again when it is done.</source>
+        <translation>別のプログラムが %1 を使用しています。%2 秒間ファイルを保持したまま終わりませんでした。終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Read outside the ROM image at offset %1</source>
+        <translation>ROM イメージの範囲外 (オフセット %1) を読み込もうとしました</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as PNG</source>
+        <translation>画像を PNG にエンコードできません</translation>
+    </message>
+    <message>
+        <source>%1 is not recovery data of this Brickyard: %2</source>
+        <translation>%1 はこの Brickyard の復旧データではありません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1</source>
+        <translation>%1 をロックできません</translation>
+    </message>
+    <message>
+        <source>%1 is not a restore point index of this Brickyard: %2</source>
+        <translation>%1 はこの Brickyard の復元ポイントの索引ではありません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The restore points in %1 belong to %2, not to %3.</source>
+        <translation>%1 の復元ポイントは %3 ではなく %2 のものです。</translation>
+    </message>
+    <message>
+        <source>The restore points of %1 are unavailable: the image has changed since Brickyard last wrote it, and the copy of what it wrote (%2) is missing or damaged.</source>
+        <translation>%1 の復元ポイントは使えません。Brickyard が最後に書き込んでからイメージが変更されており、書き込んだ内容のコピー (%2) がないか壊れています。</translation>
+    </message>
+    <message>
+        <source>%1 has %2 restore points; there is no point %3.</source>
+        <translation>%1 の復元ポイントは %2 個です。ポイント %3 はありません。</translation>
+    </message>
+    <message>
+        <source>Restore point %1 of %2 is unavailable: %3</source>
+        <translation>%2 の復元ポイント %1 は使えません: %3</translation>
+    </message>
+    <message>
+        <source>it makes other bytes than the index records.</source>
+        <translation>索引に記録された内容と異なるバイトになります。</translation>
+    </message>
+    <message>
+        <source>Cannot record a restore point for %1: %2</source>
+        <translation>%1 の復元ポイントを記録できません: %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this BPS patch: %1</source>
+        <translation>この BPS パッチを適用できません: %1</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot make a patch of files over 64 MiB, and the %1 file has %2 bytes.</source>
+        <translation>64 MiB を超えるファイルのパッチは作成できませんが、%1 ファイルは %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>Brickyard can make an aligned patch only of two files of one size up to 64 MiB.</source>
+        <translation>位置をそろえたパッチは、同じサイズで 64 MiB 以下の 2 つのファイルからのみ作成できます。</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this IPS patch: %1</source>
+        <translation>この IPS パッチを適用できません: %1</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot make an IPS patch: IPS reaches only the first 16 MiB of a file, and the %1 file has %2 bytes. Make a BPS patch instead.</source>
+        <translation>IPS パッチを作成できません。IPS はファイルの先頭 16 MiB までしか扱えませんが、%1 ファイルは %2 バイトです。代わりに BPS パッチを作成してください。</translation>
+    </message>
+    <message>
+        <source>Brickyard makes IPS and BPS patches: name the patch file *.ips or *.bps, not %1.</source>
+        <translation>作成できるのは IPS と BPS のパッチです。パッチファイルの名前は %1 ではなく *.ips か *.bps にしてください。</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot apply this patch: it is neither an IPS patch (which begins with &quot;PATCH&quot;) nor a BPS patch (&quot;BPS1&quot;).</source>
+        <translation>このパッチは適用できません。IPS パッチ (「PATCH」で始まるもの) でも BPS パッチ (「BPS1」) でもありません。</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled.</source>
+        <translation>パッチの適用をキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>&apos;$%1&apos; is not a valid integer value</source>
+        <translation>「$%1」は有効な整数値ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: its old contents cannot be kept safe while it is written over (%2)</source>
+        <translation>ファイル %1 に書き込めません。上書きの間、元の内容を安全に保てません (%2)</translation>
+    </message>
+    <message>
+        <source>Another program is writing %1; try again when it has finished.</source>
+        <translation>別のプログラムが %1 に書き込んでいます。終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>File %1 was left half written when a save was stopped, and cannot be put back: %2</source>
+        <translation>ファイル %1 は保存が中断されて書きかけのままになっており、元に戻せません: %2</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ExportLevelDialog</name>
     <message>
         <source>Export Level</source>

@@ -1,5 +1,6 @@
 #include "core/FileIO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,15 +30,18 @@ namespace brickyard {
 namespace {
 
 Error CannotOpen(const QString& path) {
-    return Error(QStringLiteral("Cannot open file %1").arg(DisplayPath(path)));
+    return Error(QCoreApplication::translate("brickyard::Errors", "Cannot open file %1")
+                     .arg(DisplayPath(path)));
 }
 
 Error CannotCreate(const QString& path) {
-    return Error(QStringLiteral("Cannot create file %1").arg(DisplayPath(path)));
+    return Error(QCoreApplication::translate("brickyard::Errors", "Cannot create file %1")
+                     .arg(DisplayPath(path)));
 }
 
 Error CannotWrite(const QString& path, const QString& reason) {
-    return Error(QStringLiteral("Cannot write file %1: %2").arg(DisplayPath(path), reason));
+    return Error(QCoreApplication::translate("brickyard::Errors", "Cannot write file %1: %2")
+                     .arg(DisplayPath(path), reason));
 }
 
 Error NotARegularFile(const QString& path) {
@@ -46,7 +50,8 @@ Error NotARegularFile(const QString& path) {
 
 Error TooLarge(const QString& path, qint64 size, qint64 maxBytes) {
     // In one step: a path may hold "%2".
-    return Error(QStringLiteral("File %1 is too large (%2 bytes, at most %3)")
+    return Error(QCoreApplication::translate("brickyard::Errors",
+                                             "File %1 is too large (%2 bytes, at most %3)")
                      .arg(DisplayPath(path), QString::number(size), QString::number(maxBytes)));
 }
 

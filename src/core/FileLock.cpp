@@ -1,5 +1,6 @@
 #include "core/FileLock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "core/Error.h"
@@ -20,10 +21,12 @@ namespace brickyard {
 namespace {
 
 Error HeldElsewhere(const QString& path, int waitMilliseconds) {
-    return Error(QStringLiteral("Another program is using %1: it held the file for %2 seconds "
-                                "without finishing. Try again when it is done.")
-                     .arg(DisplayPath(path))
-                     .arg(waitMilliseconds / 1000.0));
+    return Error(
+        QCoreApplication::translate("brickyard::Errors",
+                                    "Another program is using %1: it held the file for %2 seconds "
+                                    "without finishing. Try again when it is done.")
+            .arg(DisplayPath(path))
+            .arg(waitMilliseconds / 1000.0));
 }
 
 } // namespace

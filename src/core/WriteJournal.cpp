@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,9 +91,11 @@ Descriptor OpenJournalFolder(bool create) {
 }
 
 Error CannotKeepOldBytes(const QString& path, const QString& reason) {
-    return Error(QStringLiteral("Cannot write file %1: its old contents cannot be kept safe "
-                                "while it is written over (%2)")
-                     .arg(DisplayPath(path), reason));
+    return Error(
+        QCoreApplication::translate("brickyard::Errors",
+                                    "Cannot write file %1: its old contents cannot be kept safe "
+                                    "while it is written over (%2)")
+            .arg(DisplayPath(path), reason));
 }
 
 // Puts the bytes in the file as its whole contents.
@@ -108,8 +111,8 @@ WriteJournal::WriteJournal(int fd, const struct stat& status, const QString& pat
     : fd_(fd), journalName_(JournalName(status)) {
     oldBytes_.resize(static_cast<std::size_t>(status.st_size));
     if (!posix::ReadAllAt(fd, oldBytes_)) {
-        throw Error(
-            QStringLiteral("Cannot write file %1: %2").arg(DisplayPath(path), SystemReason()));
+        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot write file %1: %2")
+                        .arg(DisplayPath(path), SystemReason()));
     }
     ByteArray journal(kMagic.begin(), kMagic.end());
     Put(journal, static_cast<std::uint64_t>(status.st_dev), 8);
@@ -180,8 +183,9 @@ void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
         return;
     }
     if (!posix::LockWithin(journalFile.get(), kWriterWaitMilliseconds)) {
-        throw Error(QStringLiteral("Another program is writing %1; try again when it has "
-                                   "finished.")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors", "Another program is writing %1; try again when it has "
+                                             "finished.")
                         .arg(DisplayPath(path)));
     }
     // The writer may have finished, and removed it, while this one waited.
@@ -223,8 +227,10 @@ void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
             ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
         struct stat now {};
         if (!file.isOpen() || ::fstat(file.get(), &now) != 0 || !posix::SameInode(now, status)) {
-            throw Error(QStringLiteral("File %1 was left half written when a save was stopped, "
-                                       "and cannot be put back: %2")
+            throw Error(QCoreApplication::translate(
+                            "brickyard::Errors",
+                            "File %1 was left half written when a save was stopped, "
+                            "and cannot be put back: %2")
                             .arg(DisplayPath(path),
                                  file.isOpen() ? qt_error_string(ENOENT) : SystemReason()));
         }
@@ -234,8 +240,10 @@ void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
         const bool isNew = read && current.size() == newSize && crc == newCrc;
         const bool isOld = read && current.size() == oldBytes.size() && crc == oldCrc;
         if (!isNew && !isOld && !WriteWhole(file.get(), oldBytes)) {
-            throw Error(QStringLiteral("File %1 was left half written when a save was stopped, "
-                                       "and cannot be put back: %2")
+            throw Error(QCoreApplication::translate(
+                            "brickyard::Errors",
+                            "File %1 was left half written when a save was stopped, "
+                            "and cannot be put back: %2")
                             .arg(DisplayPath(path), SystemReason()));
         }
     }

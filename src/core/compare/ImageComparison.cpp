@@ -7,6 +7,8 @@
 #include "core/Error.h"
 #include "core/rom/LevelCodec.h"
 
+#include <QCoreApplication>
+
 namespace brickyard {
 namespace {
 
@@ -91,14 +93,18 @@ void RequireInside(const RomLayout& layout, std::size_t size) {
     for (int p = 0; p < layout.NumberOfLevels; ++p) {
         const std::int32_t offset = layout.LevelOffsets[static_cast<std::size_t>(p)];
         if (offset < 0 || static_cast<std::size_t>(offset) + kLevelBytes > size) {
-            throw Error(
-                QStringLiteral("Phase %1 lies outside an image of %2 bytes.").arg(p + 1).arg(size));
+            throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                    "Phase %1 lies outside an image of %2 bytes.")
+                            .arg(p + 1)
+                            .arg(size));
         }
     }
     if (layout.StartingLivesOffset < 0 ||
         static_cast<std::size_t>(layout.StartingLivesOffset) >= size) {
         throw Error(
-            QStringLiteral("The starting-lives byte lies outside an image of %1 bytes.").arg(size));
+            QCoreApplication::translate(
+                "brickyard::Errors", "The starting-lives byte lies outside an image of %1 bytes.")
+                .arg(size));
     }
 }
 
@@ -146,9 +152,11 @@ const PhaseChange* ImageDifference::phase(int phase) const {
 ImageDifference CompareImages(const RomLayout& layout, std::span<const std::uint8_t> before,
                               std::span<const std::uint8_t> after) {
     if (layout.NumberOfLevels < 0 || layout.NumberOfLevels > kMaxLevels) {
-        throw Error(QStringLiteral("The description names %1 phases; Brickyard compares 0 to %2.")
-                        .arg(layout.NumberOfLevels)
-                        .arg(kMaxLevels));
+        throw Error(
+            QCoreApplication::translate(
+                "brickyard::Errors", "The description names %1 phases; Brickyard compares 0 to %2.")
+                .arg(layout.NumberOfLevels)
+                .arg(kMaxLevels));
     }
     RequireInside(layout, before.size());
     RequireInside(layout, after.size());

@@ -7,6 +7,8 @@
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/LevelCodec.h"
 
+#include <QCoreApplication>
+
 namespace brickyard {
 namespace {
 
@@ -27,9 +29,11 @@ PatchPreview PreviewPatched(const RomLayout& layout, std::span<const std::uint8_
                             ByteArray patched) {
     const QStringList problems = CheckLayout(layout, patched);
     if (!problems.isEmpty()) {
-        throw Error(QStringLiteral("The patched image would no longer fit the description "
-                                   "file:\n\n%1")
-                        .arg(problems.join(u'\n')));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors",
+                                        "The patched image would no longer fit the description "
+                                        "file:\n\n%1")
+                .arg(problems.join(u'\n')));
     }
     PatchPreview preview;
     preview.difference = CompareImages(layout, image, patched);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "core/Error.h"
@@ -12,7 +13,9 @@ std::vector<int> ParsePhaseList(QStringView text, int phaseCount) {
     static const QRegularExpression item(
         QStringLiteral(R"(^\s*(\d{1,9})\s*(?:-\s*(\d{1,9})\s*)?$)"));
     const auto notAList = [&text] {
-        return Error(QStringLiteral("'%1' is not a list of phases such as 3,7-9.").arg(text));
+        return Error(QCoreApplication::translate("brickyard::Errors",
+                                                 "'%1' is not a list of phases such as 3,7-9.")
+                         .arg(text));
     };
     if (text.trimmed().isEmpty()) {
         throw notAList();
@@ -26,12 +29,17 @@ std::vector<int> ParsePhaseList(QStringView text, int phaseCount) {
         const int first = match.capturedView(1).toInt();
         const int last = match.hasCaptured(2) ? match.capturedView(2).toInt() : first;
         if (last < first) {
-            throw Error(QStringLiteral("The range %1-%2 runs backwards.").arg(first).arg(last));
+            throw Error(
+                QCoreApplication::translate("brickyard::Errors", "The range %1-%2 runs backwards.")
+                    .arg(first)
+                    .arg(last));
         }
         for (const int phase : {first, last}) {
             if (phase < 1 || phase > phaseCount) {
-                throw Error(QStringLiteral("This ROM image has phases 1 to %1; there is no phase "
-                                           "%2.")
+                throw Error(QCoreApplication::translate(
+                                "brickyard::Errors",
+                                "This ROM image has phases 1 to %1; there is no phase "
+                                "%2.")
                                 .arg(phaseCount)
                                 .arg(phase));
             }

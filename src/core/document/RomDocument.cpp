@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -54,8 +55,10 @@ void RomDocument::open(const QString& romPath, const QString& descriptionPath,
     const RomLayout layout = ReadROMDescription(descriptionPath);
     const QStringList problems = CheckLayout(layout, rom);
     if (!problems.isEmpty()) {
-        throw Error(QStringLiteral("Brickyard cannot use this ROM image with the description file "
-                                   "%1:\n\n%2")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot use this ROM image with the description file "
+                        "%1:\n\n%2")
                         .arg(DisplayPath(descriptionPath), problems.join(u'\n')));
     }
     const LevelPaletteBytes palettes = LoadLevelPalettes(rom, layout.LevelPaletteOffset);
@@ -115,8 +118,10 @@ void RomDocument::saveAs(const QString& path) {
 
 void RomDocument::revert() {
     takeFileBytes(QStringLiteral("Revert"), TakeWhen::Always, [this](qsizetype fileSize) {
-        return Error(QStringLiteral("Brickyard cannot revert to %1: the file now has %2 bytes, the "
-                                    "open image %3.")
+        return Error(QCoreApplication::translate(
+                         "brickyard::Errors",
+                         "Brickyard cannot revert to %1: the file now has %2 bytes, the "
+                         "open image %3.")
                          .arg(DisplayPath(fileName_))
                          .arg(fileSize)
                          .arg(bytes_.size()));
@@ -134,11 +139,13 @@ ByteArray RomDocument::currentBytes() const {
 
 void RomDocument::reload() {
     takeFileBytes(QStringLiteral("Reload"), TakeWhen::FileChanged, [this](qsizetype fileSize) {
-        return Error(QStringLiteral("%1 now has %2 bytes, and the open image has %3: open it "
-                                    "again to see it.")
-                         .arg(DisplayPath(fileName_))
-                         .arg(fileSize)
-                         .arg(bytes_.size()));
+        return Error(
+            QCoreApplication::translate("brickyard::Errors",
+                                        "%1 now has %2 bytes, and the open image has %3: open it "
+                                        "again to see it.")
+                .arg(DisplayPath(fileName_))
+                .arg(fileSize)
+                .arg(bytes_.size()));
     });
 }
 
@@ -226,7 +233,8 @@ void RomDocument::jumpTo(int phase) {
 
 void RomDocument::requireOpen() const {
     if (!open_) {
-        throw Error(QStringLiteral("Brickyard has no ROM image open."));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors", "Brickyard has no ROM image open."));
     }
 }
 
@@ -351,7 +359,8 @@ void RomDocument::setStartingLives(std::uint8_t lives) {
 void RomDocument::replaceBytes(const ByteArray& bytes, const QString& what) {
     requireOpen();
     if (bytes.size() != bytes_.size()) {
-        throw Error(QStringLiteral("The new image has %1 bytes; the open image has %2.")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors", "The new image has %1 bytes; the open image has %2.")
                         .arg(bytes.size())
                         .arg(bytes_.size()));
     }
@@ -364,9 +373,11 @@ void RomDocument::replaceBytes(const ByteArray& bytes, const QString& what) {
 void RomDocument::requirePhase(int phase) const {
     requireOpen();
     if (phase < 0 || phase >= phaseCount()) {
-        throw Error(QStringLiteral("This ROM image has phases 1 to %1; there is no phase %2.")
-                        .arg(phaseCount())
-                        .arg(phase + 1));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors",
+                                        "This ROM image has phases 1 to %1; there is no phase %2.")
+                .arg(phaseCount())
+                .arg(phase + 1));
     }
 }
 
@@ -431,8 +442,10 @@ PatchPreview RomDocument::previewPatch(std::span<const std::uint8_t> patch,
     const ByteArray image = currentBytes();
     ByteArray patched = ApplyPatch(image, patch, progress);
     if (patched.size() != image.size()) {
-        throw Error(QStringLiteral("Brickyard cannot apply %1: it changes the size of the image "
-                                   "(%2 bytes, then %3).")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot apply %1: it changes the size of the image "
+                        "(%2 bytes, then %3).")
                         .arg(patchName)
                         .arg(image.size())
                         .arg(patched.size()));

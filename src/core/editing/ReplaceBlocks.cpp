@@ -4,6 +4,8 @@
 
 #include "core/Error.h"
 
+#include <QCoreApplication>
+
 namespace brickyard {
 
 LevelGrid ReplaceBlockType(LevelGrid grid, std::uint8_t from, std::uint8_t to) {
@@ -17,7 +19,9 @@ ByteArray ReplaceBlockTypeInPhases(ByteArray image, const RomLayout& layout, std
         const auto offset =
             static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(phase)]);
         if (offset > image.size() || image.size() - offset < kLevelBytes) {
-            throw Error(QStringLiteral("Phase %1 lies outside the image.").arg(phase + 1));
+            throw Error(
+                QCoreApplication::translate("brickyard::Errors", "Phase %1 lies outside the image.")
+                    .arg(phase + 1));
         }
         const PackedLevel packed(image.data() + offset, kLevelBytes);
         StoreLevel(ReplaceBlockType(LoadLevel(packed), from, to), packed);

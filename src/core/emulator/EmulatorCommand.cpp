@@ -1,5 +1,6 @@
 #include "core/emulator/EmulatorCommand.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,7 +56,8 @@ QStringList SplitCommand(const QString& command) {
         inWord = true;
         if (c == u'\\') {
             if (++i == command.size()) {
-                throw Error(QStringLiteral("The emulator command ends in a backslash."));
+                throw Error(QCoreApplication::translate(
+                    "brickyard::Errors", "The emulator command ends in a backslash."));
             }
             word += command[i];
         } else if (c == u'\'' || c == u'"') {
@@ -68,8 +70,10 @@ QStringList SplitCommand(const QString& command) {
                 word += command[i];
             }
             if (i == command.size()) {
-                throw Error(QStringLiteral("The emulator command has a %1 at character %2 that is "
-                                           "not closed.")
+                throw Error(QCoreApplication::translate(
+                                "brickyard::Errors",
+                                "The emulator command has a %1 at character %2 that is "
+                                "not closed.")
                                 .arg(c)
                                 .arg(open + 1));
             }
@@ -86,7 +90,8 @@ QStringList SplitCommand(const QString& command) {
 QStringList EmulatorArguments(const QString& command, const QString& imagePath) {
     const QStringList words = SplitCommand(command);
     if (words.isEmpty()) {
-        throw Error(QStringLiteral("The emulator command is empty."));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors", "The emulator command is empty."));
     }
     QStringList arguments;
     bool used = false;
@@ -112,8 +117,9 @@ QString FindProgram(const QString& program) {
 
 qint64 LaunchEmulator(const QString& command, const QString& imagePath) {
     const auto refuse = [&](const QString& reason) {
-        return Error(
-            QStringLiteral("Brickyard cannot start the emulator: %1\n%2").arg(command, reason));
+        return Error(QCoreApplication::translate("brickyard::Errors",
+                                                 "Brickyard cannot start the emulator: %1\n%2")
+                         .arg(command, reason));
     };
     QStringList arguments;
     try {

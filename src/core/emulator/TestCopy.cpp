@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -33,22 +34,27 @@ QString WriteTestCopy(const ByteArray& image, const RomLayout& layout, int phase
                       const QString& folder) {
     const int phases = std::min(layout.NumberOfLevels, kMaxLevels);
     if (phase < 0 || phase >= phases) {
-        throw Error(QStringLiteral("Brickyard cannot test phase %1: this image has phases 1 to %2.")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot test phase %1: this image has phases 1 to %2.")
                         .arg(phase + 1)
                         .arg(phases));
     }
     const std::int32_t from = layout.LevelOffsets[static_cast<std::size_t>(phase)];
     const std::int32_t to = layout.LevelOffsets[0];
     if (!PhaseInImage(image, from) || !PhaseInImage(image, to)) {
-        throw Error(QStringLiteral("Brickyard cannot test phase %1: the phase lies outside the "
-                                   "image.")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot test phase %1: the phase lies outside the "
+                        "image.")
                         .arg(phase + 1));
     }
     ByteArray copy = image;
     std::copy_n(image.begin() + from, kLevelBytes, copy.begin() + to);
 
     if (!QDir().mkpath(folder)) {
-        throw Error(QStringLiteral("Cannot create folder %1").arg(DisplayPath(folder)));
+        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create folder %1")
+                        .arg(DisplayPath(folder)));
     }
     // A new name each time: an emulator still running on an earlier copy
     // keeps its file.
@@ -56,15 +62,15 @@ QString WriteTestCopy(const ByteArray& image, const RomLayout& layout, int phase
         QDir(folder).filePath(kCopyPrefix + QStringLiteral("XXXXXX") + kCopySuffix));
     file.setAutoRemove(false);
     if (!file.open()) {
-        throw Error(QStringLiteral("Cannot create file %1")
+        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create file %1")
                         .arg(DisplayPath(QDir(folder).filePath(kCopyPrefix + kCopySuffix))));
     }
     const auto size = static_cast<qint64>(copy.size());
     if (file.write(reinterpret_cast<const char*>(copy.data()), size) != size || !file.flush()) {
         const QString reason = file.errorString();
         file.remove();
-        throw Error(
-            QStringLiteral("Cannot write file %1: %2").arg(DisplayPath(file.fileName()), reason));
+        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot write file %1: %2")
+                        .arg(DisplayPath(file.fileName()), reason));
     }
     file.close();
     return file.fileName();

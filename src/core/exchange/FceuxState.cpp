@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <zlib.h>
@@ -27,7 +28,9 @@ std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes, std::size_t at
 }
 
 [[noreturn]] void Refuse(const QString& reason) {
-    throw Error(QStringLiteral("Brickyard cannot read this FCEUX save state: %1").arg(reason));
+    throw Error(QCoreApplication::translate("brickyard::Errors",
+                                            "Brickyard cannot read this FCEUX save state: %1")
+                    .arg(reason));
 }
 
 ByteArray Body(std::span<const std::uint8_t> file) {

@@ -1,5 +1,6 @@
 #include "core/exchange/LevelDataFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/Error.h"
@@ -47,7 +48,8 @@ LevelData DecodeLevelData(std::span<const std::uint8_t> file) {
 
 LevelData ReadLevelFile(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        throw Error(QStringLiteral("The file specified does not exist"));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors", "The file specified does not exist"));
     }
     return DecodeLevelData(ReadWholeFile(path, kMaxLevelDataFileBytes));
 }

@@ -1,5 +1,6 @@
 #include "core/exchange/LevelPack.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,7 +18,8 @@ QString LevelPackFileName(int phase) {
 
 void WriteLevelPack(const QString& folder, const LevelPack& pack) {
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        throw Error(QStringLiteral("Cannot create folder %1").arg(DisplayPath(folder)));
+        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create folder %1")
+                        .arg(DisplayPath(folder)));
     }
     const QDir dir(folder);
     for (const auto& [phase, bytes] : pack) {
@@ -28,7 +30,9 @@ void WriteLevelPack(const QString& folder, const LevelPack& pack) {
 LevelPack ReadLevelPack(const QString& folder) {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.isDir()) {
-        throw Error(QStringLiteral("The folder %1 does not exist.").arg(DisplayPath(folder)));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors", "The folder %1 does not exist.")
+                .arg(DisplayPath(folder)));
     }
     static const QRegularExpression name(QStringLiteral(R"(^phase-(\d{3})\.wcd$)"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -43,27 +47,31 @@ LevelPack ReadLevelPack(const QString& folder) {
         }
         const int number = match.captured(1).toInt();
         if (number < 1 || number > kMaxLevels) {
-            throw Error(QStringLiteral("%1 names phase %2; phases are numbered 1 to %3.")
+            throw Error(QCoreApplication::translate(
+                            "brickyard::Errors", "%1 names phase %2; phases are numbered 1 to %3.")
                             .arg(entry)
                             .arg(number)
                             .arg(kMaxLevels));
         }
         if (pack.contains(number - 1)) {
-            throw Error(QStringLiteral("Phase %1 has more than one file in %2.")
+            throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                    "Phase %1 has more than one file in %2.")
                             .arg(number)
                             .arg(DisplayPath(folder)));
         }
         const QString path = dir.filePath(entry);
         const LevelData level = ReadLevelFile(path);
         if (level.verdict != LevelData::Verdict::Accepted) {
-            throw Error(QStringLiteral("%1 is not a level data file: %2")
-                            .arg(DisplayPath(path), kInvalidLevelDataHeaderMessage));
+            throw Error(
+                QCoreApplication::translate("brickyard::Errors", "%1 is not a level data file: %2")
+                    .arg(DisplayPath(path), kInvalidLevelDataHeaderMessage));
         }
         pack.emplace(number - 1, level.bytes);
     }
     if (pack.empty()) {
-        throw Error(QStringLiteral("The folder %1 holds no phase files (phase-001.wcd to "
-                                   "phase-%2.wcd).")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors", "The folder %1 holds no phase files (phase-001.wcd to "
+                                             "phase-%2.wcd).")
                         .arg(DisplayPath(folder))
                         .arg(kMaxLevels, 3, 10, QLatin1Char('0')));
     }
@@ -77,13 +85,15 @@ LevelPack PlaceLevelPack(const LevelPack& pack, int first, int phaseCount) {
     const int shift = first - pack.begin()->first;
     const int last = pack.rbegin()->first + shift;
     if (first < 0 || last >= phaseCount) {
-        throw Error(QStringLiteral("The pack holds phases %1 to %2; put at phase %3 it would "
-                                   "reach phase %4, but the image has phases 1 to %5.")
-                        .arg(pack.begin()->first + 1)
-                        .arg(pack.rbegin()->first + 1)
-                        .arg(first + 1)
-                        .arg(last + 1)
-                        .arg(phaseCount));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors",
+                                        "The pack holds phases %1 to %2; put at phase %3 it would "
+                                        "reach phase %4, but the image has phases 1 to %5.")
+                .arg(pack.begin()->first + 1)
+                .arg(pack.rbegin()->first + 1)
+                .arg(first + 1)
+                .arg(last + 1)
+                .arg(phaseCount));
     }
     LevelPack placed;
     for (const auto& [phase, bytes] : pack) {

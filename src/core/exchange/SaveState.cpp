@@ -7,6 +7,8 @@
 #include "core/FileLimits.h"
 #include "core/exchange/FceuxState.h"
 
+#include <QCoreApplication>
+
 namespace brickyard {
 
 ByteArray LoadSaveState(const QString& fileName) {
@@ -20,9 +22,11 @@ ByteArray LoadSaveState(const QString& fileName) {
 
 LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
     if (level < 0 || level >= kDesignerLevels) {
-        throw Error(QStringLiteral("Brickyard needs a designer level to export: choose one of "
-                                   "Designer Level 1 to Designer Level %1.")
-                        .arg(kDesignerLevels));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors",
+                                        "Brickyard needs a designer level to export: choose one of "
+                                        "Designer Level 1 to Designer Level %1.")
+                .arg(kDesignerLevels));
     }
     const auto index = static_cast<std::size_t>(level);
     LevelBytes bytes{};
@@ -34,8 +38,10 @@ LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
     const auto offset = static_cast<std::size_t>(DesignerLevelOffsets[index]);
     const std::size_t needed = offset + kLevelBytes;
     if (saveState.size() < needed) {
-        throw Error(QStringLiteral("Brickyard cannot export Designer Level %1: the level needs a "
-                                   "save state of at least %2 bytes, and this one has %3 bytes.")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot export Designer Level %1: the level needs a "
+                        "save state of at least %2 bytes, and this one has %3 bytes.")
                         .arg(level + 1)
                         .arg(needed)
                         .arg(saveState.size()));

@@ -2,6 +2,8 @@
 
 #include "core/Error.h"
 
+#include <QCoreApplication>
+
 namespace brickyard {
 namespace {
 
@@ -10,7 +12,9 @@ constexpr std::uint8_t kTransparentColourIndex = 0x0F;
 
 void checkRange(std::span<const std::uint8_t> rom, std::int64_t first, std::int64_t count) {
     if (first < 0 || first + count > static_cast<std::int64_t>(rom.size())) {
-        throw Error(QStringLiteral("Read outside the ROM image at offset %1").arg(first));
+        throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                "Read outside the ROM image at offset %1")
+                        .arg(first));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/graphics/PngFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include "core/Error.h"
 #include "core/FileIO.h"
@@ -14,7 +15,8 @@ ByteArray EncodePng(const QImage& picture, int scale) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        throw Error(QStringLiteral("Cannot encode the picture as PNG"));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors", "Cannot encode the picture as PNG"));
     }
     return ByteArray(png.begin(), png.end());
 }

@@ -52,7 +52,8 @@ public:
         : bytes_(bytes), fileName_(fileName) {}
 
     [[noreturn]] void refuse(const QString& why) const {
-        throw Error(QStringLiteral("%1 is not recovery data of this Brickyard: %2")
+        throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                "%1 is not recovery data of this Brickyard: %2")
                         .arg(DisplayPath(fileName_), why));
     }
 
@@ -185,12 +186,14 @@ RecoveryFile::~RecoveryFile() = default;
 void RecoveryFile::write(const RecoveryData& data) {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw Error(QStringLiteral("Cannot create folder %1").arg(DisplayPath(folder)));
+        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create folder %1")
+                        .arg(DisplayPath(folder)));
     }
     if (!lock_) {
         auto lock = MakeLock(path_);
         if (!lock->tryLock(0)) {
-            throw Error(QStringLiteral("Cannot lock %1").arg(DisplayPath(path_ + kLockSuffix)));
+            throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot lock %1")
+                            .arg(DisplayPath(path_ + kLockSuffix)));
         }
         lock_ = std::move(lock);
     }

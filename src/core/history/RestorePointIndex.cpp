@@ -1,6 +1,7 @@
 #include "core/history/RestorePointIndex.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "core/Error.h"
@@ -36,8 +37,10 @@ public:
     explicit Decoder(const QString& fileName) : fileName_(fileName) {}
 
     [[noreturn]] void refuse(const QString& why) const {
-        throw Error(QStringLiteral("%1 is not a restore point index of this Brickyard: %2")
-                        .arg(DisplayPath(fileName_), why));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors",
+                                        "%1 is not a restore point index of this Brickyard: %2")
+                .arg(DisplayPath(fileName_), why));
     }
 
     qint64 number(const QByteArray& text, qint64 low, qint64 high, const char* what) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,8 @@ void WriteNewStoreFile(const QString& path, std::span<const std::uint8_t> bytes)
         const QString reason = file.errorString();
         file.close();
         QFile::remove(path);
-        throw Error(QStringLiteral("cannot write %1: %2").arg(DisplayPath(path), reason));
+        throw Error(QCoreApplication::translate("brickyard::Errors", "cannot write %1: %2")
+                        .arg(DisplayPath(path), reason));
     }
 }
 
@@ -52,7 +54,8 @@ void WriteStoreFile(const QString& path, std::span<const std::uint8_t> bytes) {
         const QString reason = file.errorString();
         file.close();
         QFile::remove(temporary);
-        throw Error(QStringLiteral("cannot write %1: %2").arg(DisplayPath(path), reason));
+        throw Error(QCoreApplication::translate("brickyard::Errors", "cannot write %1: %2")
+                        .arg(DisplayPath(path), reason));
     }
     file.close();
     std::error_code error;
@@ -60,7 +63,7 @@ void WriteStoreFile(const QString& path, std::span<const std::uint8_t> bytes) {
                             QFile::encodeName(path).toStdString(), error);
     if (error) {
         QFile::remove(temporary);
-        throw Error(QStringLiteral("cannot write %1: %2")
+        throw Error(QCoreApplication::translate("brickyard::Errors", "cannot write %1: %2")
                         .arg(DisplayPath(path), QString::fromLocal8Bit(error.message())));
     }
 }
@@ -163,9 +166,11 @@ RestorePointIndex RestorePointStore::index(const QStringList& files) const {
             RestorePointIndex index =
                 DecodeRestorePointIndex(ReadWholeFile(path, kMaxRestorePointIndexBytes), path);
             if (index.imagePath != imagePath_) {
-                throw Error(QStringLiteral("The restore points in %1 belong to %2, not to %3.")
-                                .arg(DisplayPath(folder_), DisplayPath(index.imagePath),
-                                     DisplayPath(imagePath_)));
+                throw Error(
+                    QCoreApplication::translate("brickyard::Errors",
+                                                "The restore points in %1 belong to %2, not to %3.")
+                        .arg(DisplayPath(folder_), DisplayPath(index.imagePath),
+                             DisplayPath(imagePath_)));
             }
             return index;
         } catch (const Error& error) {
@@ -204,9 +209,11 @@ ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
     } catch (const Error&) {
         // Told below.
     }
-    throw Error(QStringLiteral("The restore points of %1 are unavailable: the image has changed "
-                               "since Brickyard last wrote it, and the copy of what it wrote (%2) "
-                               "is missing or damaged.")
+    throw Error(QCoreApplication::translate(
+                    "brickyard::Errors",
+                    "The restore points of %1 are unavailable: the image has changed "
+                    "since Brickyard last wrote it, and the copy of what it wrote (%2) "
+                    "is missing or damaged.")
                     .arg(DisplayPath(imagePath_), DisplayPath(basePath())));
 }
 
@@ -234,7 +241,8 @@ void RestorePointStore::keepTip(RestorePointIndex& index, std::span<const std::u
 RestorePointStore::Versions RestorePointStore::versions(int number) const {
     const RestorePointIndex points = index();
     if (number < 1 || number > points.points.size()) {
-        throw Error(QStringLiteral("%1 has %2 restore points; there is no point %3.")
+        throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                "%1 has %2 restore points; there is no point %3.")
                         .arg(DisplayPath(imagePath_))
                         .arg(points.points.size())
                         .arg(number));
@@ -244,7 +252,8 @@ RestorePointStore::Versions RestorePointStore::versions(int number) const {
     for (int k = 1; k <= number; ++k) {
         const RestorePoint& point = points.points[k - 1];
         const auto unavailable = [&](const QString& why) {
-            return Error(QStringLiteral("Restore point %1 of %2 is unavailable: %3")
+            return Error(QCoreApplication::translate("brickyard::Errors",
+                                                     "Restore point %1 of %2 is unavailable: %3")
                              .arg(number)
                              .arg(DisplayPath(imagePath_), why));
         };
@@ -263,7 +272,8 @@ RestorePointStore::Versions RestorePointStore::versions(int number) const {
             const ByteArray patch = ReadWholeFile(path, kMaxPointFileBytes);
             ByteArray before = ApplyBpsPatch(versions.before, patch);
             if (ContentIdOf(before) != point.before) {
-                throw Error(QStringLiteral("it makes other bytes than the index records."));
+                throw Error(QCoreApplication::translate(
+                    "brickyard::Errors", "it makes other bytes than the index records."));
             }
             versions.after = std::move(versions.before);
             versions.before = std::move(before);
@@ -282,7 +292,8 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         return;
     }
     const auto fail = [this](const QString& reason) {
-        return Error(QStringLiteral("Cannot record a restore point for %1: %2")
+        return Error(QCoreApplication::translate("brickyard::Errors",
+                                                 "Cannot record a restore point for %1: %2")
                          .arg(DisplayPath(imagePath_), reason));
     };
     if (!QDir().mkpath(folder_)) {

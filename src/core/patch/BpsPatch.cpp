@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "core/Error.h"
@@ -252,7 +253,9 @@ private:
 };
 
 [[noreturn]] void Refuse(const QString& reason) {
-    throw Error(QStringLiteral("Brickyard cannot apply this BPS patch: %1").arg(reason));
+    throw Error(QCoreApplication::translate("brickyard::Errors",
+                                            "Brickyard cannot apply this BPS patch: %1")
+                    .arg(reason));
 }
 
 // Reads the patch's numbers and bytes up to the footer.
@@ -323,8 +326,10 @@ ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
     for (const auto& [size, which] :
          {std::pair{source.size(), "original"}, std::pair{target.size(), "modified"}}) {
         if (size > kBpsMaxFileBytes) {
-            throw Error(QStringLiteral("Brickyard cannot make a patch of files over 64 MiB, and "
-                                       "the %1 file has %2 bytes.")
+            throw Error(QCoreApplication::translate(
+                            "brickyard::Errors",
+                            "Brickyard cannot make a patch of files over 64 MiB, and "
+                            "the %1 file has %2 bytes.")
                             .arg(QLatin1String(which))
                             .arg(size));
         }
@@ -378,8 +383,9 @@ ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
                                 std::span<const std::uint8_t> target, std::uint32_t sourceCrc,
                                 std::uint32_t targetCrc) {
     if (source.size() != target.size() || source.size() > kBpsMaxFileBytes) {
-        throw Error(QStringLiteral("Brickyard can make an aligned patch only of two files of one "
-                                   "size up to 64 MiB."));
+        throw Error(QCoreApplication::translate(
+            "brickyard::Errors", "Brickyard can make an aligned patch only of two files of one "
+                                 "size up to 64 MiB."));
     }
     // Equal bytes shorter than this stay inside the literal run around them:
     // a read of the source costs a byte of its own.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "core/Error.h"
@@ -121,14 +122,18 @@ void WriteSpan(IpsWriter& writer, std::span<const std::uint8_t> target, std::siz
 }
 
 [[noreturn]] void Refuse(const QString& reason) {
-    throw Error(QStringLiteral("Brickyard cannot apply this IPS patch: %1").arg(reason));
+    throw Error(QCoreApplication::translate("brickyard::Errors",
+                                            "Brickyard cannot apply this IPS patch: %1")
+                    .arg(reason));
 }
 
 void CheckAddressable(std::size_t size, const char* which) {
     if (size > kIpsMaxFileBytes) {
-        throw Error(QStringLiteral("Brickyard cannot make an IPS patch: IPS reaches only the "
-                                   "first 16 MiB of a file, and the %1 file has %2 bytes. Make a "
-                                   "BPS patch instead.")
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot make an IPS patch: IPS reaches only the "
+                        "first 16 MiB of a file, and the %1 file has %2 bytes. Make a "
+                        "BPS patch instead.")
                         .arg(QLatin1String(which))
                         .arg(size));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/Error.h"
@@ -52,9 +53,11 @@ ByteArray CreatePatch(const QString& patchPath, std::span<const std::uint8_t> so
                       std::span<const std::uint8_t> target) {
     const std::optional<PatchFormat> format = PatchFormatOfName(patchPath);
     if (!format) {
-        throw Error(QStringLiteral("Brickyard makes IPS and BPS patches: name the patch file "
-                                   "*.ips or *.bps, not %1.")
-                        .arg(DisplayPath(patchPath)));
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors",
+                                        "Brickyard makes IPS and BPS patches: name the patch file "
+                                        "*.ips or *.bps, not %1.")
+                .arg(DisplayPath(patchPath)));
     }
     return *format == PatchFormat::Ips ? CreateIpsPatch(source, target)
                                        : CreateBpsPatch(source, target);
@@ -64,8 +67,9 @@ ByteArray ApplyPatch(std::span<const std::uint8_t> source, std::span<const std::
                      const PatchProgress& progress) {
     const std::optional<PatchFormat> format = PatchFormatOf(patch);
     if (!format) {
-        throw Error(QStringLiteral("Brickyard cannot apply this patch: it is neither an IPS patch "
-                                   "(which begins with \"PATCH\") nor a BPS patch (\"BPS1\")."));
+        throw Error(QCoreApplication::translate(
+            "brickyard::Errors", "Brickyard cannot apply this patch: it is neither an IPS patch "
+                                 "(which begins with \"PATCH\") nor a BPS patch (\"BPS1\")."));
     }
     return *format == PatchFormat::Ips ? ApplyIpsPatch(source, patch, progress)
                                        : ApplyBpsPatch(source, patch);

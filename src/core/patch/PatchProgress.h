@@ -5,6 +5,8 @@
 
 #include "core/Error.h"
 
+#include <QCoreApplication>
+
 namespace brickyard {
 
 // Told, every so often while a patch is applied, how many of the patch's
@@ -15,7 +17,9 @@ using PatchProgress = std::function<bool(std::size_t done, std::size_t total)>;
 // Applying was stopped by its progress function; nothing was changed.
 class PatchCancelled : public Error {
 public:
-    PatchCancelled() : Error(QStringLiteral("Applying the patch was cancelled.")) {}
+    PatchCancelled()
+        : Error(QCoreApplication::translate("brickyard::Errors",
+                                            "Applying the patch was cancelled.")) {}
 };
 
 } // namespace brickyard

@@ -6,6 +6,8 @@
 #include "core/FileLimits.h"
 #include "core/IntegerText.h"
 
+#include <QCoreApplication>
+
 namespace brickyard {
 namespace {
 
@@ -17,7 +19,9 @@ public:
         const QString text = ini_.value(section, key).value_or(defaultText.toString());
         const auto value = ParseHexOffset(text);
         if (!value) {
-            throw Error(QStringLiteral("'$%1' is not a valid integer value").arg(text));
+            throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                    "'$%1' is not a valid integer value")
+                            .arg(text));
         }
         return *value;
     }

@@ -1,5 +1,6 @@
 #include "core/settings/ProgramFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -65,7 +66,8 @@ QString EnsureDemoCopy(const QString& dataDir, const QString& documentsFolder) {
     const ByteArray demo = ReadWholeFile(ShippedDemoPath(dataDir), kMaxImageBytes);
     const QString folder = QFileInfo(copy).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw Error(QStringLiteral("Cannot create the folder %1.").arg(DisplayPath(folder)));
+        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create the folder %1.")
+                        .arg(DisplayPath(folder)));
     }
     // Written anew rather than copied: a copy would keep the shipped file's
     // read-only mode.
