@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -149,6 +150,22 @@ TEST_P(LanguagesTest, NothingIsClipped) {
             dialog.reject();
         }));
     }
+}
+
+// A failure the core reports reaches the user in the editor's language, with
+// the file it names.
+TEST_P(LanguagesTest, CoreErrorsAreTranslated) {
+    const QHash<QString, QString> cannotOpen = {
+        {QStringLiteral("de"), QStringLiteral("kann nicht geöffnet werden")},
+        {QStringLiteral("es"), QStringLiteral("No se puede abrir el archivo")},
+        {QStringLiteral("fr"), QStringLiteral("Impossible d'ouvrir le fichier")},
+        {QStringLiteral("ja"), QStringLiteral("を開けません")}};
+    window().openRomFile(programDir.filePath(QStringLiteral("missing.nes")));
+    ASSERT_EQ(prompts.errors.size(), 1);
+    const QString& error = prompts.errors[0];
+    EXPECT_TRUE(error.contains(cannotOpen.value(GetParam()))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("missing.nes"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("Cannot open file"))) << error.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguagesTest, ::testing::ValuesIn(kShipped),
