@@ -355,7 +355,7 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
     <message>
         <source>Brickyard cannot make a patch of files over 64 MiB, and the %1 file has %2 bytes.</source>
-        <translation>Brickyard kann keinen Patch für Dateien über 64 MiB erstellen, und die Datei %1 hat %2 Bytes.</translation>
+        <translation>Brickyard kann keinen Patch für Dateien über 64 MiB erstellen, und die %1 Datei hat %2 Bytes.</translation>
     </message>
     <message>
         <source>Brickyard can make an aligned patch only of two files of one size up to 64 MiB.</source>
@@ -367,7 +367,7 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
     <message>
         <source>Brickyard cannot make an IPS patch: IPS reaches only the first 16 MiB of a file, and the %1 file has %2 bytes. Make a BPS patch instead.</source>
-        <translation>Brickyard kann keinen IPS-Patch erstellen: IPS reicht nur bis zu den ersten 16 MiB einer Datei, und die Datei %1 hat %2 Bytes. Erstellen Sie stattdessen einen BPS-Patch.</translation>
+        <translation>Brickyard kann keinen IPS-Patch erstellen: IPS reicht nur bis zu den ersten 16 MiB einer Datei, und die %1 Datei hat %2 Bytes. Erstellen Sie stattdessen einen BPS-Patch.</translation>
     </message>
     <message>
         <source>Brickyard makes IPS and BPS patches: name the patch file *.ips or *.bps, not %1.</source>
@@ -400,6 +400,14 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>File %1 was left half written when a save was stopped, and cannot be put back: %2</source>
         <translation>Datei %1 blieb halb geschrieben, als ein Speichern abgebrochen wurde, und kann nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>ursprüngliche</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>geänderte</translation>
     </message>
 </context>
 <context>

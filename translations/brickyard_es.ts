@@ -401,6 +401,14 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>File %1 was left half written when a save was stopped, and cannot be put back: %2</source>
         <translation>El archivo %1 quedó a medio escribir al detenerse un guardado, y no se puede restablecer: %2</translation>
     </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>modificado</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

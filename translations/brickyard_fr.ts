@@ -401,6 +401,14 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>File %1 was left half written when a save was stopped, and cannot be put back: %2</source>
         <translation>Le fichier %1 est resté à moitié écrit lors de l&apos;arrêt d&apos;un enregistrement, et ne peut pas être rétabli&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>modifié</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

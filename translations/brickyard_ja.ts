@@ -355,7 +355,7 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     </message>
     <message>
         <source>Brickyard cannot make a patch of files over 64 MiB, and the %1 file has %2 bytes.</source>
-        <translation>64 MiB を超えるファイルのパッチは作成できませんが、%1 ファイルは %2 バイトです。</translation>
+        <translation>64 MiB を超えるファイルのパッチは作成できませんが、%1ファイルは %2 バイトです。</translation>
     </message>
     <message>
         <source>Brickyard can make an aligned patch only of two files of one size up to 64 MiB.</source>
@@ -367,7 +367,7 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     </message>
     <message>
         <source>Brickyard cannot make an IPS patch: IPS reaches only the first 16 MiB of a file, and the %1 file has %2 bytes. Make a BPS patch instead.</source>
-        <translation>IPS パッチを作成できません。IPS はファイルの先頭 16 MiB までしか扱えませんが、%1 ファイルは %2 バイトです。代わりに BPS パッチを作成してください。</translation>
+        <translation>IPS パッチを作成できません。IPS はファイルの先頭 16 MiB までしか扱えませんが、%1ファイルは %2 バイトです。代わりに BPS パッチを作成してください。</translation>
     </message>
     <message>
         <source>Brickyard makes IPS and BPS patches: name the patch file *.ips or *.bps, not %1.</source>
@@ -400,6 +400,14 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>File %1 was left half written when a save was stopped, and cannot be put back: %2</source>
         <translation>ファイル %1 は保存が中断されて書きかけのままになっており、元に戻せません: %2</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>元の</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>変更後の</translation>
     </message>
 </context>
 <context>

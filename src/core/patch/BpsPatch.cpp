@@ -324,13 +324,14 @@ std::size_t MoveRelative(std::size_t relative, std::uint64_t encoded, std::size_
 ByteArray CreateBpsPatch(std::span<const std::uint8_t> source,
                          std::span<const std::uint8_t> target) {
     for (const auto& [size, which] :
-         {std::pair{source.size(), "original"}, std::pair{target.size(), "modified"}}) {
+         {std::pair{source.size(), QT_TRANSLATE_NOOP("brickyard::Errors", "original")},
+          std::pair{target.size(), QT_TRANSLATE_NOOP("brickyard::Errors", "modified")}}) {
         if (size > kBpsMaxFileBytes) {
             throw Error(QCoreApplication::translate(
                             "brickyard::Errors",
                             "Brickyard cannot make a patch of files over 64 MiB, and "
                             "the %1 file has %2 bytes.")
-                            .arg(QLatin1String(which))
+                            .arg(QCoreApplication::translate("brickyard::Errors", which))
                             .arg(size));
         }
     }

@@ -134,7 +134,7 @@ void CheckAddressable(std::size_t size, const char* which) {
                         "Brickyard cannot make an IPS patch: IPS reaches only the "
                         "first 16 MiB of a file, and the %1 file has %2 bytes. Make a "
                         "BPS patch instead.")
-                        .arg(QLatin1String(which))
+                        .arg(QCoreApplication::translate("brickyard::Errors", which))
                         .arg(size));
     }
 }
@@ -143,8 +143,8 @@ void CheckAddressable(std::size_t size, const char* which) {
 
 ByteArray CreateIpsPatch(std::span<const std::uint8_t> source,
                          std::span<const std::uint8_t> target) {
-    CheckAddressable(source.size(), "original");
-    CheckAddressable(target.size(), "modified");
+    CheckAddressable(source.size(), QT_TRANSLATE_NOOP("brickyard::Errors", "original"));
+    CheckAddressable(target.size(), QT_TRANSLATE_NOOP("brickyard::Errors", "modified"));
     // Bytes past the source's end are always written: appliers differ in
     // what they fill a gap with.
     const auto differs = [&](std::size_t i) {
