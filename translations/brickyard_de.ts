@@ -409,6 +409,90 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>modified</source>
         <translation>geänderte</translation>
     </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>Er ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>a number at byte %1 is too large.</source>
+        <translation>Eine Zahl bei Byte %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 copies from outside the %2.</source>
+        <translation>Die Aktion bei Byte %1 kopiert von außerhalb %2.</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;BPS1&quot;.</source>
+        <translation>Er beginnt nicht mit „BPS1“.</translation>
+    </message>
+    <message>
+        <source>it is damaged: its CRC-32 is %1, and it should be %2.</source>
+        <translation>Er ist beschädigt: Seine CRC-32 ist %1, sie sollte %2 sein.</translation>
+    </message>
+    <message>
+        <source>it was made for a file of %1 bytes, and this one has %2 bytes.</source>
+        <translation>Er wurde für eine Datei von %1 Bytes erstellt, und diese hat %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>it was made for another file: that file&apos;s CRC-32 is %1, and this one&apos;s is %2.</source>
+        <translation>Er wurde für eine andere Datei erstellt: Deren CRC-32 ist %1, die dieser Datei %2.</translation>
+    </message>
+    <message>
+        <source>it makes a file of %1 bytes, and Brickyard handles files up to 64 MiB.</source>
+        <translation>Er ergibt eine Datei von %1 Bytes, und Brickyard verarbeitet Dateien bis 64 MiB.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 writes past the end of the %2-byte result.</source>
+        <translation>Die Aktion bei Byte %1 schreibt über das Ende des Ergebnisses von %2 Bytes hinaus.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 reads past the end of the original file.</source>
+        <translation>Die Aktion bei Byte %1 liest über das Ende der Originaldatei hinaus.</translation>
+    </message>
+    <message>
+        <source>original file</source>
+        <translation>der Originaldatei</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 copies from outside the result.</source>
+        <translation>Die Aktion bei Byte %1 kopiert von außerhalb des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>it ends after %1 of the %2 bytes it makes.</source>
+        <translation>Er endet nach %1 der %2 Bytes, die er ergibt.</translation>
+    </message>
+    <message>
+        <source>the result&apos;s CRC-32 is %1, and the patch expects %2.</source>
+        <translation>Die CRC-32 des Ergebnisses ist %1, der Patch erwartet %2.</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;PATCH&quot;.</source>
+        <translation>Er beginnt nicht mit „PATCH“.</translation>
+    </message>
+    <message>
+        <source>it ends before its EOF marker.</source>
+        <translation>Er endet vor seiner EOF-Marke.</translation>
+    </message>
+    <message>
+        <source>it ends inside the record at byte %1.</source>
+        <translation>Er endet im Datensatz bei Byte %1.</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 writes up to offset %2, past the 16 MiB that IPS can reach.</source>
+        <translation>Der Datensatz bei Byte %1 schreibt bis Offset %2, über die 16 MiB hinaus, die IPS erreicht.</translation>
+    </message>
+    <message>
+        <source>it cuts the file to %1 bytes, more than the %2 bytes it patched.</source>
+        <translation>Er kürzt die Datei auf %1 Bytes, mehr als die %2 Bytes, die er gepatcht hat.</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its EOF marker, where only a 3-byte file size may stand.</source>
+        <translation>Auf seine EOF-Marke folgen %1 Bytes, wo nur eine 3 Byte lange Dateigröße stehen darf.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -409,6 +409,90 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>modified</source>
         <translation>modificado</translation>
     </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>está cortado.</translation>
+    </message>
+    <message>
+        <source>a number at byte %1 is too large.</source>
+        <translation>un número en el byte %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 copies from outside the %2.</source>
+        <translation>la acción del byte %1 copia desde fuera %2.</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;BPS1&quot;.</source>
+        <translation>no empieza por «BPS1».</translation>
+    </message>
+    <message>
+        <source>it is damaged: its CRC-32 is %1, and it should be %2.</source>
+        <translation>está dañado: su CRC-32 es %1 y debería ser %2.</translation>
+    </message>
+    <message>
+        <source>it was made for a file of %1 bytes, and this one has %2 bytes.</source>
+        <translation>se hizo para un archivo de %1 bytes, y este tiene %2 bytes.</translation>
+    </message>
+    <message>
+        <source>it was made for another file: that file&apos;s CRC-32 is %1, and this one&apos;s is %2.</source>
+        <translation>se hizo para otro archivo: el CRC-32 de aquel es %1 y el de este es %2.</translation>
+    </message>
+    <message>
+        <source>it makes a file of %1 bytes, and Brickyard handles files up to 64 MiB.</source>
+        <translation>produce un archivo de %1 bytes, y Brickyard maneja archivos de hasta 64 MiB.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 writes past the end of the %2-byte result.</source>
+        <translation>la acción del byte %1 escribe más allá del final del resultado de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 reads past the end of the original file.</source>
+        <translation>la acción del byte %1 lee más allá del final del archivo original.</translation>
+    </message>
+    <message>
+        <source>original file</source>
+        <translation>del archivo original</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>del resultado</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 copies from outside the result.</source>
+        <translation>la acción del byte %1 copia desde fuera del resultado.</translation>
+    </message>
+    <message>
+        <source>it ends after %1 of the %2 bytes it makes.</source>
+        <translation>termina tras %1 de los %2 bytes que produce.</translation>
+    </message>
+    <message>
+        <source>the result&apos;s CRC-32 is %1, and the patch expects %2.</source>
+        <translation>el CRC-32 del resultado es %1 y el parche espera %2.</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;PATCH&quot;.</source>
+        <translation>no empieza por «PATCH».</translation>
+    </message>
+    <message>
+        <source>it ends before its EOF marker.</source>
+        <translation>termina antes de su marca EOF.</translation>
+    </message>
+    <message>
+        <source>it ends inside the record at byte %1.</source>
+        <translation>termina dentro del registro del byte %1.</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 writes up to offset %2, past the 16 MiB that IPS can reach.</source>
+        <translation>el registro del byte %1 escribe hasta la posición %2, más allá de los 16 MiB que alcanza IPS.</translation>
+    </message>
+    <message>
+        <source>it cuts the file to %1 bytes, more than the %2 bytes it patched.</source>
+        <translation>corta el archivo a %1 bytes, más que los %2 bytes que parcheó.</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its EOF marker, where only a 3-byte file size may stand.</source>
+        <translation>tras su marca EOF siguen %1 bytes, donde solo puede haber un tamaño de archivo de 3 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -409,6 +409,90 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>modified</source>
         <translation>modifié</translation>
     </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>il est tronqué.</translation>
+    </message>
+    <message>
+        <source>a number at byte %1 is too large.</source>
+        <translation>un nombre à l&apos;octet %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 copies from outside the %2.</source>
+        <translation>l&apos;action à l&apos;octet %1 copie des octets hors %2.</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;BPS1&quot;.</source>
+        <translation>il ne commence pas par « BPS1 ».</translation>
+    </message>
+    <message>
+        <source>it is damaged: its CRC-32 is %1, and it should be %2.</source>
+        <translation>il est endommagé : son CRC-32 vaut %1, et devrait valoir %2.</translation>
+    </message>
+    <message>
+        <source>it was made for a file of %1 bytes, and this one has %2 bytes.</source>
+        <translation>il a été fait pour un fichier de %1 octets, et celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <source>it was made for another file: that file&apos;s CRC-32 is %1, and this one&apos;s is %2.</source>
+        <translation>il a été fait pour un autre fichier : le CRC-32 de ce fichier-là vaut %1, celui de celui-ci %2.</translation>
+    </message>
+    <message>
+        <source>it makes a file of %1 bytes, and Brickyard handles files up to 64 MiB.</source>
+        <translation>il produit un fichier de %1 octets, et Brickyard traite les fichiers jusqu&apos;à 64 Mio.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 writes past the end of the %2-byte result.</source>
+        <translation>l&apos;action à l&apos;octet %1 écrit au-delà de la fin du résultat de %2 octets.</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 reads past the end of the original file.</source>
+        <translation>l&apos;action à l&apos;octet %1 lit au-delà de la fin du fichier original.</translation>
+    </message>
+    <message>
+        <source>original file</source>
+        <translation>du fichier original</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>du résultat</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 copies from outside the result.</source>
+        <translation>l&apos;action à l&apos;octet %1 copie des octets hors du résultat.</translation>
+    </message>
+    <message>
+        <source>it ends after %1 of the %2 bytes it makes.</source>
+        <translation>il s&apos;arrête après %1 des %2 octets qu&apos;il produit.</translation>
+    </message>
+    <message>
+        <source>the result&apos;s CRC-32 is %1, and the patch expects %2.</source>
+        <translation>le CRC-32 du résultat vaut %1, et le patch attend %2.</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;PATCH&quot;.</source>
+        <translation>il ne commence pas par « PATCH ».</translation>
+    </message>
+    <message>
+        <source>it ends before its EOF marker.</source>
+        <translation>il se termine avant son marqueur EOF.</translation>
+    </message>
+    <message>
+        <source>it ends inside the record at byte %1.</source>
+        <translation>il se termine au milieu de l&apos;enregistrement à l&apos;octet %1.</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 writes up to offset %2, past the 16 MiB that IPS can reach.</source>
+        <translation>l&apos;enregistrement à l&apos;octet %1 écrit jusqu&apos;à la position %2, au-delà des 16 Mio qu&apos;IPS peut atteindre.</translation>
+    </message>
+    <message>
+        <source>it cuts the file to %1 bytes, more than the %2 bytes it patched.</source>
+        <translation>il coupe le fichier à %1 octets, plus que les %2 octets qu&apos;il a patchés.</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its EOF marker, where only a 3-byte file size may stand.</source>
+        <translation>%1 octets suivent son marqueur EOF, où seule une taille de fichier de 3 octets peut figurer.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

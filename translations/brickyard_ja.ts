@@ -409,6 +409,90 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>modified</source>
         <translation>変更後の</translation>
     </message>
+    <message>
+        <source>it is cut short.</source>
+        <translation>途中で切れています。</translation>
+    </message>
+    <message>
+        <source>a number at byte %1 is too large.</source>
+        <translation>バイト %1 の数値が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 copies from outside the %2.</source>
+        <translation>バイト %1 の操作が%2の範囲外からコピーしています。</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;BPS1&quot;.</source>
+        <translation>「BPS1」で始まっていません。</translation>
+    </message>
+    <message>
+        <source>it is damaged: its CRC-32 is %1, and it should be %2.</source>
+        <translation>壊れています。CRC-32 が %1 ですが、%2 のはずです。</translation>
+    </message>
+    <message>
+        <source>it was made for a file of %1 bytes, and this one has %2 bytes.</source>
+        <translation>%1 バイトのファイル用に作られていますが、このファイルは %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>it was made for another file: that file&apos;s CRC-32 is %1, and this one&apos;s is %2.</source>
+        <translation>別のファイル用に作られています。そのファイルの CRC-32 は %1、このファイルは %2 です。</translation>
+    </message>
+    <message>
+        <source>it makes a file of %1 bytes, and Brickyard handles files up to 64 MiB.</source>
+        <translation>%1 バイトのファイルになりますが、扱えるのは 64 MiB までのファイルです。</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 writes past the end of the %2-byte result.</source>
+        <translation>バイト %1 の操作が %2 バイトの結果の末尾を越えて書き込んでいます。</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 reads past the end of the original file.</source>
+        <translation>バイト %1 の操作が元のファイルの末尾を越えて読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>original file</source>
+        <translation>元のファイル</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>the action at byte %1 copies from outside the result.</source>
+        <translation>バイト %1 の操作が結果の範囲外からコピーしています。</translation>
+    </message>
+    <message>
+        <source>it ends after %1 of the %2 bytes it makes.</source>
+        <translation>作るべき %2 バイトのうち %1 バイトで終わっています。</translation>
+    </message>
+    <message>
+        <source>the result&apos;s CRC-32 is %1, and the patch expects %2.</source>
+        <translation>結果の CRC-32 は %1 ですが、パッチが期待するのは %2 です。</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;PATCH&quot;.</source>
+        <translation>「PATCH」で始まっていません。</translation>
+    </message>
+    <message>
+        <source>it ends before its EOF marker.</source>
+        <translation>EOF マーカーの前で終わっています。</translation>
+    </message>
+    <message>
+        <source>it ends inside the record at byte %1.</source>
+        <translation>バイト %1 のレコードの途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 writes up to offset %2, past the 16 MiB that IPS can reach.</source>
+        <translation>バイト %1 のレコードがオフセット %2 まで書き込み、IPS が扱える 16 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>it cuts the file to %1 bytes, more than the %2 bytes it patched.</source>
+        <translation>ファイルを %1 バイトに切り詰めますが、パッチを当てた %2 バイトより大きい値です。</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its EOF marker, where only a 3-byte file size may stand.</source>
+        <translation>EOF マーカーの後に %1 バイトありますが、そこには 3 バイトのファイルサイズしか置けません。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

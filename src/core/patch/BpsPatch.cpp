@@ -273,7 +273,7 @@ public:
         std::uint64_t shift = 1;
         for (;;) {
             if (at_ == end_) {
-                Refuse(QStringLiteral("it is cut short."));
+                Refuse(QCoreApplication::translate("brickyard::Errors", "it is cut short."));
             }
             const std::uint8_t byte = patch_[at_++];
             value += (byte & 0x7Fu) * shift;
@@ -282,7 +282,9 @@ public:
             }
             // Seven bytes reach 2^49, far past any size the patch may name.
             if (shift >= std::uint64_t{1} << 42) {
-                Refuse(QStringLiteral("a number at byte %1 is too large.").arg(at_));
+                Refuse(QCoreApplication::translate("brickyard::Errors",
+                                                   "a number at byte %1 is too large.")
+                           .arg(at_));
             }
             shift <<= 7;
             value += shift;
@@ -291,7 +293,7 @@ public:
 
     std::span<const std::uint8_t> bytes(std::size_t count) {
         if (count > left()) {
-            Refuse(QStringLiteral("it is cut short."));
+            Refuse(QCoreApplication::translate("brickyard::Errors", "it is cut short."));
         }
         const auto bytes = patch_.subspan(at_, count);
         at_ += count;
@@ -311,9 +313,10 @@ std::size_t MoveRelative(std::size_t relative, std::uint64_t encoded, std::size_
     const std::uint64_t distance = encoded >> 1;
     const bool backwards = (encoded & 1) != 0;
     if (backwards ? distance > relative : distance > limit - std::min(limit, relative)) {
-        Refuse(QStringLiteral("the action at byte %1 copies from outside the %2.")
+        Refuse(QCoreApplication::translate("brickyard::Errors",
+                                           "the action at byte %1 copies from outside the %2.")
                    .arg(action)
-                   .arg(QLatin1String(what)));
+                   .arg(QCoreApplication::translate("brickyard::Errors", what)));
     }
     return backwards ? relative - static_cast<std::size_t>(distance)
                      : relative + static_cast<std::size_t>(distance);
@@ -432,16 +435,18 @@ ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
 
 ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch) {
     if (patch.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), patch.begin())) {
-        Refuse(QStringLiteral("it does not begin with \"BPS1\"."));
+        Refuse(
+            QCoreApplication::translate("brickyard::Errors", "it does not begin with \"BPS1\"."));
     }
     // The magic, three one-byte sizes and the three checksums.
     if (patch.size() < kMagic.size() + 3 + kFooterBytes) {
-        Refuse(QStringLiteral("it is cut short."));
+        Refuse(QCoreApplication::translate("brickyard::Errors", "it is cut short."));
     }
     const std::size_t footer = patch.size() - kFooterBytes;
     const std::uint32_t patchCrc = Crc32(patch.first(patch.size() - 4));
     if (patchCrc != LittleEndian32(patch, footer + 8)) {
-        Refuse(QStringLiteral("it is damaged: its CRC-32 is %1, and it should be %2.")
+        Refuse(QCoreApplication::translate("brickyard::Errors",
+                                           "it is damaged: its CRC-32 is %1, and it should be %2.")
                    .arg(Hex32(patchCrc), Hex32(LittleEndian32(patch, footer + 8))));
     }
 
@@ -450,23 +455,29 @@ ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const st
     const std::uint64_t targetSize = reader.number();
     const std::uint64_t metadataSize = reader.number();
     if (metadataSize > reader.left()) {
-        Refuse(QStringLiteral("it is cut short."));
+        Refuse(QCoreApplication::translate("brickyard::Errors", "it is cut short."));
     }
     reader.bytes(static_cast<std::size_t>(metadataSize));
     if (sourceSize != source.size()) {
-        Refuse(QStringLiteral("it was made for a file of %1 bytes, and this one has %2 bytes.")
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors",
+                   "it was made for a file of %1 bytes, and this one has %2 bytes.")
                    .arg(sourceSize)
                    .arg(source.size()));
     }
     const std::uint32_t sourceCrc = Crc32(source);
     if (sourceCrc != LittleEndian32(patch, footer)) {
-        Refuse(QStringLiteral("it was made for another file: that file's CRC-32 is %1, and this "
-                              "one's is %2.")
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors",
+                   "it was made for another file: that file's CRC-32 is %1, and this "
+                   "one's is %2.")
                    .arg(Hex32(LittleEndian32(patch, footer)), Hex32(sourceCrc)));
     }
     if (targetSize > kBpsMaxFileBytes) {
-        Refuse(QStringLiteral("it makes a file of %1 bytes, and Brickyard handles files up to "
-                              "64 MiB.")
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors",
+                   "it makes a file of %1 bytes, and Brickyard handles files up to "
+                   "64 MiB.")
                    .arg(targetSize));
     }
 
@@ -478,8 +489,10 @@ ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const st
         const std::uint64_t command = reader.number();
         const std::uint64_t length = (command >> 2) + 1;
         if (length > targetSize - target.size()) {
-            Refuse(QStringLiteral("the action at byte %1 writes past the end of the %2-byte "
-                                  "result.")
+            Refuse(QCoreApplication::translate(
+                       "brickyard::Errors",
+                       "the action at byte %1 writes past the end of the %2-byte "
+                       "result.")
                        .arg(action)
                        .arg(targetSize));
         }
@@ -488,8 +501,10 @@ ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const st
         case SourceRead: {
             const std::size_t from = target.size();
             if (count > source.size() - std::min(source.size(), from)) {
-                Refuse(QStringLiteral("the action at byte %1 reads past the end of the original "
-                                      "file.")
+                Refuse(QCoreApplication::translate(
+                           "brickyard::Errors",
+                           "the action at byte %1 reads past the end of the original "
+                           "file.")
                            .arg(action));
             }
             target.insert(target.end(), source.begin() + static_cast<std::ptrdiff_t>(from),
@@ -502,11 +517,14 @@ ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const st
             break;
         }
         case SourceCopy: {
-            const std::size_t from = MoveRelative(sourceRelative, reader.number(), source.size(),
-                                                  action, "original file");
+            const std::size_t from =
+                MoveRelative(sourceRelative, reader.number(), source.size(), action,
+                             QT_TRANSLATE_NOOP("brickyard::Errors", "original file"));
             if (count > source.size() - from) {
-                Refuse(QStringLiteral("the action at byte %1 reads past the end of the original "
-                                      "file.")
+                Refuse(QCoreApplication::translate(
+                           "brickyard::Errors",
+                           "the action at byte %1 reads past the end of the original "
+                           "file.")
                            .arg(action));
             }
             target.insert(target.end(), source.begin() + static_cast<std::ptrdiff_t>(from),
@@ -518,9 +536,12 @@ ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const st
             // Only bytes already written may be copied; a copy that overlaps
             // its own output repeats them.
             const std::size_t from =
-                MoveRelative(targetRelative, reader.number(), target.size(), action, "result");
+                MoveRelative(targetRelative, reader.number(), target.size(), action,
+                             QT_TRANSLATE_NOOP("brickyard::Errors", "result"));
             if (from >= target.size()) {
-                Refuse(QStringLiteral("the action at byte %1 copies from outside the result.")
+                Refuse(QCoreApplication::translate(
+                           "brickyard::Errors",
+                           "the action at byte %1 copies from outside the result.")
                            .arg(action));
             }
             for (std::size_t k = 0; k < count; ++k) {
@@ -533,13 +554,15 @@ ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const st
         }
     }
     if (target.size() != targetSize) {
-        Refuse(QStringLiteral("it ends after %1 of the %2 bytes it makes.")
+        Refuse(QCoreApplication::translate("brickyard::Errors",
+                                           "it ends after %1 of the %2 bytes it makes.")
                    .arg(target.size())
                    .arg(targetSize));
     }
     const std::uint32_t targetCrc = Crc32(target);
     if (targetCrc != LittleEndian32(patch, footer + 4)) {
-        Refuse(QStringLiteral("the result's CRC-32 is %1, and the patch expects %2.")
+        Refuse(QCoreApplication::translate("brickyard::Errors",
+                                           "the result's CRC-32 is %1, and the patch expects %2.")
                    .arg(Hex32(targetCrc), Hex32(LittleEndian32(patch, footer + 4))));
     }
     return target;

@@ -181,7 +181,8 @@ ByteArray CreateIpsPatch(std::span<const std::uint8_t> source,
 ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch,
                         const PatchProgress& progress) {
     if (patch.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), patch.begin())) {
-        Refuse(QStringLiteral("it does not begin with \"PATCH\"."));
+        Refuse(
+            QCoreApplication::translate("brickyard::Errors", "it does not begin with \"PATCH\"."));
     }
     ByteArray result(source.begin(), source.end());
     std::size_t at = kMagic.size();
@@ -194,7 +195,8 @@ ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const st
             }
         }
         if (patch.size() - at < kEndMarker.size()) {
-            Refuse(QStringLiteral("it ends before its EOF marker."));
+            Refuse(
+                QCoreApplication::translate("brickyard::Errors", "it ends before its EOF marker."));
         }
         if (std::equal(kEndMarker.begin(), kEndMarker.end(),
                        patch.begin() + static_cast<std::ptrdiff_t>(at))) {
@@ -203,7 +205,9 @@ ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const st
         }
         const std::size_t record = at;
         if (patch.size() - at < kRecordHeaderBytes) {
-            Refuse(QStringLiteral("it ends inside the record at byte %1.").arg(record));
+            Refuse(QCoreApplication::translate("brickyard::Errors",
+                                               "it ends inside the record at byte %1.")
+                       .arg(record));
         }
         const std::size_t offset = BigEndian(patch, at, 3);
         std::size_t count = BigEndian(patch, at + 3, 2);
@@ -211,15 +215,21 @@ ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const st
         const bool isRun = count == 0;
         if (isRun) {
             if (patch.size() - at < 3) {
-                Refuse(QStringLiteral("it ends inside the record at byte %1.").arg(record));
+                Refuse(QCoreApplication::translate("brickyard::Errors",
+                                                   "it ends inside the record at byte %1.")
+                           .arg(record));
             }
             count = BigEndian(patch, at, 2);
         } else if (patch.size() - at < count) {
-            Refuse(QStringLiteral("it ends inside the record at byte %1.").arg(record));
+            Refuse(QCoreApplication::translate("brickyard::Errors",
+                                               "it ends inside the record at byte %1.")
+                       .arg(record));
         }
         if (offset + count > kIpsMaxFileBytes) {
-            Refuse(QStringLiteral("the record at byte %1 writes up to offset %2, past the 16 MiB "
-                                  "that IPS can reach.")
+            Refuse(QCoreApplication::translate(
+                       "brickyard::Errors",
+                       "the record at byte %1 writes up to offset %2, past the 16 MiB "
+                       "that IPS can reach.")
                        .arg(record)
                        .arg(offset + count));
         }
@@ -243,15 +253,19 @@ ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const st
     if (rest == kTruncationBytes) {
         const std::size_t size = BigEndian(patch, at, kTruncationBytes);
         if (size > result.size()) {
-            Refuse(QStringLiteral("it cuts the file to %1 bytes, more than the %2 bytes it "
-                                  "patched.")
+            Refuse(QCoreApplication::translate(
+                       "brickyard::Errors",
+                       "it cuts the file to %1 bytes, more than the %2 bytes it "
+                       "patched.")
                        .arg(size)
                        .arg(result.size()));
         }
         result.resize(size);
     } else if (rest != 0) {
-        Refuse(QStringLiteral("%1 bytes follow its EOF marker, where only a 3-byte file size may "
-                              "stand.")
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors",
+                   "%1 bytes follow its EOF marker, where only a 3-byte file size may "
+                   "stand.")
                    .arg(rest));
     }
     if (progress && !progress(patch.size(), patch.size())) {
