@@ -493,6 +493,58 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>%1 bytes follow its EOF marker, where only a 3-byte file size may stand.</source>
         <translation>Auf seine EOF-Marke folgen %1 Bytes, wo nur eine 3 Byte lange Dateigröße stehen darf.</translation>
     </message>
+    <message>
+        <source>its 16-byte header is cut short at %1 bytes.</source>
+        <translation>Sein 16-Byte-Header ist nach %1 Bytes abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, more than any save state holds.</source>
+        <translation>Sein Header nennt eine Größe von %1 Bytes, mehr als ein Speicherstand enthält.</translation>
+    </message>
+    <message>
+        <source>its header says %1 bytes follow it, and %2 do.</source>
+        <translation>Sein Header sagt, dass %1 Bytes folgen, und es folgen %2.</translation>
+    </message>
+    <message>
+        <source>its header says %1 compressed bytes follow it, and %2 do.</source>
+        <translation>Sein Header sagt, dass %1 komprimierte Bytes folgen, und es folgen %2.</translation>
+    </message>
+    <message>
+        <source>its compressed contents are damaged (zlib: %1).</source>
+        <translation>Sein komprimierter Inhalt ist beschädigt (zlib: %1).</translation>
+    </message>
+    <message>
+        <source>its contents inflate to more than the %1 bytes its header says.</source>
+        <translation>Sein Inhalt entpackt sich zu mehr als den %1 Bytes, die sein Header nennt.</translation>
+    </message>
+    <message>
+        <source>its contents inflate to %1 bytes, and its header says %2.</source>
+        <translation>Sein Inhalt entpackt sich zu %1 Bytes, und sein Header nennt %2.</translation>
+    </message>
+    <message>
+        <source>a chunk header in the CPU section is cut short.</source>
+        <translation>Ein Chunk-Header im CPU-Abschnitt ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the chunk &quot;%1&quot; of %2 bytes runs past the end of the CPU section.</source>
+        <translation>Der Chunk „%1“ von %2 Bytes reicht über das Ende des CPU-Abschnitts hinaus.</translation>
+    </message>
+    <message>
+        <source>the section header at byte %1 of its contents is cut short.</source>
+        <translation>Der Abschnitts-Header bei Byte %1 seines Inhalts ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>section %1 of %2 bytes runs past the end of its contents.</source>
+        <translation>Abschnitt %1 von %2 Bytes reicht über das Ende seines Inhalts hinaus.</translation>
+    </message>
+    <message>
+        <source>it holds no console RAM (no &quot;RAM&quot; chunk in its CPU section).</source>
+        <translation>Er enthält keinen Konsolen-RAM (kein „RAM“-Chunk in seinem CPU-Abschnitt).</translation>
+    </message>
+    <message>
+        <source>its console RAM has %1 bytes instead of %2.</source>
+        <translation>Sein Konsolen-RAM hat %1 Bytes statt %2.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -493,6 +493,58 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>%1 bytes follow its EOF marker, where only a 3-byte file size may stand.</source>
         <translation>tras su marca EOF siguen %1 bytes, donde solo puede haber un tamaño de archivo de 3 bytes.</translation>
     </message>
+    <message>
+        <source>its 16-byte header is cut short at %1 bytes.</source>
+        <translation>su cabecera de 16 bytes está cortada en %1 bytes.</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, more than any save state holds.</source>
+        <translation>su cabecera indica un tamaño de %1 bytes, más de lo que contiene cualquier estado guardado.</translation>
+    </message>
+    <message>
+        <source>its header says %1 bytes follow it, and %2 do.</source>
+        <translation>su cabecera dice que siguen %1 bytes, y siguen %2.</translation>
+    </message>
+    <message>
+        <source>its header says %1 compressed bytes follow it, and %2 do.</source>
+        <translation>su cabecera dice que siguen %1 bytes comprimidos, y siguen %2.</translation>
+    </message>
+    <message>
+        <source>its compressed contents are damaged (zlib: %1).</source>
+        <translation>su contenido comprimido está dañado (zlib: %1).</translation>
+    </message>
+    <message>
+        <source>its contents inflate to more than the %1 bytes its header says.</source>
+        <translation>su contenido se descomprime en más de los %1 bytes que indica su cabecera.</translation>
+    </message>
+    <message>
+        <source>its contents inflate to %1 bytes, and its header says %2.</source>
+        <translation>su contenido se descomprime en %1 bytes, y su cabecera indica %2.</translation>
+    </message>
+    <message>
+        <source>a chunk header in the CPU section is cut short.</source>
+        <translation>una cabecera de bloque de la sección CPU está cortada.</translation>
+    </message>
+    <message>
+        <source>the chunk &quot;%1&quot; of %2 bytes runs past the end of the CPU section.</source>
+        <translation>el bloque «%1» de %2 bytes pasa del final de la sección CPU.</translation>
+    </message>
+    <message>
+        <source>the section header at byte %1 of its contents is cut short.</source>
+        <translation>la cabecera de sección del byte %1 de su contenido está cortada.</translation>
+    </message>
+    <message>
+        <source>section %1 of %2 bytes runs past the end of its contents.</source>
+        <translation>la sección %1 de %2 bytes pasa del final de su contenido.</translation>
+    </message>
+    <message>
+        <source>it holds no console RAM (no &quot;RAM&quot; chunk in its CPU section).</source>
+        <translation>no contiene RAM de la consola (no hay bloque «RAM» en su sección CPU).</translation>
+    </message>
+    <message>
+        <source>its console RAM has %1 bytes instead of %2.</source>
+        <translation>su RAM de la consola tiene %1 bytes en lugar de %2.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

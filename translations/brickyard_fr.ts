@@ -423,11 +423,11 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>it does not begin with &quot;BPS1&quot;.</source>
-        <translation>il ne commence pas par « BPS1 ».</translation>
+        <translation>il ne commence pas par «&#xa0;BPS1&#xa0;».</translation>
     </message>
     <message>
         <source>it is damaged: its CRC-32 is %1, and it should be %2.</source>
-        <translation>il est endommagé : son CRC-32 vaut %1, et devrait valoir %2.</translation>
+        <translation>il est endommagé&#xa0;: son CRC-32 vaut %1, et devrait valoir %2.</translation>
     </message>
     <message>
         <source>it was made for a file of %1 bytes, and this one has %2 bytes.</source>
@@ -435,7 +435,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>it was made for another file: that file&apos;s CRC-32 is %1, and this one&apos;s is %2.</source>
-        <translation>il a été fait pour un autre fichier : le CRC-32 de ce fichier-là vaut %1, celui de celui-ci %2.</translation>
+        <translation>il a été fait pour un autre fichier&#xa0;: le CRC-32 de ce fichier-là vaut %1, celui de celui-ci %2.</translation>
     </message>
     <message>
         <source>it makes a file of %1 bytes, and Brickyard handles files up to 64 MiB.</source>
@@ -471,7 +471,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>it does not begin with &quot;PATCH&quot;.</source>
-        <translation>il ne commence pas par « PATCH ».</translation>
+        <translation>il ne commence pas par «&#xa0;PATCH&#xa0;».</translation>
     </message>
     <message>
         <source>it ends before its EOF marker.</source>
@@ -492,6 +492,58 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>%1 bytes follow its EOF marker, where only a 3-byte file size may stand.</source>
         <translation>%1 octets suivent son marqueur EOF, où seule une taille de fichier de 3 octets peut figurer.</translation>
+    </message>
+    <message>
+        <source>its 16-byte header is cut short at %1 bytes.</source>
+        <translation>son en-tête de 16 octets est tronqué à %1 octets.</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, more than any save state holds.</source>
+        <translation>son en-tête indique une taille de %1 octets, plus que ne contient aucune sauvegarde d&apos;état.</translation>
+    </message>
+    <message>
+        <source>its header says %1 bytes follow it, and %2 do.</source>
+        <translation>son en-tête annonce %1 octets à la suite, et il y en a %2.</translation>
+    </message>
+    <message>
+        <source>its header says %1 compressed bytes follow it, and %2 do.</source>
+        <translation>son en-tête annonce %1 octets compressés à la suite, et il y en a %2.</translation>
+    </message>
+    <message>
+        <source>its compressed contents are damaged (zlib: %1).</source>
+        <translation>son contenu compressé est endommagé (zlib : %1).</translation>
+    </message>
+    <message>
+        <source>its contents inflate to more than the %1 bytes its header says.</source>
+        <translation>son contenu se décompresse en plus des %1 octets qu&apos;indique son en-tête.</translation>
+    </message>
+    <message>
+        <source>its contents inflate to %1 bytes, and its header says %2.</source>
+        <translation>son contenu se décompresse en %1 octets, et son en-tête en indique %2.</translation>
+    </message>
+    <message>
+        <source>a chunk header in the CPU section is cut short.</source>
+        <translation>un en-tête de bloc de la section CPU est tronqué.</translation>
+    </message>
+    <message>
+        <source>the chunk &quot;%1&quot; of %2 bytes runs past the end of the CPU section.</source>
+        <translation>le bloc « %1 » de %2 octets dépasse la fin de la section CPU.</translation>
+    </message>
+    <message>
+        <source>the section header at byte %1 of its contents is cut short.</source>
+        <translation>l&apos;en-tête de section à l&apos;octet %1 de son contenu est tronqué.</translation>
+    </message>
+    <message>
+        <source>section %1 of %2 bytes runs past the end of its contents.</source>
+        <translation>la section %1 de %2 octets dépasse la fin de son contenu.</translation>
+    </message>
+    <message>
+        <source>it holds no console RAM (no &quot;RAM&quot; chunk in its CPU section).</source>
+        <translation>elle ne contient pas de RAM de la console (aucun bloc « RAM » dans sa section CPU).</translation>
+    </message>
+    <message>
+        <source>its console RAM has %1 bytes instead of %2.</source>
+        <translation>sa RAM de la console a %1 octets au lieu de %2.</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,58 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>%1 bytes follow its EOF marker, where only a 3-byte file size may stand.</source>
         <translation>EOF マーカーの後に %1 バイトありますが、そこには 3 バイトのファイルサイズしか置けません。</translation>
     </message>
+    <message>
+        <source>its 16-byte header is cut short at %1 bytes.</source>
+        <translation>16 バイトのヘッダーが %1 バイトで切れています。</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, more than any save state holds.</source>
+        <translation>ヘッダーのサイズは %1 バイトで、どのセーブステートよりも大きい値です。</translation>
+    </message>
+    <message>
+        <source>its header says %1 bytes follow it, and %2 do.</source>
+        <translation>ヘッダーには後に %1 バイト続くとありますが、実際は %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>its header says %1 compressed bytes follow it, and %2 do.</source>
+        <translation>ヘッダーには後に圧縮データが %1 バイト続くとありますが、実際は %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>its compressed contents are damaged (zlib: %1).</source>
+        <translation>圧縮された内容が壊れています (zlib: %1)。</translation>
+    </message>
+    <message>
+        <source>its contents inflate to more than the %1 bytes its header says.</source>
+        <translation>内容を展開すると、ヘッダーにある %1 バイトを超えます。</translation>
+    </message>
+    <message>
+        <source>its contents inflate to %1 bytes, and its header says %2.</source>
+        <translation>内容を展開すると %1 バイトですが、ヘッダーには %2 バイトとあります。</translation>
+    </message>
+    <message>
+        <source>a chunk header in the CPU section is cut short.</source>
+        <translation>CPU セクションのチャンクヘッダーが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>the chunk &quot;%1&quot; of %2 bytes runs past the end of the CPU section.</source>
+        <translation>%2 バイトのチャンク「%1」が CPU セクションの末尾を越えています。</translation>
+    </message>
+    <message>
+        <source>the section header at byte %1 of its contents is cut short.</source>
+        <translation>内容のバイト %1 にあるセクションヘッダーが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>section %1 of %2 bytes runs past the end of its contents.</source>
+        <translation>%2 バイトのセクション %1 が内容の末尾を越えています。</translation>
+    </message>
+    <message>
+        <source>it holds no console RAM (no &quot;RAM&quot; chunk in its CPU section).</source>
+        <translation>本体 RAM がありません (CPU セクションに「RAM」チャンクがありません)。</translation>
+    </message>
+    <message>
+        <source>its console RAM has %1 bytes instead of %2.</source>
+        <translation>本体 RAM が %2 バイトではなく %1 バイトです。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

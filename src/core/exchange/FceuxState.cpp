@@ -35,26 +35,32 @@ std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes, std::size_t at
 
 ByteArray Body(std::span<const std::uint8_t> file) {
     if (file.size() < kFceuxStateHeaderBytes) {
-        Refuse(QStringLiteral("its 16-byte header is cut short at %1 bytes.").arg(file.size()));
+        Refuse(QCoreApplication::translate("brickyard::Errors",
+                                           "its 16-byte header is cut short at %1 bytes.")
+                   .arg(file.size()));
     }
     const std::uint32_t size = LittleEndian32(file, 4);
     const std::uint32_t compressed = LittleEndian32(file, 12);
     const auto rest = file.subspan(kFceuxStateHeaderBytes);
     if (size > kFceuxStateMaxBodyBytes) {
-        Refuse(QStringLiteral("its header gives a size of %1 bytes, more than any save state "
-                              "holds.")
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors",
+                   "its header gives a size of %1 bytes, more than any save state "
+                   "holds.")
                    .arg(size));
     }
     if (compressed == kStored) {
         if (rest.size() != size) {
-            Refuse(QStringLiteral("its header says %1 bytes follow it, and %2 do.")
+            Refuse(QCoreApplication::translate("brickyard::Errors",
+                                               "its header says %1 bytes follow it, and %2 do.")
                        .arg(size)
                        .arg(rest.size()));
         }
         return ByteArray(rest.begin(), rest.end());
     }
     if (rest.size() != compressed) {
-        Refuse(QStringLiteral("its header says %1 compressed bytes follow it, and %2 do.")
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors", "its header says %1 compressed bytes follow it, and %2 do.")
                    .arg(compressed)
                    .arg(rest.size()));
     }
@@ -65,15 +71,19 @@ ByteArray Body(std::span<const std::uint8_t> file) {
     const int result =
         uncompress(body.data(), &length, rest.data(), static_cast<uLong>(rest.size()));
     if (result != Z_OK && result != Z_BUF_ERROR) {
-        Refuse(QStringLiteral("its compressed contents are damaged (zlib: %1).")
+        Refuse(QCoreApplication::translate("brickyard::Errors",
+                                           "its compressed contents are damaged (zlib: %1).")
                    .arg(QString::fromLatin1(zError(result))));
     }
     if (result == Z_BUF_ERROR || length > size) {
-        Refuse(QStringLiteral("its contents inflate to more than the %1 bytes its header says.")
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors",
+                   "its contents inflate to more than the %1 bytes its header says.")
                    .arg(size));
     }
     if (length < size) {
-        Refuse(QStringLiteral("its contents inflate to %1 bytes, and its header says %2.")
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors", "its contents inflate to %1 bytes, and its header says %2.")
                    .arg(length)
                    .arg(size));
     }
@@ -87,14 +97,17 @@ std::optional<std::span<const std::uint8_t>> RamChunk(std::span<const std::uint8
     std::optional<std::span<const std::uint8_t>> ram;
     for (std::size_t at = 0; at < section.size();) {
         if (section.size() - at < kChunkHeaderBytes) {
-            Refuse(QStringLiteral("a chunk header in the CPU section is cut short."));
+            Refuse(QCoreApplication::translate("brickyard::Errors",
+                                               "a chunk header in the CPU section is cut short."));
         }
         const auto name = section.subspan(at, 4);
         const std::uint32_t size = LittleEndian32(section, at + 4);
         at += kChunkHeaderBytes;
         if (size > section.size() - at) {
-            Refuse(QStringLiteral("the chunk \"%1\" of %2 bytes runs past the end of the CPU "
-                                  "section.")
+            Refuse(QCoreApplication::translate(
+                       "brickyard::Errors",
+                       "the chunk \"%1\" of %2 bytes runs past the end of the CPU "
+                       "section.")
                        .arg(QString::fromLatin1(reinterpret_cast<const char*>(name.data()), 4)
                                 .remove(QChar(u'\0')))
                        .arg(size));
@@ -119,14 +132,18 @@ ByteArray FceuxStateRam(std::span<const std::uint8_t> file) {
     std::optional<std::span<const std::uint8_t>> ram;
     for (std::size_t at = 0; at < sections.size();) {
         if (sections.size() - at < kSectionHeaderBytes) {
-            Refuse(QStringLiteral("the section header at byte %1 of its contents is cut short.")
+            Refuse(QCoreApplication::translate(
+                       "brickyard::Errors",
+                       "the section header at byte %1 of its contents is cut short.")
                        .arg(at));
         }
         const std::uint8_t type = sections[at];
         const std::uint32_t size = LittleEndian32(sections, at + 1);
         at += kSectionHeaderBytes;
         if (size > sections.size() - at) {
-            Refuse(QStringLiteral("section %1 of %2 bytes runs past the end of its contents.")
+            Refuse(QCoreApplication::translate(
+                       "brickyard::Errors",
+                       "section %1 of %2 bytes runs past the end of its contents.")
                        .arg(type)
                        .arg(size));
         }
@@ -138,10 +155,12 @@ ByteArray FceuxStateRam(std::span<const std::uint8_t> file) {
         at += size;
     }
     if (!ram) {
-        Refuse(QStringLiteral("it holds no console RAM (no \"RAM\" chunk in its CPU section)."));
+        Refuse(QCoreApplication::translate(
+            "brickyard::Errors", "it holds no console RAM (no \"RAM\" chunk in its CPU section)."));
     }
     if (ram->size() != kNesRamBytes) {
-        Refuse(QStringLiteral("its console RAM has %1 bytes instead of %2.")
+        Refuse(QCoreApplication::translate("brickyard::Errors",
+                                           "its console RAM has %1 bytes instead of %2.")
                    .arg(ram->size())
                    .arg(kNesRamBytes));
     }
