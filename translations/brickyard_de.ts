@@ -545,6 +545,22 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>its console RAM has %1 bytes instead of %2.</source>
         <translation>Sein Konsolen-RAM hat %1 Bytes statt %2.</translation>
     </message>
+    <message>
+        <source>%1 is not a program that can be run.</source>
+        <translation>%1 ist kein Programm, das ausgeführt werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is neither on the PATH nor in /usr/games.</source>
+        <translation>%1 ist weder im PATH noch in /usr/games.</translation>
+    </message>
+    <message>
+        <source>another file has taken its place since it was read</source>
+        <translation>Eine andere Datei hat seit dem Lesen ihren Platz eingenommen</translation>
+    </message>
+    <message>
+        <source>not all of it could be written (is the disk full?)</source>
+        <translation>Es konnte nicht alles geschrieben werden (ist der Datenträger voll?)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -545,6 +545,22 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>its console RAM has %1 bytes instead of %2.</source>
         <translation>su RAM de la consola tiene %1 bytes en lugar de %2.</translation>
     </message>
+    <message>
+        <source>%1 is not a program that can be run.</source>
+        <translation>%1 no es un programa que se pueda ejecutar.</translation>
+    </message>
+    <message>
+        <source>%1 is neither on the PATH nor in /usr/games.</source>
+        <translation>%1 no está ni en el PATH ni en /usr/games.</translation>
+    </message>
+    <message>
+        <source>another file has taken its place since it was read</source>
+        <translation>otro archivo ha ocupado su lugar desde que se leyó</translation>
+    </message>
+    <message>
+        <source>not all of it could be written (is the disk full?)</source>
+        <translation>no se pudo escribir entero (¿está lleno el disco?)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -511,7 +511,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>its compressed contents are damaged (zlib: %1).</source>
-        <translation>son contenu compressé est endommagé (zlib : %1).</translation>
+        <translation>son contenu compressé est endommagé (zlib&#xa0;: %1).</translation>
     </message>
     <message>
         <source>its contents inflate to more than the %1 bytes its header says.</source>
@@ -527,7 +527,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>the chunk &quot;%1&quot; of %2 bytes runs past the end of the CPU section.</source>
-        <translation>le bloc « %1 » de %2 octets dépasse la fin de la section CPU.</translation>
+        <translation>le bloc «&#xa0;%1&#xa0;» de %2 octets dépasse la fin de la section CPU.</translation>
     </message>
     <message>
         <source>the section header at byte %1 of its contents is cut short.</source>
@@ -539,11 +539,27 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>it holds no console RAM (no &quot;RAM&quot; chunk in its CPU section).</source>
-        <translation>elle ne contient pas de RAM de la console (aucun bloc « RAM » dans sa section CPU).</translation>
+        <translation>elle ne contient pas de RAM de la console (aucun bloc «&#xa0;RAM&#xa0;» dans sa section CPU).</translation>
     </message>
     <message>
         <source>its console RAM has %1 bytes instead of %2.</source>
         <translation>sa RAM de la console a %1 octets au lieu de %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program that can be run.</source>
+        <translation>%1 n&apos;est pas un programme exécutable.</translation>
+    </message>
+    <message>
+        <source>%1 is neither on the PATH nor in /usr/games.</source>
+        <translation>%1 ne se trouve ni dans le PATH ni dans /usr/games.</translation>
+    </message>
+    <message>
+        <source>another file has taken its place since it was read</source>
+        <translation>un autre fichier a pris sa place depuis qu&apos;il a été lu</translation>
+    </message>
+    <message>
+        <source>not all of it could be written (is the disk full?)</source>
+        <translation>il n&apos;a pas pu être écrit en entier (le disque est-il plein ?)</translation>
     </message>
 </context>
 <context>

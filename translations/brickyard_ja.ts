@@ -545,6 +545,22 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>its console RAM has %1 bytes instead of %2.</source>
         <translation>本体 RAM が %2 バイトではなく %1 バイトです。</translation>
     </message>
+    <message>
+        <source>%1 is not a program that can be run.</source>
+        <translation>%1 は実行できるプログラムではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is neither on the PATH nor in /usr/games.</source>
+        <translation>%1 は PATH にも /usr/games にもありません。</translation>
+    </message>
+    <message>
+        <source>another file has taken its place since it was read</source>
+        <translation>読み込んだ後に別のファイルに置き換えられています</translation>
+    </message>
+    <message>
+        <source>not all of it could be written (is the disk full?)</source>
+        <translation>すべてを書き込めませんでした (ディスクがいっぱいではありませんか?)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

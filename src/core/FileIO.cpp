@@ -76,7 +76,9 @@ const QByteArray kTemporaryPrefix = QByteArrayLiteral(".brickyard-");
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 Error Replaced(const QString& path) {
-    return CannotWrite(path, QStringLiteral("another file has taken its place since it was read"));
+    return CannotWrite(
+        path, QCoreApplication::translate("brickyard::Errors",
+                                          "another file has taken its place since it was read"));
 }
 
 FileStamp StampFrom(const struct stat& status) {
@@ -482,7 +484,8 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
     if (written != size || !file.flush() || !file.commit()) {
         QString reason = file.errorString();
         if (reason.isEmpty() || reason == QStringLiteral("Unknown error")) {
-            reason = QStringLiteral("not all of it could be written (is the disk full?)");
+            reason = QCoreApplication::translate(
+                "brickyard::Errors", "not all of it could be written (is the disk full?)");
         }
         file.cancelWriting();
         throw CannotWrite(path, reason);
@@ -494,8 +497,9 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
                          const FileStamp& readAs) {
     const std::optional<FileStamp> now = StampOf(path);
     if (now && !now->sameFile(readAs)) {
-        throw CannotWrite(path,
-                          QStringLiteral("another file has taken its place since it was read"));
+        throw CannotWrite(
+            path, QCoreApplication::translate(
+                      "brickyard::Errors", "another file has taken its place since it was read"));
     }
     return WriteWholeFile(path, bytes);
 }

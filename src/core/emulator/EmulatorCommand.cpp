@@ -130,10 +130,13 @@ qint64 LaunchEmulator(const QString& command, const QString& imagePath) {
     const QString name = arguments.takeFirst();
     const QString program = FindProgram(name);
     if (program.isEmpty()) {
-        throw refuse(
-            name.contains(u'/') || name.contains(u'\\')
-                ? QStringLiteral("%1 is not a program that can be run.").arg(name)
-                : QStringLiteral("%1 is neither on the PATH nor in /usr/games.").arg(name));
+        throw refuse(name.contains(u'/') || name.contains(u'\\')
+                         ? QCoreApplication::translate("brickyard::Errors",
+                                                       "%1 is not a program that can be run.")
+                               .arg(name)
+                         : QCoreApplication::translate(
+                               "brickyard::Errors", "%1 is neither on the PATH nor in /usr/games.")
+                               .arg(name));
     }
     QProcess process;
     process.setProgram(program);
