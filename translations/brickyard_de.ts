@@ -561,6 +561,46 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>not all of it could be written (is the disk full?)</source>
         <translation>Es konnte nicht alles geschrieben werden (ist der Datenträger voll?)</translation>
     </message>
+    <message>
+        <source>[General] NumberOfLevels = %1: the editor needs 1 to %2 phases</source>
+        <translation>[General] NumberOfLevels = %1: Der Editor braucht 1 bis %2 Phasen</translation>
+    </message>
+    <message>
+        <source>[Level%1] Offset (phase %2, %3 bytes)</source>
+        <translation>[Level%1] Offset (Phase %2, %3 Bytes)</translation>
+    </message>
+    <message>
+        <source>[Palette] LevelPalette (%1 level palette bytes)</source>
+        <translation>[Palette] LevelPalette (%1 Bytes der Levelpalette)</translation>
+    </message>
+    <message>
+        <source>[General] StartingLives (the starting-lives byte)</source>
+        <translation>[General] StartingLives (das Byte der Startleben)</translation>
+    </message>
+    <message>
+        <source>%1 (tile list of %2 bytes)</source>
+        <translation>%1 (Tile-Liste von %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1 names tile %2 of %3 (%4 bytes)</source>
+        <translation>%1 nennt Tile %2 von %3 (%4 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1: offset %2 is negative</source>
+        <translation>%1: Offset %2 ist negativ</translation>
+    </message>
+    <message>
+        <source>%1: offsets %2..%3 are negative</source>
+        <translation>%1: Offsets %2..%3 sind negativ</translation>
+    </message>
+    <message>
+        <source>%1: offset %2 lies outside the image (%3 bytes)</source>
+        <translation>%1: Offset %2 liegt außerhalb des Abbilds (%3 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1: offsets %2..%3 lie outside the image (%4 bytes)</source>
+        <translation>%1: Offsets %2..%3 liegen außerhalb des Abbilds (%4 Bytes)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

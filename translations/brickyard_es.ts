@@ -561,6 +561,46 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>not all of it could be written (is the disk full?)</source>
         <translation>no se pudo escribir entero (¿está lleno el disco?)</translation>
     </message>
+    <message>
+        <source>[General] NumberOfLevels = %1: the editor needs 1 to %2 phases</source>
+        <translation>[General] NumberOfLevels = %1: el editor necesita de 1 a %2 fases</translation>
+    </message>
+    <message>
+        <source>[Level%1] Offset (phase %2, %3 bytes)</source>
+        <translation>[Level%1] Offset (fase %2, %3 bytes)</translation>
+    </message>
+    <message>
+        <source>[Palette] LevelPalette (%1 level palette bytes)</source>
+        <translation>[Palette] LevelPalette (%1 bytes de paleta de nivel)</translation>
+    </message>
+    <message>
+        <source>[General] StartingLives (the starting-lives byte)</source>
+        <translation>[General] StartingLives (el byte de las vidas iniciales)</translation>
+    </message>
+    <message>
+        <source>%1 (tile list of %2 bytes)</source>
+        <translation>%1 (lista de tiles de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 names tile %2 of %3 (%4 bytes)</source>
+        <translation>%1 indica el tile %2 de %3 (%4 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: offset %2 is negative</source>
+        <translation>%1: el desplazamiento %2 es negativo</translation>
+    </message>
+    <message>
+        <source>%1: offsets %2..%3 are negative</source>
+        <translation>%1: los desplazamientos %2..%3 son negativos</translation>
+    </message>
+    <message>
+        <source>%1: offset %2 lies outside the image (%3 bytes)</source>
+        <translation>%1: el desplazamiento %2 queda fuera de la imagen (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: offsets %2..%3 lie outside the image (%4 bytes)</source>
+        <translation>%1: los desplazamientos %2..%3 quedan fuera de la imagen (%4 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -559,7 +559,47 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>not all of it could be written (is the disk full?)</source>
-        <translation>il n&apos;a pas pu être écrit en entier (le disque est-il plein ?)</translation>
+        <translation>il n&apos;a pas pu être écrit en entier (le disque est-il plein&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>[General] NumberOfLevels = %1: the editor needs 1 to %2 phases</source>
+        <translation>[General] NumberOfLevels = %1 : l&apos;éditeur a besoin de 1 à %2 phases</translation>
+    </message>
+    <message>
+        <source>[Level%1] Offset (phase %2, %3 bytes)</source>
+        <translation>[Level%1] Offset (phase %2, %3 octets)</translation>
+    </message>
+    <message>
+        <source>[Palette] LevelPalette (%1 level palette bytes)</source>
+        <translation>[Palette] LevelPalette (%1 octets de palette de niveau)</translation>
+    </message>
+    <message>
+        <source>[General] StartingLives (the starting-lives byte)</source>
+        <translation>[General] StartingLives (l&apos;octet des vies de départ)</translation>
+    </message>
+    <message>
+        <source>%1 (tile list of %2 bytes)</source>
+        <translation>%1 (liste de tuiles de %2 octets)</translation>
+    </message>
+    <message>
+        <source>%1 names tile %2 of %3 (%4 bytes)</source>
+        <translation>%1 désigne la tuile %2 de %3 (%4 octets)</translation>
+    </message>
+    <message>
+        <source>%1: offset %2 is negative</source>
+        <translation>%1 : la position %2 est négative</translation>
+    </message>
+    <message>
+        <source>%1: offsets %2..%3 are negative</source>
+        <translation>%1 : les positions %2..%3 sont négatives</translation>
+    </message>
+    <message>
+        <source>%1: offset %2 lies outside the image (%3 bytes)</source>
+        <translation>%1 : la position %2 se trouve hors de l&apos;image (%3 octets)</translation>
+    </message>
+    <message>
+        <source>%1: offsets %2..%3 lie outside the image (%4 bytes)</source>
+        <translation>%1 : les positions %2..%3 se trouvent hors de l&apos;image (%4 octets)</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,46 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>not all of it could be written (is the disk full?)</source>
         <translation>すべてを書き込めませんでした (ディスクがいっぱいではありませんか?)</translation>
     </message>
+    <message>
+        <source>[General] NumberOfLevels = %1: the editor needs 1 to %2 phases</source>
+        <translation>[General] NumberOfLevels = %1: エディターには 1 ～ %2 個のフェーズが必要です</translation>
+    </message>
+    <message>
+        <source>[Level%1] Offset (phase %2, %3 bytes)</source>
+        <translation>[Level%1] Offset (フェーズ %2、%3 バイト)</translation>
+    </message>
+    <message>
+        <source>[Palette] LevelPalette (%1 level palette bytes)</source>
+        <translation>[Palette] LevelPalette (レベルパレット %1 バイト)</translation>
+    </message>
+    <message>
+        <source>[General] StartingLives (the starting-lives byte)</source>
+        <translation>[General] StartingLives (初期残機のバイト)</translation>
+    </message>
+    <message>
+        <source>%1 (tile list of %2 bytes)</source>
+        <translation>%1 (%2 バイトのタイル一覧)</translation>
+    </message>
+    <message>
+        <source>%1 names tile %2 of %3 (%4 bytes)</source>
+        <translation>%1 は %3 のタイル %2 (%4 バイト) を指しています</translation>
+    </message>
+    <message>
+        <source>%1: offset %2 is negative</source>
+        <translation>%1: オフセット %2 が負の値です</translation>
+    </message>
+    <message>
+        <source>%1: offsets %2..%3 are negative</source>
+        <translation>%1: オフセット %2..%3 が負の値です</translation>
+    </message>
+    <message>
+        <source>%1: offset %2 lies outside the image (%3 bytes)</source>
+        <translation>%1: オフセット %2 はイメージ (%3 バイト) の範囲外です</translation>
+    </message>
+    <message>
+        <source>%1: offsets %2..%3 lie outside the image (%4 bytes)</source>
+        <translation>%1: オフセット %2..%3 はイメージ (%4 バイト) の範囲外です</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

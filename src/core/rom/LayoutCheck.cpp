@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/rom/BlockSheetPlan.h"
 #include "core/rom/LevelCodec.h"
 
@@ -32,16 +34,29 @@ public:
         if (fits(first, count)) {
             return;
         }
-        const QString range =
-            count == 1 ? QStringLiteral("offset %1").arg(hex(first))
-                       : QStringLiteral("offsets %1..%2").arg(hex(first), hex(first + count - 1));
-        const QString where =
-            first < 0
-                ? (count == 1 ? QStringLiteral("is negative") : QStringLiteral("are negative"))
-                : QStringLiteral("%1 outside the image (%2 bytes)")
-                      .arg(count == 1 ? QStringLiteral("lies") : QStringLiteral("lie"))
-                      .arg(size_);
-        add(QStringLiteral("%1: %2 %3").arg(what(), range, where));
+        // Whole sentences, so that each language words them its own way.
+        const QString entry = what();
+        const QString from = hex(first);
+        const QString to = hex(first + count - 1);
+        if (first < 0) {
+            add(count == 1
+                    ? QCoreApplication::translate("brickyard::Errors", "%1: offset %2 is negative")
+                          .arg(entry, from)
+                    : QCoreApplication::translate("brickyard::Errors",
+                                                  "%1: offsets %2..%3 are negative")
+                          .arg(entry, from, to));
+        } else {
+            add(count == 1
+                    ? QCoreApplication::translate("brickyard::Errors",
+                                                  "%1: offset %2 lies outside the image (%3 bytes)")
+                          .arg(entry, from)
+                          .arg(size_)
+                    : QCoreApplication::translate(
+                          "brickyard::Errors",
+                          "%1: offsets %2..%3 lie outside the image (%4 bytes)")
+                          .arg(entry, from, to)
+                          .arg(size_));
+        }
     }
 
     void add(const QString& problem) {
@@ -66,25 +81,30 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
         const QString written = layout.NumberOfLevelsText.isEmpty()
                                     ? QString::number(layout.NumberOfLevels)
                                     : layout.NumberOfLevelsText;
-        check.add(QStringLiteral("[General] NumberOfLevels = %1: the editor needs 1 to %2 phases")
+        check.add(QCoreApplication::translate(
+                      "brickyard::Errors",
+                      "[General] NumberOfLevels = %1: the editor needs 1 to %2 phases")
                       .arg(written, QString::number(kMaxLevels)));
     }
     const int levels = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
     for (int n = 0; n < levels; ++n) {
         const std::int64_t offset = layout.LevelOffsets[static_cast<std::size_t>(n)];
         check.require(offset, kLevelBytes, [n] {
-            return QStringLiteral("[Level%1] Offset (phase %2, %3 bytes)")
+            return QCoreApplication::translate("brickyard::Errors",
+                                               "[Level%1] Offset (phase %2, %3 bytes)")
                 .arg(n)
                 .arg(n + 1)
                 .arg(kLevelBytes);
         });
     }
     check.require(layout.LevelPaletteOffset, kLevelPaletteBytes, [] {
-        return QStringLiteral("[Palette] LevelPalette (%1 level palette bytes)")
+        return QCoreApplication::translate("brickyard::Errors",
+                                           "[Palette] LevelPalette (%1 level palette bytes)")
             .arg(kLevelPaletteBytes);
     });
     check.require(layout.StartingLivesOffset, 1, [] {
-        return QStringLiteral("[General] StartingLives (the starting-lives byte)");
+        return QCoreApplication::translate("brickyard::Errors",
+                                           "[General] StartingLives (the starting-lives byte)");
     });
 
     for (const SheetDraw& draw : BlockSheetPlan(layout)) {
@@ -93,7 +113,10 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
         };
         for (const ByteRange& list : SheetDrawTileLists(draw)) {
             check.require(list.first, list.count, [&] {
-                return QStringLiteral("%1 (tile list of %2 bytes)").arg(entry()).arg(list.count);
+                return QCoreApplication::translate("brickyard::Errors",
+                                                   "%1 (tile list of %2 bytes)")
+                    .arg(entry())
+                    .arg(list.count);
             });
         }
         const std::vector<ByteRange> tiles = SheetDrawTiles(draw, rom);
@@ -115,7 +138,8 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
                                           ? QStringLiteral("[PatternTable] PatternTableStart")
                                           : QStringLiteral("[PatternTable] SpritePatternTable");
                 const std::int64_t number = (tile.first - draw.patternTable) / kTileBytes;
-                return QStringLiteral("%1 names tile %2 of %3 (%4 bytes)")
+                return QCoreApplication::translate("brickyard::Errors",
+                                                   "%1 names tile %2 of %3 (%4 bytes)")
                     .arg(source, hex(number), table)
                     .arg(kTileBytes);
             });
