@@ -601,6 +601,26 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>%1: offsets %2..%3 lie outside the image (%4 bytes)</source>
         <translation>%1: Offsets %2..%3 liegen außerhalb des Abbilds (%4 Bytes)</translation>
     </message>
+    <message>
+        <source>the image was changed by another program before point %1, and what it held then was not kept.</source>
+        <translation>Das Abbild wurde vor Punkt %1 von einem anderen Programm geändert, und sein damaliger Inhalt wurde nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>the file of point %1, %2, is missing.</source>
+        <translation>Die Datei von Punkt %1, %2, fehlt.</translation>
+    </message>
+    <message>
+        <source>the file of point %1, %2, is damaged: %3</source>
+        <translation>Die Datei von Punkt %1, %2, ist beschädigt: %3</translation>
+    </message>
+    <message>
+        <source>cannot create folder %1</source>
+        <translation>Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -601,6 +601,26 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>%1: offsets %2..%3 lie outside the image (%4 bytes)</source>
         <translation>%1: los desplazamientos %2..%3 quedan fuera de la imagen (%4 bytes)</translation>
     </message>
+    <message>
+        <source>the image was changed by another program before point %1, and what it held then was not kept.</source>
+        <translation>la imagen fue modificada por otro programa antes del punto %1, y lo que contenía entonces no se guardó.</translation>
+    </message>
+    <message>
+        <source>the file of point %1, %2, is missing.</source>
+        <translation>falta el archivo del punto %1, %2.</translation>
+    </message>
+    <message>
+        <source>the file of point %1, %2, is damaged: %3</source>
+        <translation>el archivo del punto %1, %2, está dañado: %3</translation>
+    </message>
+    <message>
+        <source>cannot create folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

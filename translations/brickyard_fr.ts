@@ -563,7 +563,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>[General] NumberOfLevels = %1: the editor needs 1 to %2 phases</source>
-        <translation>[General] NumberOfLevels = %1 : l&apos;éditeur a besoin de 1 à %2 phases</translation>
+        <translation>[General] NumberOfLevels = %1&#xa0;: l&apos;éditeur a besoin de 1 à %2 phases</translation>
     </message>
     <message>
         <source>[Level%1] Offset (phase %2, %3 bytes)</source>
@@ -587,19 +587,39 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>%1: offset %2 is negative</source>
-        <translation>%1 : la position %2 est négative</translation>
+        <translation>%1&#xa0;: la position %2 est négative</translation>
     </message>
     <message>
         <source>%1: offsets %2..%3 are negative</source>
-        <translation>%1 : les positions %2..%3 sont négatives</translation>
+        <translation>%1&#xa0;: les positions %2..%3 sont négatives</translation>
     </message>
     <message>
         <source>%1: offset %2 lies outside the image (%3 bytes)</source>
-        <translation>%1 : la position %2 se trouve hors de l&apos;image (%3 octets)</translation>
+        <translation>%1&#xa0;: la position %2 se trouve hors de l&apos;image (%3 octets)</translation>
     </message>
     <message>
         <source>%1: offsets %2..%3 lie outside the image (%4 bytes)</source>
-        <translation>%1 : les positions %2..%3 se trouvent hors de l&apos;image (%4 octets)</translation>
+        <translation>%1&#xa0;: les positions %2..%3 se trouvent hors de l&apos;image (%4 octets)</translation>
+    </message>
+    <message>
+        <source>the image was changed by another program before point %1, and what it held then was not kept.</source>
+        <translation>l&apos;image a été modifiée par un autre programme avant le point %1, et ce qu&apos;elle contenait alors n&apos;a pas été conservé.</translation>
+    </message>
+    <message>
+        <source>the file of point %1, %2, is missing.</source>
+        <translation>le fichier du point %1, %2, est manquant.</translation>
+    </message>
+    <message>
+        <source>the file of point %1, %2, is damaged: %3</source>
+        <translation>le fichier du point %1, %2, est endommagé : %3</translation>
+    </message>
+    <message>
+        <source>cannot create folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1 : %2</translation>
     </message>
 </context>
 <context>

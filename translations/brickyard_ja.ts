@@ -601,6 +601,26 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>%1: offsets %2..%3 lie outside the image (%4 bytes)</source>
         <translation>%1: オフセット %2..%3 はイメージ (%4 バイト) の範囲外です</translation>
     </message>
+    <message>
+        <source>the image was changed by another program before point %1, and what it held then was not kept.</source>
+        <translation>ポイント %1 より前にイメージが別のプログラムで変更されており、その時点の内容は保存されていません。</translation>
+    </message>
+    <message>
+        <source>the file of point %1, %2, is missing.</source>
+        <translation>ポイント %1 のファイル %2 がありません。</translation>
+    </message>
+    <message>
+        <source>the file of point %1, %2, is damaged: %3</source>
+        <translation>ポイント %1 のファイル %2 が壊れています: %3</translation>
+    </message>
+    <message>
+        <source>cannot create folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 を作成できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

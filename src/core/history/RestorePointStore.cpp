@@ -258,13 +258,16 @@ RestorePointStore::Versions RestorePointStore::versions(int number) const {
                              .arg(DisplayPath(imagePath_), why));
         };
         if (ContentIdOf(versions.before) != point.source) {
-            throw unavailable(QStringLiteral("the image was changed by another program before "
-                                             "point %1, and what it held then was not kept.")
-                                  .arg(k));
+            throw unavailable(
+                QCoreApplication::translate("brickyard::Errors",
+                                            "the image was changed by another program before "
+                                            "point %1, and what it held then was not kept.")
+                    .arg(k));
         }
         const QString path = patchPath(point.id);
         if (!QFileInfo::exists(path)) {
-            throw unavailable(QStringLiteral("the file of point %1, %2, is missing.")
+            throw unavailable(QCoreApplication::translate("brickyard::Errors",
+                                                          "the file of point %1, %2, is missing.")
                                   .arg(k)
                                   .arg(DisplayPath(path)));
         }
@@ -278,7 +281,8 @@ RestorePointStore::Versions RestorePointStore::versions(int number) const {
             versions.after = std::move(versions.before);
             versions.before = std::move(before);
         } catch (const Error& error) {
-            throw unavailable(QStringLiteral("the file of point %1, %2, is damaged: %3")
+            throw unavailable(QCoreApplication::translate(
+                                  "brickyard::Errors", "the file of point %1, %2, is damaged: %3")
                                   .arg(k)
                                   .arg(DisplayPath(path), error.message()));
         }
@@ -297,14 +301,15 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
                          .arg(DisplayPath(imagePath_), reason));
     };
     if (!QDir().mkpath(folder_)) {
-        throw fail(QStringLiteral("cannot create folder %1").arg(DisplayPath(folder_)));
+        throw fail(QCoreApplication::translate("brickyard::Errors", "cannot create folder %1")
+                       .arg(DisplayPath(folder_)));
     }
     // Never removed: a lock on a file that another writer could remove
     // would lock nothing.
     const QString lockPath = folder_ + u'/' + kLockName;
     QFile lockFile(lockPath);
     if (!lockFile.open(QIODevice::Append)) {
-        throw fail(QStringLiteral("cannot create %1: %2")
+        throw fail(QCoreApplication::translate("brickyard::Errors", "cannot create %1: %2")
                        .arg(DisplayPath(lockPath), lockFile.errorString()));
     }
     lockFile.close();
