@@ -621,6 +621,46 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>cannot create %1: %2</source>
         <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
+    <message>
+        <source>a line &quot;%1 ...&quot; is missing.</source>
+        <translation>Eine Zeile „%1 ...“ fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from 0 to %2.</source>
+        <translation>„%1“ ist keine Zahl von 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a CRC-32.</source>
+        <translation>„%1“ ist keine CRC-32.</translation>
+    </message>
+    <message>
+        <source>it is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>its first line is not &quot;%1&quot;.</source>
+        <translation>Ihre erste Zeile ist nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>its image path is not UTF-8 text.</source>
+        <translation>Ihr Abbildpfad ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>its &quot;saved&quot; line is not a size and a CRC-32.</source>
+        <translation>Ihre Zeile „saved“ enthält keine Größe und CRC-32.</translation>
+    </message>
+    <message>
+        <source>its bytes do not end where it says.</source>
+        <translation>Ihre Bytes enden nicht dort, wo sie angibt.</translation>
+    </message>
+    <message>
+        <source>something follows its last line.</source>
+        <translation>Auf ihre letzte Zeile folgt noch etwas.</translation>
+    </message>
+    <message>
+        <source>it is damaged (its checksum does not match).</source>
+        <translation>Sie ist beschädigt (ihre Prüfsumme stimmt nicht).</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -621,6 +621,46 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>cannot create %1: %2</source>
         <translation>no se puede crear %1: %2</translation>
     </message>
+    <message>
+        <source>a line &quot;%1 ...&quot; is missing.</source>
+        <translation>falta una línea «%1 ...».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from 0 to %2.</source>
+        <translation>«%1» no es un número de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a CRC-32.</source>
+        <translation>«%1» no es un CRC-32.</translation>
+    </message>
+    <message>
+        <source>it is too large.</source>
+        <translation>es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>its first line is not &quot;%1&quot;.</source>
+        <translation>su primera línea no es «%1».</translation>
+    </message>
+    <message>
+        <source>its image path is not UTF-8 text.</source>
+        <translation>su ruta de imagen no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>its &quot;saved&quot; line is not a size and a CRC-32.</source>
+        <translation>su línea «saved» no es un tamaño y un CRC-32.</translation>
+    </message>
+    <message>
+        <source>its bytes do not end where it says.</source>
+        <translation>sus bytes no terminan donde indica.</translation>
+    </message>
+    <message>
+        <source>something follows its last line.</source>
+        <translation>algo sigue a su última línea.</translation>
+    </message>
+    <message>
+        <source>it is damaged (its checksum does not match).</source>
+        <translation>está dañado (su suma de comprobación no coincide).</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -611,7 +611,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>the file of point %1, %2, is damaged: %3</source>
-        <translation>le fichier du point %1, %2, est endommagé : %3</translation>
+        <translation>le fichier du point %1, %2, est endommagé&#xa0;: %3</translation>
     </message>
     <message>
         <source>cannot create folder %1</source>
@@ -619,7 +619,47 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation>impossible de créer %1 : %2</translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a line &quot;%1 ...&quot; is missing.</source>
+        <translation>une ligne « %1 ... » manque.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from 0 to %2.</source>
+        <translation>« %1 » n&apos;est pas un nombre de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a CRC-32.</source>
+        <translation>« %1 » n&apos;est pas un CRC-32.</translation>
+    </message>
+    <message>
+        <source>it is too large.</source>
+        <translation>il est trop gros.</translation>
+    </message>
+    <message>
+        <source>its first line is not &quot;%1&quot;.</source>
+        <translation>sa première ligne n&apos;est pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>its image path is not UTF-8 text.</source>
+        <translation>son chemin d&apos;image n&apos;est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>its &quot;saved&quot; line is not a size and a CRC-32.</source>
+        <translation>sa ligne « saved » n&apos;est pas une taille et un CRC-32.</translation>
+    </message>
+    <message>
+        <source>its bytes do not end where it says.</source>
+        <translation>ses octets ne finissent pas là où il l&apos;indique.</translation>
+    </message>
+    <message>
+        <source>something follows its last line.</source>
+        <translation>quelque chose suit sa dernière ligne.</translation>
+    </message>
+    <message>
+        <source>it is damaged (its checksum does not match).</source>
+        <translation>il est endommagé (sa somme de contrôle ne correspond pas).</translation>
     </message>
 </context>
 <context>

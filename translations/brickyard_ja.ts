@@ -621,6 +621,46 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>cannot create %1: %2</source>
         <translation>%1 を作成できません: %2</translation>
     </message>
+    <message>
+        <source>a line &quot;%1 ...&quot; is missing.</source>
+        <translation>「%1 ...」の行がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number from 0 to %2.</source>
+        <translation>「%1」は 0 ～ %2 の数値ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a CRC-32.</source>
+        <translation>「%1」は CRC-32 ではありません。</translation>
+    </message>
+    <message>
+        <source>it is too large.</source>
+        <translation>大きすぎます。</translation>
+    </message>
+    <message>
+        <source>its first line is not &quot;%1&quot;.</source>
+        <translation>最初の行が「%1」ではありません。</translation>
+    </message>
+    <message>
+        <source>its image path is not UTF-8 text.</source>
+        <translation>イメージのパスが UTF-8 のテキストではありません。</translation>
+    </message>
+    <message>
+        <source>its &quot;saved&quot; line is not a size and a CRC-32.</source>
+        <translation>「saved」の行がサイズと CRC-32 になっていません。</translation>
+    </message>
+    <message>
+        <source>its bytes do not end where it says.</source>
+        <translation>バイトが記載された位置で終わっていません。</translation>
+    </message>
+    <message>
+        <source>something follows its last line.</source>
+        <translation>最後の行の後に何かがあります。</translation>
+    </message>
+    <message>
+        <source>it is damaged (its checksum does not match).</source>
+        <translation>壊れています (チェックサムが一致しません)。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

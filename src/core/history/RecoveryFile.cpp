@@ -67,7 +67,7 @@ public:
                 return text;
             }
         }
-        refuse(QStringLiteral("it is cut short."));
+        refuse(QCoreApplication::translate("brickyard::Errors", "it is cut short."));
     }
 
     // The line's value after "<key> ".
@@ -75,7 +75,8 @@ public:
         const QByteArray text = line();
         const QByteArray prefix = QByteArray(key) + ' ';
         if (!text.startsWith(prefix)) {
-            refuse(QStringLiteral("a line \"%1 ...\" is missing.").arg(QLatin1String(key)));
+            refuse(QCoreApplication::translate("brickyard::Errors", "a line \"%1 ...\" is missing.")
+                       .arg(QLatin1String(key)));
         }
         return text.mid(prefix.size());
     }
@@ -83,7 +84,8 @@ public:
     qint64 number(const QByteArray& text, qint64 high) const {
         const std::optional<qint64> value = ParseRecordNumber(text, 0, high);
         if (!value) {
-            refuse(QStringLiteral("\"%1\" is not a number from 0 to %2.")
+            refuse(QCoreApplication::translate("brickyard::Errors",
+                                               "\"%1\" is not a number from 0 to %2.")
                        .arg(QuotedRecordField(text))
                        .arg(high));
         }
@@ -93,14 +95,15 @@ public:
     std::uint32_t crc(const QByteArray& text) const {
         const std::optional<std::uint32_t> value = ParseRecordCrc(text);
         if (!value) {
-            refuse(QStringLiteral("\"%1\" is not a CRC-32.").arg(QuotedRecordField(text)));
+            refuse(QCoreApplication::translate("brickyard::Errors", "\"%1\" is not a CRC-32.")
+                       .arg(QuotedRecordField(text)));
         }
         return *value;
     }
 
     std::span<const std::uint8_t> take(std::size_t count) {
         if (count > bytes_.size() - at_) {
-            refuse(QStringLiteral("it is cut short."));
+            refuse(QCoreApplication::translate("brickyard::Errors", "it is cut short."));
         }
         const auto taken = bytes_.subspan(at_, count);
         at_ += count;
@@ -133,22 +136,25 @@ ByteArray EncodeRecoveryData(const RecoveryData& data) {
 RecoveryData DecodeRecoveryData(std::span<const std::uint8_t> bytes, const QString& fileName) {
     Reader reader(bytes, fileName);
     if (static_cast<qint64>(bytes.size()) > kMaxRecoveryFileBytes) {
-        reader.refuse(QStringLiteral("it is too large."));
+        reader.refuse(QCoreApplication::translate("brickyard::Errors", "it is too large."));
     }
     if (reader.line() + '\n' != kFirstLine) {
-        reader.refuse(QStringLiteral("its first line is not \"%1\".")
-                          .arg(QString::fromLatin1(kFirstLine.trimmed())));
+        reader.refuse(
+            QCoreApplication::translate("brickyard::Errors", "its first line is not \"%1\".")
+                .arg(QString::fromLatin1(kFirstLine.trimmed())));
     }
     RecoveryData data;
     const QByteArray path = QByteArray::fromPercentEncoding(reader.value("image"));
     data.imagePath = QString::fromUtf8(path);
     if (data.imagePath.toUtf8() != path || data.imagePath.isEmpty()) {
-        reader.refuse(QStringLiteral("its image path is not UTF-8 text."));
+        reader.refuse(
+            QCoreApplication::translate("brickyard::Errors", "its image path is not UTF-8 text."));
     }
     data.phase = static_cast<int>(reader.number(reader.value("phase"), kMaxPhase));
     const QList<QByteArray> saved = reader.value("saved").split(' ');
     if (saved.size() != 2) {
-        reader.refuse(QStringLiteral("its \"saved\" line is not a size and a CRC-32."));
+        reader.refuse(QCoreApplication::translate(
+            "brickyard::Errors", "its \"saved\" line is not a size and a CRC-32."));
     }
     data.saved = {reader.number(saved[0], kMaxRecoveryFileBytes), reader.crc(saved[1])};
     const auto size =
@@ -157,14 +163,17 @@ RecoveryData DecodeRecoveryData(std::span<const std::uint8_t> bytes, const QStri
     data.bytes.assign(image.begin(), image.end());
     const std::size_t sealed = reader.offset();
     if (!reader.line().isEmpty()) {
-        reader.refuse(QStringLiteral("its bytes do not end where it says."));
+        reader.refuse(QCoreApplication::translate("brickyard::Errors",
+                                                  "its bytes do not end where it says."));
     }
     const std::uint32_t crc = reader.crc(reader.value("end"));
     if (!reader.done()) {
-        reader.refuse(QStringLiteral("something follows its last line."));
+        reader.refuse(
+            QCoreApplication::translate("brickyard::Errors", "something follows its last line."));
     }
     if (crc != CrcOf(bytes.first(sealed))) {
-        reader.refuse(QStringLiteral("it is damaged (its checksum does not match)."));
+        reader.refuse(QCoreApplication::translate("brickyard::Errors",
+                                                  "it is damaged (its checksum does not match)."));
     }
     return data;
 }
