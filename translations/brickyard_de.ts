@@ -661,6 +661,42 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>it is damaged (its checksum does not match).</source>
         <translation>Sie ist beschädigt (ihre Prüfsumme stimmt nicht).</translation>
     </message>
+    <message>
+        <source>its %1 &quot;%2&quot; is not a number from %3 to %4.</source>
+        <translation>Der Wert „%2“ für %1 ist keine Zahl von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>a text in it is not UTF-8.</source>
+        <translation>Ein Text darin ist kein UTF-8.</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>its tip patch is not Base64.</source>
+        <translation>Sein Patch zum neuesten Stand ist kein Base64.</translation>
+    </message>
+    <message>
+        <source>it lists more than %1 points.</source>
+        <translation>Es führt mehr als %1 Punkte auf.</translation>
+    </message>
+    <message>
+        <source>its points are out of order.</source>
+        <translation>Seine Punkte sind nicht in der richtigen Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>it holds a line it does not expect: &quot;%1&quot;.</source>
+        <translation>Es enthält eine unerwartete Zeile: „%1“.</translation>
+    </message>
+    <message>
+        <source>it names no image.</source>
+        <translation>Es nennt kein Abbild.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -661,6 +661,42 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>it is damaged (its checksum does not match).</source>
         <translation>está dañado (su suma de comprobación no coincide).</translation>
     </message>
+    <message>
+        <source>its %1 &quot;%2&quot; is not a number from %3 to %4.</source>
+        <translation>su %1 «%2» no es un número de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>tamaño</translation>
+    </message>
+    <message>
+        <source>a text in it is not UTF-8.</source>
+        <translation>un texto que contiene no es UTF-8.</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>fase</translation>
+    </message>
+    <message>
+        <source>its tip patch is not Base64.</source>
+        <translation>su parche hacia el estado más reciente no es Base64.</translation>
+    </message>
+    <message>
+        <source>it lists more than %1 points.</source>
+        <translation>enumera más de %1 puntos.</translation>
+    </message>
+    <message>
+        <source>its points are out of order.</source>
+        <translation>sus puntos están desordenados.</translation>
+    </message>
+    <message>
+        <source>it holds a line it does not expect: &quot;%1&quot;.</source>
+        <translation>contiene una línea inesperada: «%1».</translation>
+    </message>
+    <message>
+        <source>it names no image.</source>
+        <translation>no indica ninguna imagen.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

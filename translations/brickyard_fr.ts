@@ -623,15 +623,15 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>a line &quot;%1 ...&quot; is missing.</source>
-        <translation>une ligne « %1 ... » manque.</translation>
+        <translation>une ligne «&#xa0;%1 ...&#xa0;» manque.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number from 0 to %2.</source>
-        <translation>« %1 » n&apos;est pas un nombre de 0 à %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de 0 à %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a CRC-32.</source>
-        <translation>« %1 » n&apos;est pas un CRC-32.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un CRC-32.</translation>
     </message>
     <message>
         <source>it is too large.</source>
@@ -639,7 +639,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>its first line is not &quot;%1&quot;.</source>
-        <translation>sa première ligne n&apos;est pas « %1 ».</translation>
+        <translation>sa première ligne n&apos;est pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>its image path is not UTF-8 text.</source>
@@ -647,7 +647,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>its &quot;saved&quot; line is not a size and a CRC-32.</source>
-        <translation>sa ligne « saved » n&apos;est pas une taille et un CRC-32.</translation>
+        <translation>sa ligne «&#xa0;saved&#xa0;» n&apos;est pas une taille et un CRC-32.</translation>
     </message>
     <message>
         <source>its bytes do not end where it says.</source>
@@ -660,6 +660,42 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>it is damaged (its checksum does not match).</source>
         <translation>il est endommagé (sa somme de contrôle ne correspond pas).</translation>
+    </message>
+    <message>
+        <source>its %1 &quot;%2&quot; is not a number from %3 to %4.</source>
+        <translation>sa valeur de %1 « %2 » n&apos;est pas un nombre de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>taille</translation>
+    </message>
+    <message>
+        <source>a text in it is not UTF-8.</source>
+        <translation>un texte qu&apos;il contient n&apos;est pas en UTF-8.</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>its tip patch is not Base64.</source>
+        <translation>son patch vers l&apos;état le plus récent n&apos;est pas en Base64.</translation>
+    </message>
+    <message>
+        <source>it lists more than %1 points.</source>
+        <translation>il contient plus de %1 points.</translation>
+    </message>
+    <message>
+        <source>its points are out of order.</source>
+        <translation>ses points ne sont pas dans l&apos;ordre.</translation>
+    </message>
+    <message>
+        <source>it holds a line it does not expect: &quot;%1&quot;.</source>
+        <translation>il contient une ligne inattendue : « %1 ».</translation>
+    </message>
+    <message>
+        <source>it names no image.</source>
+        <translation>il ne désigne aucune image.</translation>
     </message>
 </context>
 <context>

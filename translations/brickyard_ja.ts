@@ -661,6 +661,42 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>it is damaged (its checksum does not match).</source>
         <translation>壊れています (チェックサムが一致しません)。</translation>
     </message>
+    <message>
+        <source>its %1 &quot;%2&quot; is not a number from %3 to %4.</source>
+        <translation>%1「%2」は %3 ～ %4 の数値ではありません。</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>a text in it is not UTF-8.</source>
+        <translation>UTF-8 ではないテキストが含まれています。</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>フェーズ</translation>
+    </message>
+    <message>
+        <source>its tip patch is not Base64.</source>
+        <translation>最新状態へのパッチが Base64 ではありません。</translation>
+    </message>
+    <message>
+        <source>it lists more than %1 points.</source>
+        <translation>%1 個を超えるポイントが記載されています。</translation>
+    </message>
+    <message>
+        <source>its points are out of order.</source>
+        <translation>ポイントの順序が正しくありません。</translation>
+    </message>
+    <message>
+        <source>it holds a line it does not expect: &quot;%1&quot;.</source>
+        <translation>想定外の行があります:「%1」。</translation>
+    </message>
+    <message>
+        <source>it names no image.</source>
+        <translation>イメージが記載されていません。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -46,8 +46,10 @@ public:
     qint64 number(const QByteArray& text, qint64 low, qint64 high, const char* what) const {
         const std::optional<qint64> value = ParseRecordNumber(text, low, high);
         if (!value) {
-            refuse(QStringLiteral("its %1 \"%2\" is not a number from %3 to %4.")
-                       .arg(QLatin1String(what), QuotedRecordField(text))
+            refuse(QCoreApplication::translate("brickyard::Errors",
+                                               "its %1 \"%2\" is not a number from %3 to %4.")
+                       .arg(QCoreApplication::translate("brickyard::Errors", what),
+                            QuotedRecordField(text))
                        .arg(low)
                        .arg(high));
         }
@@ -57,20 +59,22 @@ public:
     std::uint32_t crc(const QByteArray& text) const {
         const std::optional<std::uint32_t> value = ParseRecordCrc(text);
         if (!value) {
-            refuse(QStringLiteral("\"%1\" is not a CRC-32.").arg(QuotedRecordField(text)));
+            refuse(QCoreApplication::translate("brickyard::Errors", "\"%1\" is not a CRC-32.")
+                       .arg(QuotedRecordField(text)));
         }
         return *value;
     }
 
     ContentId content(const QByteArray& size, const QByteArray& crcText) const {
-        return {number(size, 0, qint64{1} << 40, "size"), crc(crcText)};
+        return {number(size, 0, qint64{1} << 40, QT_TRANSLATE_NOOP("brickyard::Errors", "size")),
+                crc(crcText)};
     }
 
     QString text(const QByteArray& encoded) const {
         const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
         QString text = QString::fromUtf8(bytes);
         if (text.toUtf8() != bytes) {
-            refuse(QStringLiteral("a text in it is not UTF-8."));
+            refuse(QCoreApplication::translate("brickyard::Errors", "a text in it is not UTF-8."));
         }
         return text;
     }
@@ -81,7 +85,10 @@ public:
             return phases;
         }
         for (const QByteArray& item : list.split(',')) {
-            phases.append(static_cast<int>(number(item, 1, kMaxPhaseNumber, "phase")) - 1);
+            phases.append(
+                static_cast<int>(number(item, 1, kMaxPhaseNumber,
+                                        QT_TRANSLATE_NOOP("brickyard::Errors", "phase"))) -
+                1);
         }
         return phases;
     }
@@ -129,23 +136,25 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
                                           const QString& fileName) {
     const Decoder decoder(fileName);
     if (static_cast<qint64>(bytes.size()) > kMaxRestorePointIndexBytes) {
-        decoder.refuse(QStringLiteral("it is too large."));
+        decoder.refuse(QCoreApplication::translate("brickyard::Errors", "it is too large."));
     }
     const QByteArray text(reinterpret_cast<const char*>(bytes.data()),
                           static_cast<qsizetype>(bytes.size()));
     if (!text.startsWith(kFirstLine + '\n')) {
         decoder.refuse(
-            QStringLiteral("its first line is not \"%1\".").arg(QString::fromLatin1(kFirstLine)));
+            QCoreApplication::translate("brickyard::Errors", "its first line is not \"%1\".")
+                .arg(QString::fromLatin1(kFirstLine)));
     }
     // The last line seals everything before it.
     const qsizetype endLine = text.lastIndexOf("\nend ");
     if (endLine < 0 || !text.endsWith('\n')) {
-        decoder.refuse(QStringLiteral("it is cut short."));
+        decoder.refuse(QCoreApplication::translate("brickyard::Errors", "it is cut short."));
     }
     const QByteArray body = text.left(endLine + 1);
     const QByteArray seal = text.mid(endLine + 5).chopped(1);
     if (decoder.crc(seal) != CrcOf(body)) {
-        decoder.refuse(QStringLiteral("it is damaged (its checksum does not match)."));
+        decoder.refuse(QCoreApplication::translate("brickyard::Errors",
+                                                   "it is damaged (its checksum does not match)."));
     }
 
     RestorePointIndex index;
@@ -170,15 +179,17 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
                 const auto tipPatch = QByteArray::fromBase64Encoding(
                     fields[3], QByteArray::AbortOnBase64DecodingErrors);
                 if (!tipPatch || tipPatch.decoded.isEmpty()) {
-                    decoder.refuse(QStringLiteral("its tip patch is not Base64."));
+                    decoder.refuse(QCoreApplication::translate("brickyard::Errors",
+                                                               "its tip patch is not Base64."));
                 }
                 index.tipPatch.assign(tipPatch.decoded.begin(), tipPatch.decoded.end());
             }
             haveBase = true;
         } else if (kind == "point" && fields.size() == 10) {
             if (index.points.size() >= kMaxRestorePointsEver) {
-                decoder.refuse(
-                    QStringLiteral("it lists more than %1 points.").arg(kMaxRestorePointsEver));
+                decoder.refuse(QCoreApplication::translate("brickyard::Errors",
+                                                           "it lists more than %1 points.")
+                                   .arg(kMaxRestorePointsEver));
             }
             RestorePoint point;
             point.id = decoder.number(fields[1], 1, qint64{1} << 50, "point number");
@@ -191,16 +202,18 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
             point.what = decoder.text(fields[9]);
             // Newest first, each number once.
             if (!index.points.isEmpty() && point.id >= index.points.last().id) {
-                decoder.refuse(QStringLiteral("its points are out of order."));
+                decoder.refuse(QCoreApplication::translate("brickyard::Errors",
+                                                           "its points are out of order."));
             }
             index.points.append(point);
         } else {
-            decoder.refuse(QStringLiteral("it holds a line it does not expect: \"%1\".")
+            decoder.refuse(QCoreApplication::translate(
+                               "brickyard::Errors", "it holds a line it does not expect: \"%1\".")
                                .arg(QString::fromUtf8(line.left(60))));
         }
     }
     if (!haveImage || !haveTip || !haveBase) {
-        decoder.refuse(QStringLiteral("it names no image."));
+        decoder.refuse(QCoreApplication::translate("brickyard::Errors", "it names no image."));
     }
     return index;
 }
