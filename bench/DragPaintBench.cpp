@@ -96,9 +96,11 @@ public:
         const QRect inView(inPicture.topLeft() * zoom, inPicture.size() * zoom);
         const QRect inWindow = inView.translated(view_->mapTo(window_.get(), QPoint(0, 0)));
         const bool gridlines = window_->gridlinesShown();
-        const QImage expected = ScaleOpaque(
-            window_->document().levelPicture(gridlines, settings_->gridlineColour).copy(inPicture),
-            zoom);
+        const QImage expected =
+            ScaleOpaque(window_->document()
+                            .levelPicture(gridlines, settings_->gridlineColour())
+                            .copy(inPicture),
+                        zoom);
         const QRect inside =
             expected.rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
         return stored->copy(inWindow).convertToFormat(QImage::Format_RGB32).copy(inside) ==

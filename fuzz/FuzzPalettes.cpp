@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             name.clear();
         }
         Settings settings(QString(), ProgramDir());
-        settings.paletteIndex = index;
+        settings.setPaletteIndex(index);
         try {
             settings.applyPaletteSetting();
         } catch (const Error& error) {
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Fail("resolving the palette setting failed");
         }
         const QString expected = TrimBlanks(PalettesFolder(ProgramDir()) + name).toString();
-        fuzz::Require(settings.paletteFileName == expected, "the palette file name is wrong");
+        fuzz::Require(settings.paletteFileName() == expected, "the palette file name is wrong");
         fuzz::Require(QFileInfo(expected).isDir() ||
                           QFileInfo(expected).absolutePath() ==
                               QFileInfo(PalettesFolder(ProgramDir())).absolutePath(),
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const NESColourTable colours = QFileInfo(expected).isFile()
                                            ? ColoursOf(fuzz::ReadFileBytes(expected))
                                            : LoadDefaultPalette();
-        fuzz::Require(settings.colours == colours, "the palette setting gave other colours");
+        fuzz::Require(settings.colours() == colours, "the palette setting gave other colours");
     }
     return 0;
 }

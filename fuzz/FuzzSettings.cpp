@@ -8,6 +8,7 @@
 // lines of its own); it comes back as its first line, trimmed.
 
 #include <cstdio>
+#include <memory>
 
 #include <QDir>
 
@@ -46,10 +47,10 @@ const QString& ProgramDir() {
     return dir;
 }
 
-Settings Load(const QString& file) {
-    Settings settings(file, ProgramDir());
+std::unique_ptr<Settings> Load(const QString& file) {
+    auto settings = std::make_unique<Settings>(file, ProgramDir());
     try {
-        settings.load();
+        settings->load();
     } catch (const Error& error) {
         // Our files are always readable, so nothing here may fail.
         std::fprintf(stderr, "%s\n", error.what());
@@ -61,13 +62,13 @@ Settings Load(const QString& file) {
 // The settings' values, written to the file.
 void Save(const Settings& settings, const QString& file) {
     Settings copy(file, ProgramDir());
-    copy.gridlineColour = settings.gridlineColour;
-    copy.enableGridlinesByDefault = settings.enableGridlinesByDefault;
-    copy.paletteIndex = settings.paletteIndex;
-    copy.lastRomLoaded = settings.lastRomLoaded;
-    copy.zoom = settings.zoom;
-    copy.emulatorCommand = settings.emulatorCommand;
-    copy.recentFiles = settings.recentFiles;
+    copy.setGridlineColour(settings.gridlineColour());
+    copy.setEnableGridlinesByDefault(settings.enableGridlinesByDefault());
+    copy.setPaletteIndex(settings.paletteIndex());
+    copy.setLastRomLoaded(settings.lastRomLoaded());
+    copy.setZoom(settings.zoom());
+    copy.setEmulatorCommand(settings.emulatorCommand());
+    copy.setRecentFiles(settings.recentFiles());
     try {
         copy.save();
     } catch (const Error& error) {
@@ -77,10 +78,10 @@ void Save(const Settings& settings, const QString& file) {
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {
-    return a.gridlineColour == b.gridlineColour &&
-           a.enableGridlinesByDefault == b.enableGridlinesByDefault &&
-           a.paletteIndex == b.paletteIndex && a.lastRomLoaded == b.lastRomLoaded &&
-           a.paletteFileName == b.paletteFileName && a.colours == b.colours;
+    return a.gridlineColour() == b.gridlineColour() &&
+           a.enableGridlinesByDefault() == b.enableGridlinesByDefault() &&
+           a.paletteIndex() == b.paletteIndex() && a.lastRomLoaded() == b.lastRomLoaded() &&
+           a.paletteFileName() == b.paletteFileName() && a.colours() == b.colours();
 }
 
 // Whether the path survives being one INI value: one line, no blanks at its
@@ -98,11 +99,11 @@ QString FileText(const QString& path) {
 // defaults.
 QString ExpectedText(const IniFile& original, const Settings& s) {
     IniFile ini = original;
-    ini.setValue(u"Options", u"GridlineColour", QString::number(s.gridlineColour));
+    ini.setValue(u"Options", u"GridlineColour", QString::number(s.gridlineColour()));
     ini.setValue(u"Options", u"EnableGridlinesDef",
-                 s.enableGridlinesByDefault ? QStringLiteral("1") : QStringLiteral("0"));
-    ini.setValue(u"General", u"LastROMLoaded", s.lastRomLoaded);
-    ini.setValue(u"Options", u"Palette", QString::number(s.paletteIndex));
+                 s.enableGridlinesByDefault() ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(u"General", u"LastROMLoaded", s.lastRomLoaded());
+    ini.setValue(u"Options", u"Palette", QString::number(s.paletteIndex()));
     const auto editorKey = [&ini](const QString& key, const QString& value, bool isDefault) {
         if (isDefault) {
             ini.removeValue(u"Editor", key);
@@ -110,10 +111,12 @@ QString ExpectedText(const IniFile& original, const Settings& s) {
             ini.setValue(u"Editor", key, value);
         }
     };
-    editorKey(QStringLiteral("Zoom"), QString::number(s.zoom), s.zoom == Settings::kDefaultZoom);
-    editorKey(QStringLiteral("EmulatorCommand"), s.emulatorCommand, s.emulatorCommand.isEmpty());
+    editorKey(QStringLiteral("Zoom"), QString::number(s.zoom()),
+              s.zoom() == Settings::kDefaultZoom);
+    editorKey(QStringLiteral("EmulatorCommand"), s.emulatorCommand(),
+              s.emulatorCommand().isEmpty());
     for (int i = 1; i <= Settings::kMaxRecentFiles; ++i) {
-        const QString path = s.recentFiles.value(i - 1);
+        const QString path = s.recentFiles().value(i - 1);
         editorKey(QStringLiteral("RecentFile%1").arg(i), path, path.isEmpty());
     }
     return ini.toText(PlatformLineBreak());
@@ -126,18 +129,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString options = SettingsFilePath(ProgramDir());
     const QString fresh = fuzz::ScratchPath(QStringLiteral("fresh.ini"));
     fuzz::WriteFileBytes(options, input);
-    const Settings loaded = Load(options);
+    const std::unique_ptr<Settings> read = Load(options);
+    const Settings& loaded = *read;
 
     // Into a new file: all four settings come back.
     fuzz::RemoveFile(fresh);
     Save(loaded, fresh);
-    fuzz::Require(SameSettings(Load(fresh), loaded),
+    fuzz::Require(SameSettings(*Load(fresh), loaded),
                   "settings written to a new file read back differently");
 
     // Over the file they came from: the same, and every other section and key
     // keeps its value and place.
     Save(loaded, options);
-    fuzz::Require(SameSettings(Load(options), loaded),
+    fuzz::Require(SameSettings(*Load(options), loaded),
                   "settings written over their file read back differently");
     fuzz::Require(FileText(options) ==
                       ExpectedText(IniFile::FromText(fuzz::Utf8Text(input)), loaded),
@@ -146,28 +150,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Open ROM stores whatever path the user chose; the input stands for one.
     // The other settings differ from what the input's own lines say, so lines
     // of the path that got into the file would show.
-    Settings chosen = loaded;
-    chosen.lastRomLoaded = fuzz::Utf8Text(input);
-    chosen.gridlineColour = static_cast<std::uint8_t>(loaded.gridlineColour + 1);
-    chosen.enableGridlinesByDefault = !loaded.enableGridlinesByDefault;
-    chosen.paletteIndex = loaded.paletteIndex == 0 ? 1 : 0;
+    const std::unique_ptr<Settings> chosenSettings = Load(options);
+    Settings& chosen = *chosenSettings;
+    chosen.setLastRomLoaded(fuzz::Utf8Text(input));
+    chosen.setGridlineColour(static_cast<std::uint8_t>(loaded.gridlineColour() + 1));
+    chosen.setEnableGridlinesByDefault(!loaded.enableGridlinesByDefault());
+    chosen.setPaletteIndex(loaded.paletteIndex() == 0 ? 1 : 0);
     Save(chosen, fresh);
-    const Settings back = Load(fresh);
-    fuzz::Require(back.gridlineColour == chosen.gridlineColour &&
-                      back.enableGridlinesByDefault == chosen.enableGridlinesByDefault &&
-                      back.paletteIndex == chosen.paletteIndex,
+    const std::unique_ptr<Settings> back = Load(fresh);
+    fuzz::Require(back->gridlineColour() == chosen.gridlineColour() &&
+                      back->enableGridlinesByDefault() == chosen.enableGridlinesByDefault() &&
+                      back->paletteIndex() == chosen.paletteIndex(),
                   "a stored path changed the other settings");
-    if (FitsOneValue(chosen.lastRomLoaded)) {
-        fuzz::Require(back.lastRomLoaded == chosen.lastRomLoaded,
+    if (FitsOneValue(chosen.lastRomLoaded())) {
+        fuzz::Require(back->lastRomLoaded() == chosen.lastRomLoaded(),
                       "a stored path read back differently");
     } else {
         // What comes back is its first line without the blanks at its ends.
-        const QString& path = chosen.lastRomLoaded;
+        const QString& path = chosen.lastRomLoaded();
         qsizetype end = 0;
         while (end < path.size() && path[end] != u'\n' && path[end] != u'\r') {
             ++end;
         }
-        fuzz::Require(back.lastRomLoaded == TrimBlanks(path.left(end)).toString(),
+        fuzz::Require(back->lastRomLoaded() == TrimBlanks(path.left(end)).toString(),
                       "a stored path that does not fit one line read back as something else");
     }
     return 0;

@@ -54,7 +54,7 @@ TEST_P(UnusableSettingsTest, StartsAndReportsButOpensNothing) {
     EXPECT_EQ(prompts.errors, QStringList{error});
     EXPECT_EQ(w.windowTitle(), kApplicationTitle);
     EXPECT_TRUE(w.gridlinesShown());
-    EXPECT_EQ(settings.colours, LoadDefaultPalette());
+    EXPECT_EQ(settings.colours(), LoadDefaultPalette());
 
     openRom(romPath);
     EXPECT_EQ(prompts.errors, QStringList({error, error}));

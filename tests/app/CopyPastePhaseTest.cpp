@@ -110,7 +110,7 @@ TEST_F(CopyPastePhaseTest, PasteMakesThePhaseTheCopiedOneInOneStep) {
         EXPECT_EQ(document().currentPhase(), 2);
         EXPECT_EQ(document().grid(), standard::StandardGrid(0));
         EXPECT_EQ(document().phaseBytes(2), first);
-        EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
+        EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour()));
         EXPECT_EQ(undoStack().index(), index + 1);
         EXPECT_EQ(action("actUndo")->text(), QStringLiteral("Undo Paste Phase into Phase 3"));
         EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),

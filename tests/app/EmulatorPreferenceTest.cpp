@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(EmulatorPreferenceTest, EmptySettingShowsTheDefaultCommand) {
-    ASSERT_TRUE(settings.emulatorCommand.isEmpty());
+    ASSERT_TRUE(settings.emulatorCommand().isEmpty());
     PreferencesDialog dialog(settings, prompts, &window());
     dialog.show();
     EXPECT_EQ(command(dialog)->text(), QStringLiteral("fceux %f"));
@@ -59,7 +59,7 @@ TEST_F(EmulatorPreferenceTest, OkStoresTheCommandUnlessItIsTheDefault) {
         command(dialog)->setText(row.typed);
         click(dialog, "cmdOK");
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(settings.emulatorCommand, row.setting);
+        EXPECT_EQ(settings.emulatorCommand(), row.setting);
         EXPECT_EQ(storedCommand(), row.inFile);
 
         PreferencesDialog again(settings, prompts, &window());
@@ -71,14 +71,14 @@ TEST_F(EmulatorPreferenceTest, OkStoresTheCommandUnlessItIsTheDefault) {
 }
 
 TEST_F(EmulatorPreferenceTest, CancelKeepsTheStoredCommand) {
-    settings.emulatorCommand = QStringLiteral("mednafen %f");
+    settings.setEmulatorCommand(QStringLiteral("mednafen %f"));
     settings.save();
     PreferencesDialog dialog(settings, prompts, &window());
     dialog.show();
     EXPECT_EQ(command(dialog)->text(), QStringLiteral("mednafen %f"));
     command(dialog)->setText(QStringLiteral("fceux %f"));
     click(dialog, "cmdCancel");
-    EXPECT_EQ(settings.emulatorCommand, QStringLiteral("mednafen %f"));
+    EXPECT_EQ(settings.emulatorCommand(), QStringLiteral("mednafen %f"));
     EXPECT_EQ(storedCommand(), QStringLiteral("mednafen %f"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(EmulatorPreferenceTest, BrowseFillsInTheChosenProgramQuotedWithTheImageLa
         EXPECT_EQ(command(dialog)->text(), row.shown);
 
         click(dialog, "cmdOK");
-        EXPECT_EQ(settings.emulatorCommand, row.shown);
+        EXPECT_EQ(settings.emulatorCommand(), row.shown);
         EXPECT_EQ(storedCommand(), row.shown);
     }
     EXPECT_EQ(prompts.openModes.size(), 6);

@@ -76,7 +76,7 @@ TEST_F(ExportPictureTest, WritesTheLevelViewAtItsZoomWithItsGridLines) {
             exportTo(programDir.filePath(QStringLiteral("level%1.png").arg(++number)));
         EXPECT_EQ(picture.size(), QSize(kLevelWidth, kLevelHeight) * s.zoom);
         EXPECT_EQ(picture, Opaque(ScaleOpaque(DrawLevel(shown, document().blockSheet(), s.gridlines,
-                                                        settings.gridlineColour),
+                                                        settings.gridlineColour()),
                                               s.zoom)));
         // Exactly what the view shows.
         EXPECT_EQ(picture, Opaque(levelView().scaledPicture()));
@@ -97,7 +97,7 @@ TEST_F(ExportPictureTest, GridLinesShowInThePicture) {
     EXPECT_NE(lined, plain);
     // A grid line runs down the left edge of the second column, in the
     // colour the settings choose.
-    ASSERT_EQ(settings.gridlineColour, 11);
+    ASSERT_EQ(settings.gridlineColour(), 11);
     const QPoint onLine(kCellWidth * window().zoom(), 1);
     EXPECT_EQ(lined.pixel(onLine), 0xFF000000u | GridlineColourValue(11));
     EXPECT_NE(plain.pixel(onLine), lined.pixel(onLine));

@@ -114,7 +114,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
              QTest::mouseClick(ChildOf<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
          },
          // The choice is made in memory before the file is written.
-         [&] { EXPECT_EQ(settings.gridlineColour, 13); }},
+         [&] { EXPECT_EQ(settings.gridlineColour(), 13); }},
         {"ExportLevel", levelFile,
          [&] {
              ExportLevelDialog dialog(document(), prompts, &window());

@@ -75,7 +75,7 @@ TEST_F(HistoryTest, RestorePointsListsEverySaveAndRestoresOneAsOneUndoStep) {
 }
 
 TEST_F(HistoryTest, RecoveryDataIsWrittenAfterAChangeAndRemovedOnSave) {
-    settings.recoverySeconds = 1;
+    settings.setRecoverySeconds(1);
     settings.save();
     openStandardRom();
     paint(2, 2, 4);

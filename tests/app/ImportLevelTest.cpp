@@ -191,7 +191,7 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
         if (c.target == c.onScreen) {
             EXPECT_EQ(document().grid(), LoadLevel(source));
             EXPECT_EQ(levelView().picture(),
-                      document().levelPicture(true, settings.gridlineColour));
+                      document().levelPicture(true, settings.gridlineColour()));
         } else {
             EXPECT_EQ(document().grid(), edited);
             EXPECT_EQ(levelView().picture(), picture);

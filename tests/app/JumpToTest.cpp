@@ -74,7 +74,7 @@ protected:
         EXPECT_EQ(document().currentPhase(), phase);
         EXPECT_EQ(window().windowTitle(), PhaseTitle(phase));
         EXPECT_EQ(document().grid(), LoadLevel(document().storedPhaseBytes(phase)));
-        EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
+        EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour()));
     }
 };
 

@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsWithTheSettingsFileItFinds) {
     programDir.writeText(QStringLiteral("options.ini"),
                          QStringLiteral("[Options]\nGridlineColour=11\nEnableGridlinesDef=0\n"));
     MainWindow& w = window();
-    EXPECT_EQ(settings.gridlineColour, 11);
+    EXPECT_EQ(settings.gridlineColour(), 11);
     EXPECT_FALSE(w.gridlinesShown());
     EXPECT_FALSE(action("tlbGridlines")->isChecked());
 }
@@ -81,12 +81,12 @@ TEST_F(MainWindowTest, OpenShowsPhaseOneAndEnablesTheRomCommands) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 1"));
     EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_EQ(document().grid(), standard::StandardGrid(0));
-    EXPECT_EQ(settings.lastRomLoaded, path);
+    EXPECT_EQ(settings.lastRomLoaded(), path);
     // A typed name need not exist: the command itself reports it.
     EXPECT_EQ(prompts.openModes.value(0), Prompts::OpenMode::AnyName);
     EXPECT_EQ(levelView().picture().size(), QSize(kLevelWidth, kLevelHeight));
     EXPECT_EQ(pickerView().picture().size(), QSize(kPickerWidth, kPickerHeight));
-    EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour()));
     EXPECT_EQ(pickerView().picture(), document().pickerPicture(0));
 }
 
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, OpenStartsInTheFolderOfTheLastImage) {
 TEST_F(MainWindowTest, CancelledOpenChangesNothing) {
     trigger("actOpenROM");
     expectRomOpen(false);
-    EXPECT_TRUE(settings.lastRomLoaded.isEmpty());
+    EXPECT_TRUE(settings.lastRomLoaded().isEmpty());
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Brickyard v1.0"));
 }
 
@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, FailedOpenKeepsTheOpenImage) {
         EXPECT_EQ(document().currentPhase(), 1);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 2"));
         // The choice is remembered all the same.
-        EXPECT_EQ(settings.lastRomLoaded, c.path);
+        EXPECT_EQ(settings.lastRomLoaded(), c.path);
     }
 }
 
@@ -347,8 +347,8 @@ TEST_F(MainWindowTest, GridlineButtonSwitchesTheLinesOnly) {
     EXPECT_FALSE(w.gridlinesShown());
     EXPECT_FALSE(action("tlbGridlines")->isChecked());
     EXPECT_NE(levelView().picture(), withLines);
-    EXPECT_EQ(levelView().picture(), document().levelPicture(false, settings.gridlineColour));
-    EXPECT_TRUE(settings.enableGridlinesByDefault);
+    EXPECT_EQ(levelView().picture(), document().levelPicture(false, settings.gridlineColour()));
+    EXPECT_TRUE(settings.enableGridlinesByDefault());
     EXPECT_FALSE(document().isModified());
 }
 

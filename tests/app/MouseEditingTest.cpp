@@ -75,7 +75,7 @@ TEST_F(MouseEditingTest, LeftAndMiddleClicksPlaceRightClickPicksUp) {
     selectBlock(5);
     QTest::mouseClick(&level, Qt::LeftButton, {}, QPoint(100, 200));
     EXPECT_EQ(cell(3, 3), 5);
-    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour()));
 
     QTest::mouseClick(&level, Qt::MiddleButton, {}, QPoint(1, 1));
     EXPECT_EQ(cell(0, 0), 5);
@@ -128,7 +128,7 @@ TEST_F(MouseEditingTest, DragPaintsEveryCellItPassesInsideTheGrid) {
             }
         }
         EXPECT_EQ(document().grid(), expected);
-        EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour));
+        EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour()));
         trigger("actUndo");
         ASSERT_EQ(document().grid(), standard::StandardGrid(0));
     }

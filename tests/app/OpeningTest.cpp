@@ -174,13 +174,13 @@ TEST_P(OpeningTest, OpensAsOpenRomDoes) {
     // A choice is remembered even when the image then fails; a cancelled
     // one is no choice.
     const QString remembered = cancelled ? romPath : path;
-    EXPECT_EQ(settings.lastRomLoaded, remembered);
+    EXPECT_EQ(settings.lastRomLoaded(), remembered);
     EXPECT_EQ(savedLastRom(), remembered);
     // Only images that opened are listed as recent.
     const QStringList recent = opens ? QStringList{QFileInfo(path).absoluteFilePath(),
                                                    QFileInfo(romPath).absoluteFilePath()}
                                      : QStringList{QFileInfo(romPath).absoluteFilePath()};
-    EXPECT_EQ(settings.recentFiles, recent);
+    EXPECT_EQ(settings.recentFiles(), recent);
 
     if (opens) {
         EXPECT_EQ(document().fileName(), path);
@@ -233,7 +233,7 @@ TEST_F(OpenRomFileTest, ARelativeNameIsListedByItsFullPath) {
     ASSERT_TRUE(QDir::setCurrent(previous));
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     ASSERT_TRUE(document().isOpen());
-    EXPECT_EQ(settings.recentFiles, QStringList{QFileInfo(path).absoluteFilePath()});
+    EXPECT_EQ(settings.recentFiles(), QStringList{QFileInfo(path).absoluteFilePath()});
 }
 
 class DropTest : public OpeningFixture {};
@@ -255,7 +255,7 @@ TEST_F(DropTest, IgnoresAnythingButOneLocalFile) {
         EXPECT_FALSE(result.enterAccepted);
         EXPECT_FALSE(result.dropAccepted);
         expectFirstImageKept();
-        EXPECT_EQ(settings.lastRomLoaded, romPath);
+        EXPECT_EQ(settings.lastRomLoaded(), romPath);
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
         EXPECT_TRUE(prompts.saveQuestions.isEmpty());
     }

@@ -188,7 +188,7 @@ TEST_F(PhasesDockTest, AnEntryPerPhaseDrawnAsTheLevelViewDrawsIt) {
     }
 
     // New colours redraw every thumbnail in them.
-    NESColourTable colours = settings.colours;
+    NESColourTable colours = settings.colours();
     std::reverse(colours.begin(), colours.end());
     const QImage before = icon(0);
     document().rebuildBlockSheet(colours);

@@ -106,7 +106,7 @@ protected:
     // may have a real emulator that the default command would start.
     void useEmulator(const QString& command) {
         ASSERT_TRUE(document().isOpen());
-        settings.emulatorCommand = command;
+        settings.setEmulatorCommand(command);
     }
 
     // Steps done (undone ones not counted).
@@ -261,7 +261,7 @@ protected:
     QImage levelShown() { return levelView().picture(); }
     QImage levelDrawn() {
         return document().levelPicture(action("tlbGridlines")->isChecked(),
-                                       settings.gridlineColour);
+                                       settings.gridlineColour());
     }
 
     const LevelGrid patchedGrid =

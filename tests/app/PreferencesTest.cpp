@@ -147,11 +147,11 @@ TEST_F(PreferencesTest, OkStoresLoadsAndSavesAtOnce) {
     QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
-    EXPECT_EQ(settings.gridlineColour, 13);
-    EXPECT_FALSE(settings.enableGridlinesByDefault);
-    EXPECT_EQ(settings.paletteFileName, PalettesFolder(programDir.path()) + "b.pal");
-    EXPECT_EQ(settings.paletteIndex, 1);
-    EXPECT_EQ(settings.colours[5] & 0xFFFFFFu, Colour{5 * 4 + 3} << 8);
+    EXPECT_EQ(settings.gridlineColour(), 13);
+    EXPECT_FALSE(settings.enableGridlinesByDefault());
+    EXPECT_EQ(settings.paletteFileName(), PalettesFolder(programDir.path()) + "b.pal");
+    EXPECT_EQ(settings.paletteIndex(), 1);
+    EXPECT_EQ(settings.colours()[5] & 0xFFFFFFu, Colour{5 * 4 + 3} << 8);
     EXPECT_EQ(optionsText(), QStringLiteral("[Options]\nGridlineColour=13\nEnableGridlinesDef=0\n"
                                             "Palette=1\n\n[General]\nLastROMLoaded=\n\n"));
     // The switch decides the next start only.
@@ -161,7 +161,14 @@ TEST_F(PreferencesTest, OkStoresLoadsAndSavesAtOnce) {
 TEST_F(PreferencesTest, CancelStoresNothing) {
     window();
     const ByteArray fileBefore = fileBytes(optionsPath());
-    const Settings before = settings;
+    const struct {
+        std::uint8_t gridlineColour;
+        bool enableGridlinesByDefault;
+        std::int32_t paletteIndex;
+        QString paletteFileName;
+        NESColourTable colours;
+    } before{settings.gridlineColour(), settings.enableGridlinesByDefault(),
+             settings.paletteIndex(), settings.paletteFileName(), settings.colours()};
     PreferencesDialog dialog(settings, prompts, &window());
     dialog.show();
     clickPalette(dialog, 1);
@@ -169,11 +176,11 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     gridlinesByDefault(dialog)->setChecked(!before.enableGridlinesByDefault);
     QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(settings.gridlineColour, before.gridlineColour);
-    EXPECT_EQ(settings.enableGridlinesByDefault, before.enableGridlinesByDefault);
-    EXPECT_EQ(settings.paletteIndex, before.paletteIndex);
-    EXPECT_EQ(settings.paletteFileName, before.paletteFileName);
-    EXPECT_EQ(settings.colours, before.colours);
+    EXPECT_EQ(settings.gridlineColour(), before.gridlineColour);
+    EXPECT_EQ(settings.enableGridlinesByDefault(), before.enableGridlinesByDefault);
+    EXPECT_EQ(settings.paletteIndex(), before.paletteIndex);
+    EXPECT_EQ(settings.paletteFileName(), before.paletteFileName);
+    EXPECT_EQ(settings.colours(), before.colours);
     EXPECT_EQ(fileBytes(optionsPath()), fileBefore);
 }
 
@@ -193,19 +200,19 @@ TEST_F(PreferencesTest, ValuesTheListsDoNotOfferAreKept) {
         if (!c.palDatAfterStart) {
             QFile::remove(PaletteListPath(programDir.path()));
         }
-        const QString paletteFile = settings.paletteFileName;
+        const QString paletteFile = settings.paletteFileName();
         PreferencesDialog dialog(settings, prompts, &window());
         dialog.show();
         EXPECT_EQ(palettes(dialog)->count(), c.palDatAfterStart ? 2 : 0);
-        EXPECT_EQ(settings.paletteList.has_value(), c.palDatAfterStart);
+        EXPECT_EQ(settings.paletteList().has_value(), c.palDatAfterStart);
         EXPECT_EQ(selectedPalette(dialog), -1);
         EXPECT_EQ(description(dialog)->text(), kNoDescription);
         EXPECT_EQ(colours(dialog)->currentIndex(), -1);
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
-        EXPECT_EQ(settings.gridlineColour, 20);
-        EXPECT_EQ(settings.paletteIndex, 5);
-        EXPECT_EQ(settings.paletteFileName, paletteFile);
+        EXPECT_EQ(settings.gridlineColour(), 20);
+        EXPECT_EQ(settings.paletteIndex(), 5);
+        EXPECT_EQ(settings.paletteFileName(), paletteFile);
         EXPECT_TRUE(optionsText().contains(u"GridlineColour=20\n"));
         EXPECT_TRUE(optionsText().contains(u"Palette=5\n"));
         programDir.writeText(QStringLiteral("Palettes/pal.dat"),
@@ -219,7 +226,7 @@ TEST_F(PreferencesTest, EachShowingReadsThePaletteListAgain) {
                          QStringLiteral("c.pal: Gamma\na.pal: b.pal: Two\n"));
     PreferencesDialog dialog(settings, prompts, &window());
     dialog.show();
-    EXPECT_EQ(settings.paletteList, QStringList({"c.pal: Gamma", "a.pal: b.pal: Two"}));
+    EXPECT_EQ(settings.paletteList(), QStringList({"c.pal: Gamma", "a.pal: b.pal: Two"}));
     ASSERT_EQ(palettes(dialog)->count(), 3);
     EXPECT_EQ(palettes(dialog)->item(2)->text(), QStringLiteral("b"));
     // Entries after a line with two colons no longer match their lines.
@@ -249,10 +256,10 @@ TEST_F(PreferencesTest, CommandRedrawsOnlyWhenThePaletteFileChanged) {
             clickPalette(d, c.palette);
             QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
         }));
-        EXPECT_EQ(settings.paletteIndex, c.palette);
+        EXPECT_EQ(settings.paletteIndex(), c.palette);
         if (c.redraws) {
             EXPECT_EQ(levelView().picture(),
-                      document().levelPicture(true, settings.gridlineColour));
+                      document().levelPicture(true, settings.gridlineColour()));
             EXPECT_NE(levelView().picture(), level);
             EXPECT_EQ(pickerView().picture(), document().pickerPicture(0));
             EXPECT_NE(pickerView().picture(), picker);
@@ -271,9 +278,33 @@ TEST_F(PreferencesTest, NewGridlineColourShowsAtOnce) {
         colours(d)->setCurrentIndex(11);
         QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
     }));
-    EXPECT_EQ(settings.gridlineColour, 11);
+    EXPECT_EQ(settings.gridlineColour(), 11);
     EXPECT_NE(levelView().picture(), before);
     EXPECT_EQ(levelView().picture(), document().levelPicture(true, 11));
+}
+
+// The views follow the settings because they change, whoever changes them:
+// no command has to compare values before and after.
+TEST_F(PreferencesTest, ViewsFollowTheSettingsWhoeverChangesThem) {
+    openRom(writeRom(rom));
+    ASSERT_TRUE(window().gridlinesShown());
+    settings.setGridlineColour(9);
+    EXPECT_EQ(levelView().picture(), document().levelPicture(true, 9));
+
+    const QImage sheetBefore = *document().blockSheet();
+    programDir.writeFile(QStringLiteral("Palettes/red.pal"), ByteArray(kPaletteFileBytes, 0x40));
+    settings.choosePalette(3, QStringLiteral("red.pal"));
+    EXPECT_NE(*document().blockSheet(), sheetBefore);
+    EXPECT_EQ(levelView().picture(), document().levelPicture(true, 9));
+
+    settings.setZoom(4);
+    EXPECT_EQ(window().zoom(), 4);
+    EXPECT_EQ(levelView().scale(), 4);
+    EXPECT_EQ(pickerView().scale(), 4);
+    settings.setZoom(Settings::kMaxZoom);
+    EXPECT_EQ(levelView().scale(), Settings::kMaxZoom);
+    EXPECT_FALSE(action("actZoomIn")->isEnabled());
+    EXPECT_TRUE(action("actZoomOut")->isEnabled());
 }
 
 // The palette in use was listed in pal.dat; with the list gone, OK leaves
@@ -282,18 +313,18 @@ TEST_F(PreferencesTest, OkAfterThePaletteListVanishedShowsTheBuiltInColours) {
     writeOptions(QStringLiteral("[Options]\nPalette=1\n"));
     const QString romPath = writeRom(rom);
     openRom(romPath);
-    ASSERT_NE(settings.colours, LoadDefaultPalette());
+    ASSERT_NE(settings.colours(), LoadDefaultPalette());
     ASSERT_TRUE(QFile::remove(PaletteListPath(programDir.path())));
     EXPECT_TRUE(triggerWithDialog<PreferencesDialog>("actCreatePreferences", [&](QDialog& d) {
         EXPECT_EQ(palettes(d)->count(), 0);
         QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
     }));
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
-    EXPECT_EQ(settings.colours, LoadDefaultPalette());
+    EXPECT_EQ(settings.colours(), LoadDefaultPalette());
 
     RomDocument builtIn;
     builtIn.open(romPath, DescriptionFilePath(programDir.path()), LoadDefaultPalette());
-    EXPECT_EQ(levelView().picture(), builtIn.levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(levelView().picture(), builtIn.levelPicture(true, settings.gridlineColour()));
     EXPECT_EQ(pickerView().picture(), builtIn.pickerPicture(0));
 }
 
@@ -325,7 +356,7 @@ TEST_F(PreferencesTest, EnterPressesTheFocusedButtonElseOk) {
         ASSERT_EQ(dialog.focusWidget(), focus);
         QTest::keyClick(focus, Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(settings.gridlineColour, c.saved ? 13 : 4);
+        EXPECT_EQ(settings.gridlineColour(), c.saved ? 13 : 4);
         if (c.saved) {
             EXPECT_TRUE(optionsText().contains(u"GridlineColour=13\n"));
         } else {

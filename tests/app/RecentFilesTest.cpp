@@ -129,7 +129,26 @@ TEST_F(RecentFilesTest, AnImageOpenedAgainMovesToTheTop) {
     EXPECT_EQ(document().fileName(), a);
     EXPECT_EQ(entries(), Enabled({a, b, c}));
     EXPECT_EQ(savedList(), (QStringList{a, b, c}));
-    EXPECT_EQ(settings.lastRomLoaded, a);
+    EXPECT_EQ(settings.lastRomLoaded(), a);
+}
+
+// An image that cannot be opened is remembered as the last one tried (Open
+// ROM starts in its folder next time) but is not listed as a recent image.
+TEST_F(RecentFilesTest, AnImageThatFailsToOpenIsNotListed) {
+    const QString good = image(1);
+    openRom(good);
+    RomBuilder tooShort = rom;
+    tooShort.resize(0x40);
+    const QString bad =
+        QFileInfo(writeRom(tooShort, QStringLiteral("roms/short.nes"))).absoluteFilePath();
+    openRom(bad);
+    EXPECT_EQ(prompts.errors.size(), 1);
+    EXPECT_EQ(document().fileName(), good);
+    EXPECT_EQ(entries(), Enabled({good}));
+    EXPECT_EQ(savedList(), QStringList{good});
+    EXPECT_EQ(settings.lastRomLoaded(), bad);
+    EXPECT_EQ(IniFile::Load(optionsPath(), kMaxSettingsBytes).value(u"General", u"LastROMLoaded"),
+              std::optional<QString>(bad));
 }
 
 TEST_F(RecentFilesTest, EntryAsksAboutUnsavedChangesFirst) {
@@ -195,7 +214,7 @@ TEST_F(RecentFilesTest, ClearListEmptiesTheMenuAndTheSettingsFile) {
     clearList()->trigger();
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_FALSE(clearList()->isEnabled());
-    EXPECT_TRUE(settings.recentFiles.isEmpty());
+    EXPECT_TRUE(settings.recentFiles().isEmpty());
     EXPECT_TRUE(savedList().isEmpty());
     // Only the list goes: the image stays open and remembered.
     EXPECT_EQ(document().fileName(), b);
@@ -205,7 +224,7 @@ TEST_F(RecentFilesTest, ClearListEmptiesTheMenuAndTheSettingsFile) {
               b);
     Settings reread(optionsPath(), programDir.path());
     reread.load();
-    EXPECT_TRUE(reread.recentFiles.isEmpty());
+    EXPECT_TRUE(reread.recentFiles().isEmpty());
 
     // The list starts again with the next image.
     openRom(a);

@@ -36,8 +36,8 @@ TEST_F(SaveAsAndRevertTest, SaveAsWritesTheNewFileAndGoesOnWithIt) {
     EXPECT_EQ(firstCellInFile(copy), 7);
     EXPECT_EQ(document().fileName(), copy);
     EXPECT_FALSE(document().isModified());
-    EXPECT_EQ(settings.recentFiles.value(0), QFileInfo(copy).absoluteFilePath());
-    EXPECT_EQ(settings.lastRomLoaded, copy);
+    EXPECT_EQ(settings.recentFiles().value(0), QFileInfo(copy).absoluteFilePath());
+    EXPECT_EQ(settings.lastRomLoaded(), copy);
 
     // Editing goes on with the new file: Save writes there.
     document().paintCells({QPoint(0, 0)}, 9);

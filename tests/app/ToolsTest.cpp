@@ -61,7 +61,7 @@ protected:
     // One undo step with the text; saved, the file holds the grid.
     void expectOneStepSaved(const LevelGrid& expected, const QString& undoText) {
         EXPECT_EQ(document().grid(), expected);
-        EXPECT_EQ(view().picture(), document().levelPicture(true, settings.gridlineColour));
+        EXPECT_EQ(view().picture(), document().levelPicture(true, settings.gridlineColour()));
         EXPECT_EQ(document().undoStack()->count(), 1);
         EXPECT_EQ(action("actUndo")->text(), undoText);
         trigger("actSaveROM");

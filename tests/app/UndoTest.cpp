@@ -40,7 +40,7 @@ protected:
     void expectShowing(int phase) {
         EXPECT_EQ(document().currentPhase(), phase);
         EXPECT_EQ(window().windowTitle(), PhaseTitle(phase));
-        EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour));
+        EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour()));
     }
 
     QString romPath;
@@ -72,12 +72,12 @@ TEST_F(UndoTest, AStrokeIsOneStep) {
 
     trigger("actUndo");
     EXPECT_EQ(document().grid(), standard::StandardGrid(0));
-    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour()));
     expectUndoRedo({}, QStringLiteral("Redo Paint 4 Cells in Phase 1"));
 
     trigger("actRedo");
     EXPECT_EQ(document().grid(), painted);
-    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour()));
 }
 
 TEST_F(UndoTest, NothingToUndoWithoutAnImageOrAnEdit) {

@@ -197,7 +197,7 @@ TEST_F(ViewFitTest, ACellEditRepaintsOnlyTheCellsItChanged) {
                                                  << painted.key()->objectName().toStdString();
     }
     QTest::mouseRelease(&level, Qt::LeftButton, {}, cellCentre(5, 4));
-    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour()));
 }
 
 TEST_F(ViewFitTest, ALadderEditRepaintsTheNeighboursWhoseJoinsChange) {
@@ -218,7 +218,7 @@ TEST_F(ViewFitTest, ALadderEditRepaintsTheNeighboursWhoseJoinsChange) {
                        3 * kCellHeight * zoom);
     EXPECT_TRUE(recorder.painted.value(&level).contains(column));
     EXPECT_EQ(recorder.painted.value(&level) - column.adjusted(-3, -3, 3, 3), QRegion());
-    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour));
+    EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour()));
 }
 
 TEST_F(ViewFitTest, PickerEntriesNameTheirKeyAndTheDescriptionsName) {

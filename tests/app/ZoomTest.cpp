@@ -1,14 +1,17 @@
 // Zoom: both views at one whole scale from 1 to 6, the window fitted to
-// them, mouse editing exact at every scale, the choice kept in options.ini.
+// them, mouse editing exact at every scale, the choice kept in options.ini
+// when the editor is left.
 
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include <QPushButton>
 #include <QTest>
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/dialogs/PreferencesDialog.h"
 #include "core/FileLimits.h"
 #include "core/rom/IniFile.h"
 
@@ -50,6 +53,7 @@ protected:
 TEST_F(ZoomTest, StepsWithinOneToSix) {
     openRom(writeRom(rom));
     expectZoom(2);
+    const QString fileBefore = fileText(optionsPath());
     const struct {
         const char* action;
         int zoom;
@@ -62,28 +66,45 @@ TEST_F(ZoomTest, StepsWithinOneToSix) {
         SCOPED_TRACE(std::string(step.action) + " to " + std::to_string(step.zoom));
         trigger(step.action);
         expectZoom(step.zoom);
-        EXPECT_EQ(settings.zoom, step.zoom);
-        // Kept only while it differs from the default.
-        const auto saved =
-            IniFile::Load(optionsPath(), kMaxSettingsBytes).value(u"Editor", u"Zoom");
-        EXPECT_EQ(saved, step.zoom == 2 ? std::nullopt
-                                        : std::optional<QString>(QString::number(step.zoom)));
+        EXPECT_EQ(settings.zoom(), step.zoom);
+        // A zoom step writes nothing.
+        EXPECT_EQ(fileText(optionsPath()), fileBefore);
     }
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
 }
 
-// Back at the default, the file is as the first start wrote it.
+// The zoom is written when the editor is left, kept only while it differs
+// from the default: back at the default, the file is as the first start
+// wrote it.
 TEST_F(ZoomTest, SettingsFileHoldsTheZoomOnlyWhenItIsNotTwo) {
     window();
     const QString firstStart = fileText(optionsPath());
     ASSERT_FALSE(firstStart.contains(QStringLiteral("[Editor]")));
+    const auto savedZoom = [&] {
+        return IniFile::Load(optionsPath(), kMaxSettingsBytes).value(u"Editor", u"Zoom");
+    };
     trigger("actZoomOut");
+    trigger("mnuExit");
+    EXPECT_EQ(exitRequests, 1);
     EXPECT_EQ(fileText(optionsPath()), firstStart + QStringLiteral("[Editor]\nZoom=1\n\n"));
     trigger("actZoomIn");
+    trigger("mnuExit");
     EXPECT_EQ(fileText(optionsPath()), firstStart);
     trigger("actZoomIn");
-    trigger("actActualSize");
+    trigger("actZoomIn");
     EXPECT_EQ(fileText(optionsPath()), firstStart);
+    // Closing the window writes it as Exit does.
+    window().close();
+    EXPECT_EQ(savedZoom(), std::optional<QString>(QStringLiteral("4")));
+    // So does the Preferences dialog when it applies.
+    window().show();
+    trigger("actActualSize");
+    trigger("actZoomOut");
+    EXPECT_TRUE(triggerWithDialog<PreferencesDialog>("actCreatePreferences", [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    }));
+    EXPECT_EQ(savedZoom(), std::optional<QString>(QStringLiteral("1")));
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
 }
 
 TEST_F(ZoomTest, WindowWithoutAnImageFitsTooAndKeepsItsSizeOnOpening) {
@@ -161,10 +182,10 @@ TEST_F(ZoomTest, MouseEditingIsExactAtEveryZoom) {
         LevelGrid expected = standard::StandardGrid(0);
         expected[static_cast<std::size_t>(kRow * kGridColumns + kColumn)] = kType;
         EXPECT_EQ(document().grid(), expected);
-        EXPECT_EQ(
-            Opaque(levelView().scaledPicture()),
-            Opaque(
-                document().levelPicture(true, settings.gridlineColour).scaled(levelView().size())));
+        EXPECT_EQ(Opaque(levelView().scaledPicture()),
+                  Opaque(document()
+                             .levelPicture(true, settings.gridlineColour())
+                             .scaled(levelView().size())));
         trigger("actUndo");
         ASSERT_EQ(document().grid(), standard::StandardGrid(0));
     }

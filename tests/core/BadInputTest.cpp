@@ -93,10 +93,10 @@ TEST(BadInputTest, NothingButAFileIsRead) {
         {"settings",
          [&](const QString& path) {
              Settings settings(path, dir.path());
-             settings.gridlineColour = 9;
+             settings.setGridlineColour(9);
              const QString error = ErrorOf([&] { settings.load(); });
              // The values set before the failure stay.
-             return settings.gridlineColour == 9 ? error : QStringLiteral("settings changed");
+             return settings.gridlineColour() == 9 ? error : QStringLiteral("settings changed");
          },
          true},
         {"save state", [](const QString& path) { return ErrorOf([&] { LoadSaveState(path); }); },

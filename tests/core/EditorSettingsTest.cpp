@@ -1,10 +1,15 @@
 // The editor's own settings in [Editor]: written only when they differ from
 // their defaults, so the file of a first start is what it always was.
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 #include "core/FileIO.h"
 #include "core/FileLimits.h"
 #include "core/emulator/EmulatorCommand.h"
+#include "core/graphics/NesColours.h"
 #include "core/rom/IniFile.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
@@ -41,9 +46,72 @@ TEST(EditorSettingsTest, EmptyEmulatorCommandMeansTheDefault) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.setEmulatorCommand(c.given);
-        EXPECT_EQ(settings.emulatorCommand, c.stored);
+        EXPECT_EQ(settings.emulatorCommand(), c.stored);
         EXPECT_EQ(settings.effectiveEmulatorCommand(), c.effective);
     }
+}
+
+// Each setting says when it changes, once, and only when its value is
+// another; reading the file says so for what it changed.
+TEST(EditorSettingsTest, EachSettingSaysWhenItChanges) {
+    const TempDir dir;
+    Settings settings(SettingsFilePath(dir.path()), dir.path());
+    struct Case {
+        const char* name;
+        const char* signal;
+        std::function<void()> change;
+        int expected;
+    };
+    const Case cases[] = {
+        {"gridline colour", SIGNAL(gridlineColourChanged(std::uint8_t)),
+         [&] { settings.setGridlineColour(5); }, 1},
+        {"same gridline colour", SIGNAL(gridlineColourChanged(std::uint8_t)),
+         [&] { settings.setGridlineColour(5); }, 0},
+        {"grid lines by default", SIGNAL(enableGridlinesByDefaultChanged(bool)),
+         [&] { settings.setEnableGridlinesByDefault(false); }, 1},
+        {"zoom", SIGNAL(zoomChanged(int)), [&] { settings.setZoom(4); }, 1},
+        {"zoom past the largest is the largest", SIGNAL(zoomChanged(int)),
+         [&] { settings.setZoom(99); }, 1},
+        {"the largest again", SIGNAL(zoomChanged(int)),
+         [&] { settings.setZoom(Settings::kMaxZoom); }, 0},
+        {"emulator", SIGNAL(emulatorCommandChanged(QString)),
+         [&] { settings.setEmulatorCommand(QStringLiteral("mednafen %f")); }, 1},
+        {"recent file", SIGNAL(recentFilesChanged()),
+         [&] { settings.addRecentFile(QStringLiteral("/roms/a.nes")); }, 1},
+        {"the same recent file first again", SIGNAL(recentFilesChanged()),
+         [&] { settings.addRecentFile(QStringLiteral("/roms/a.nes")); }, 0},
+        {"recent list cleared", SIGNAL(recentFilesChanged()), [&] { settings.clearRecentFiles(); },
+         1},
+        {"language", SIGNAL(languageChanged(QString)),
+         [&] { settings.setLanguage(QStringLiteral("ja")); }, 1},
+        {"restore point limits", SIGNAL(restorePointLimitsChanged()),
+         [&] {
+             settings.setRestorePointLimits({50, 8 * kMebibyte});
+         },
+         1},
+        {"recovery seconds", SIGNAL(recoverySecondsChanged(int)),
+         [&] { settings.setRecoverySeconds(5); }, 1},
+        {"last image", SIGNAL(lastRomLoadedChanged(QString)),
+         [&] { settings.setLastRomLoaded(QStringLiteral("/roms/a.nes")); }, 1},
+        {"another palette's colours", SIGNAL(coloursChanged()),
+         [&] { settings.choosePalette(0, QStringLiteral("ours.pal")); }, 1},
+        {"the same palette read again", SIGNAL(coloursChanged()),
+         [&] { settings.loadPaletteFile(); }, 0},
+        {"reading the file puts the zoom back", SIGNAL(zoomChanged(int)), [&] { settings.load(); },
+         1},
+        {"reading it again changes nothing", SIGNAL(zoomChanged(int)), [&] { settings.load(); }, 0},
+    };
+    dir.writeText(QStringLiteral("Palettes/pal.dat"), QStringLiteral("ours.pal:Ours\n"));
+    dir.writeFile(QStringLiteral("Palettes/ours.pal"), ByteArray(kPaletteFileBytes, 0x11));
+    dir.writeText(QStringLiteral("options.ini"), QStringLiteral("[Options]\nPalette=1\n"));
+    settings.reloadPaletteList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy spy(&settings, c.signal);
+        c.change();
+        EXPECT_EQ(spy.count(), c.expected);
+    }
+    EXPECT_EQ(settings.zoom(), Settings::kDefaultZoom);
 }
 
 TEST(EditorSettingsTest, DefaultsAreNotWritten) {
@@ -52,27 +120,27 @@ TEST(EditorSettingsTest, DefaultsAreNotWritten) {
     settings.loadOrCreate();
     EXPECT_FALSE(FileText(settings.fileName()).contains(QStringLiteral("[Editor]")));
 
-    settings.zoom = 4;
-    settings.emulatorCommand = QStringLiteral("mednafen %f");
+    settings.setZoom(4);
+    settings.setEmulatorCommand(QStringLiteral("mednafen %f"));
     settings.addRecentFile(QStringLiteral("/roms/a.nes"));
-    settings.restorePoints = {50, 8 * kMebibyte};
-    settings.recoverySeconds = 5;
+    settings.setRestorePointLimits({50, 8 * kMebibyte});
+    settings.setRecoverySeconds(5);
     settings.save();
     Settings loaded(settings.fileName(), dir.path());
     loaded.load();
-    EXPECT_EQ(loaded.zoom, 4);
-    EXPECT_EQ(loaded.restorePoints.maxPoints, 50);
-    EXPECT_EQ(loaded.restorePoints.maxBytes, 8 * kMebibyte);
-    EXPECT_EQ(loaded.recoverySeconds, 5);
-    EXPECT_EQ(loaded.emulatorCommand, QStringLiteral("mednafen %f"));
-    EXPECT_EQ(loaded.recentFiles, QStringList{QStringLiteral("/roms/a.nes")});
+    EXPECT_EQ(loaded.zoom(), 4);
+    EXPECT_EQ(loaded.restorePointLimits().maxPoints, 50);
+    EXPECT_EQ(loaded.restorePointLimits().maxBytes, 8 * kMebibyte);
+    EXPECT_EQ(loaded.recoverySeconds(), 5);
+    EXPECT_EQ(loaded.emulatorCommand(), QStringLiteral("mednafen %f"));
+    EXPECT_EQ(loaded.recentFiles(), QStringList{QStringLiteral("/roms/a.nes")});
 
     // Back to the defaults: the section goes again.
-    loaded.zoom = Settings::kDefaultZoom;
-    loaded.emulatorCommand.clear();
-    loaded.recentFiles.clear();
-    loaded.restorePoints = {};
-    loaded.recoverySeconds = Settings::kDefaultRecoverySeconds;
+    loaded.setZoom(Settings::kDefaultZoom);
+    loaded.setEmulatorCommand(QString());
+    loaded.clearRecentFiles();
+    loaded.setRestorePointLimits({});
+    loaded.setRecoverySeconds(Settings::kDefaultRecoverySeconds);
     loaded.save();
     EXPECT_FALSE(FileText(settings.fileName()).contains(QStringLiteral("[Editor]")));
 }
@@ -89,7 +157,7 @@ TEST(EditorSettingsTest, ZoomOutOfRangeIsClamped) {
                           QStringLiteral("[Editor]\nZoom=%1\n").arg(QString::fromUtf8(c.text)));
         Settings settings(path, dir.path());
         settings.load();
-        EXPECT_EQ(settings.zoom, c.zoom) << c.text;
+        EXPECT_EQ(settings.zoom(), c.zoom) << c.text;
     }
 }
 
@@ -99,11 +167,11 @@ TEST(EditorSettingsTest, RecentFilesMostRecentFirstAtMostEight) {
         settings.addRecentFile(QStringLiteral("/roms/%1.nes").arg(i));
     }
     settings.addRecentFile(QStringLiteral("/roms/5.nes"));
-    ASSERT_EQ(settings.recentFiles.size(), Settings::kMaxRecentFiles);
-    EXPECT_EQ(settings.recentFiles.first(), QStringLiteral("/roms/5.nes"));
-    EXPECT_EQ(settings.recentFiles.at(1), QStringLiteral("/roms/10.nes"));
-    EXPECT_EQ(settings.recentFiles.count(QStringLiteral("/roms/5.nes")), 1);
-    EXPECT_FALSE(settings.recentFiles.contains(QStringLiteral("/roms/2.nes")));
+    ASSERT_EQ(settings.recentFiles().size(), Settings::kMaxRecentFiles);
+    EXPECT_EQ(settings.recentFiles().first(), QStringLiteral("/roms/5.nes"));
+    EXPECT_EQ(settings.recentFiles().at(1), QStringLiteral("/roms/10.nes"));
+    EXPECT_EQ(settings.recentFiles().count(QStringLiteral("/roms/5.nes")), 1);
+    EXPECT_FALSE(settings.recentFiles().contains(QStringLiteral("/roms/2.nes")));
 }
 
 TEST(EditorSettingsTest, RemovingTheLastKeyRemovesItsSection) {

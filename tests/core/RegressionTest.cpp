@@ -38,10 +38,13 @@ TEST(RegressionTest, PaletteSettingNamingTheFolderUsesBuiltInColours) {
         const QString file =
             program.writeText(QStringLiteral("options.ini"), QString::fromLatin1(c.options));
         Settings settings(file, program.path());
-        settings.colours = {};
+        // Other colours first, so that only load can give the built-in ones.
+        settings.reloadPaletteList();
+        settings.choosePalette(0, QStringLiteral("ours.pal"));
+        ASSERT_NE(settings.colours(), LoadDefaultPalette());
         ASSERT_NO_THROW(settings.load());
-        EXPECT_EQ(settings.colours, LoadDefaultPalette());
-        EXPECT_EQ(settings.paletteFileName, PalettesFolder(program.path()));
+        EXPECT_EQ(settings.colours(), LoadDefaultPalette());
+        EXPECT_EQ(settings.paletteFileName(), PalettesFolder(program.path()));
     }
     EXPECT_EQ(LoadPaletteFile(QStringList{}, PalettesFolder(program.path())), LoadDefaultPalette());
 }
@@ -67,13 +70,13 @@ TEST(RegressionTest, PathWithLineBreakDoesNotWriteOtherSettings) {
     const QString file = program.filePath(QStringLiteral("options.ini"));
     Settings settings(file, program.path());
     settings.setDefaults();
-    settings.lastRomLoaded = QStringLiteral("/roms/a\n[Options]\r\nGridlineColour=9\rb.nes");
+    settings.setLastRomLoaded(QStringLiteral("/roms/a\n[Options]\r\nGridlineColour=9\rb.nes"));
     settings.save();
 
     Settings loaded(file, program.path());
     loaded.load();
-    EXPECT_EQ(loaded.gridlineColour, settings.gridlineColour);
-    EXPECT_EQ(loaded.lastRomLoaded, QStringLiteral("/roms/a"));
+    EXPECT_EQ(loaded.gridlineColour(), settings.gridlineColour());
+    EXPECT_EQ(loaded.lastRomLoaded(), QStringLiteral("/roms/a"));
 }
 
 } // namespace

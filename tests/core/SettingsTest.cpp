@@ -72,24 +72,24 @@ TEST(SettingsTest, ReadsEachKeyOrItsDefault) {
             dir.writeText(QStringLiteral("options.ini"), QString::fromUtf8(c.file));
         }
         Settings settings(SettingsFilePath(dir.path()), dir.path());
-        settings.gridlineColour = 99;
-        settings.paletteIndex = 99;
-        settings.lastRomLoaded = QStringLiteral("stale");
+        settings.setGridlineColour(99);
+        settings.setPaletteIndex(99);
+        settings.setLastRomLoaded(QStringLiteral("stale"));
         settings.load();
-        EXPECT_EQ(settings.gridlineColour, c.gridlineColour);
-        EXPECT_EQ(settings.enableGridlinesByDefault, c.enableGridlines);
-        EXPECT_EQ(settings.paletteIndex, c.palette);
-        EXPECT_EQ(settings.lastRomLoaded, QString::fromUtf8(c.lastRom));
+        EXPECT_EQ(settings.gridlineColour(), c.gridlineColour);
+        EXPECT_EQ(settings.enableGridlinesByDefault(), c.enableGridlines);
+        EXPECT_EQ(settings.paletteIndex(), c.palette);
+        EXPECT_EQ(settings.lastRomLoaded(), QString::fromUtf8(c.lastRom));
     }
 }
 
 TEST(SettingsTest, NewFileHoldsTheDefaults) {
     const TempDir dir;
     Settings settings(SettingsFilePath(dir.path()), dir.path());
-    settings.gridlineColour = 12;
-    settings.enableGridlinesByDefault = false;
-    settings.paletteIndex = 3;
-    settings.lastRomLoaded = QStringLiteral("old.nes");
+    settings.setGridlineColour(12);
+    settings.setEnableGridlinesByDefault(false);
+    settings.setPaletteIndex(3);
+    settings.setLastRomLoaded(QStringLiteral("old.nes"));
     settings.setDefaults();
     settings.save();
     EXPECT_EQ(FileText(SettingsFilePath(dir.path())),
@@ -105,7 +105,7 @@ TEST(SettingsTest, SavingKeepsWhatItDoesNotKnowButDropsComments) {
                                      "[Mine]\n; note\nk=v\n"));
     Settings settings(path, dir.path());
     settings.load();
-    settings.lastRomLoaded = QStringLiteral("/roms/b.nes");
+    settings.setLastRomLoaded(QStringLiteral("/roms/b.nes"));
     settings.save();
     EXPECT_EQ(FileText(path),
               PlatformText(QStringLiteral(
@@ -186,11 +186,12 @@ TEST(SettingsTest, PaletteSettingResolvesThroughTheList) {
                       QStringLiteral("[Options]\nPalette=%1\n").arg(c.index));
         Settings settings(SettingsFilePath(dir.path()), dir.path());
         settings.load();
-        EXPECT_EQ(settings.paletteFileName, PalettesFolder(dir.path()) + QString::fromUtf8(c.file));
+        EXPECT_EQ(settings.paletteFileName(),
+                  PalettesFolder(dir.path()) + QString::fromUtf8(c.file));
         if (c.redOfColourZero == 0) {
-            EXPECT_EQ(settings.colours, builtIn);
+            EXPECT_EQ(settings.colours(), builtIn);
         } else {
-            EXPECT_EQ(settings.colours[0] & 0xFFFFFFu, Colour{c.redOfColourZero} << 16);
+            EXPECT_EQ(settings.colours()[0] & 0xFFFFFFu, Colour{c.redOfColourZero} << 16);
         }
     }
 }
@@ -211,8 +212,8 @@ TEST(SettingsTest, StoredLanguageIsTheEditorsKeyOrNothing) {
 
     Settings settings(file, dir.path());
     settings.load();
-    EXPECT_EQ(settings.language, QStringLiteral("ja"));
-    settings.language.clear();
+    EXPECT_EQ(settings.language(), QStringLiteral("ja"));
+    settings.setLanguage(QString());
     settings.save();
     EXPECT_FALSE(IniFile::Load(file, 1 << 20).value(u"Editor", u"Language").has_value());
 }

@@ -167,7 +167,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
 void PreferencesDialog::loadPaletteNames() {
     // Every showing reloads the list, so edits of pal.dat show here.
     settings_.reloadPaletteList();
-    const PaletteNames names = SplitPaletteNames(settings_.paletteList);
+    const PaletteNames names = SplitPaletteNames(settings_.paletteList());
     lstPalettes_->clear();
     // The file name stays with the entry: it is what the settings store.
     for (const QString& fileName : names.names) {
@@ -187,10 +187,10 @@ void PreferencesDialog::showEvent(QShowEvent* event) {
 }
 
 void PreferencesDialog::showSettings() {
-    const int colour = settings_.gridlineColour;
+    const int colour = settings_.gridlineColour();
     cbGridlineColours_->setCurrentIndex(colour < cbGridlineColours_->count() ? colour : -1);
-    chkEnableGridlinesByDefault_->setChecked(settings_.enableGridlinesByDefault);
-    const int palette = settings_.paletteIndex;
+    chkEnableGridlinesByDefault_->setChecked(settings_.enableGridlinesByDefault());
+    const int palette = settings_.paletteIndex();
     if (palette >= 0 && palette < lstPalettes_->count()) {
         lstPalettes_->setCurrentRow(palette, QItemSelectionModel::ClearAndSelect);
     } else {
@@ -199,7 +199,7 @@ void PreferencesDialog::showSettings() {
     showPaletteDescription();
     txtEmulator_->setText(settings_.effectiveEmulatorCommand());
     // A language no longer shipped shows as the system default.
-    cbLanguage_->setCurrentIndex(std::max(0, cbLanguage_->findData(settings_.language)));
+    cbLanguage_->setCurrentIndex(std::max(0, cbLanguage_->findData(settings_.language())));
 }
 
 void PreferencesDialog::showPaletteDescription() {
@@ -224,9 +224,9 @@ void PreferencesDialog::apply() {
     // stays as it was.
     const int colour = cbGridlineColours_->currentIndex();
     if (colour >= 0) {
-        settings_.gridlineColour = static_cast<std::uint8_t>(colour);
+        settings_.setGridlineColour(static_cast<std::uint8_t>(colour));
     }
-    settings_.enableGridlinesByDefault = chkEnableGridlinesByDefault_->isChecked();
+    settings_.setEnableGridlinesByDefault(chkEnableGridlinesByDefault_->isChecked());
     const QString command = txtEmulator_->text().trimmed();
     settings_.setEmulatorCommand(command);
     const int palette = SelectedRow(*lstPalettes_);
@@ -236,10 +236,10 @@ void PreferencesDialog::apply() {
     } else {
         settings_.loadPaletteFile();
     }
-    const QString languageBefore = settings_.language;
-    settings_.language = cbLanguage_->currentData().toString();
+    const QString languageBefore = settings_.language();
+    settings_.setLanguage(cbLanguage_->currentData().toString());
     settings_.save();
-    if (settings_.language != languageBefore) {
+    if (settings_.language() != languageBefore) {
         prompts().showMessage(this, tr("The language changes when Brickyard starts again."));
     }
 }

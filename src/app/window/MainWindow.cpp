@@ -42,8 +42,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       settings_(settings), prompts_(prompts), exitProgram_([] { QCoreApplication::exit(0); }),
-      documentsFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
-      zoom_(Settings::kDefaultZoom) {
+      documentsFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     setObjectName(QStringLiteral("frmWreckingCrew"));
     setWindowTitle(kApplicationTitle);
     setWindowIcon(ProgramIcon());
@@ -64,6 +63,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     connect(recovery_.get(), &RecoveryController::failed, this, &MainWindow::showStatus);
     watcher_ = std::make_unique<ImageWatcher>(document_, prompts_, this);
     connect(watcher_.get(), &ImageWatcher::status, this, &MainWindow::showStatus);
+    connectSettings();
     showRomState();
     fitToViews();
     CentreOnDesktop(*this);
@@ -314,9 +314,9 @@ void MainWindow::buildViews() {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(1, 0, 5, 5);
     layout->setSpacing(7);
-    imgLevel_ = new LevelView(zoom_, central);
+    imgLevel_ = new LevelView(settings_.zoom(), central);
     imgLevel_->setObjectName(QStringLiteral("imgLevel"));
-    imgTiles_ = new ImageView(QSize(kPickerWidth, kPickerHeight), zoom_, central);
+    imgTiles_ = new ImageView(QSize(kPickerWidth, kPickerHeight), settings_.zoom(), central);
     imgTiles_->setObjectName(QStringLiteral("imgTiles"));
     // Hidden views keep their place in their scroll areas, so the window
     // never changes size on opening or closing.
@@ -360,7 +360,7 @@ void MainWindow::buildViews() {
             if (view == static_cast<ImageView*>(imgLevel_)) {
                 zoomAroundMouse(steps, at);
             } else {
-                setZoom(zoom_ + steps, WindowFit::Keep);
+                setZoom(zoom() + steps, WindowFit::Keep);
             }
         });
     }
@@ -393,6 +393,25 @@ void MainWindow::connectDocument() {
         reserveStatusWidth();
     });
     connect(&document_, &RomDocument::modifiedChanged, this, &MainWindow::showModified);
+}
+
+void MainWindow::connectSettings() {
+    // Whatever the views show follows the settings as they change, also when
+    // a palette fell back to the built-in colours.
+    connect(&settings_, &Settings::gridlineColourChanged, this, &MainWindow::redrawLevel);
+    connect(&settings_, &Settings::coloursChanged, this,
+            [this] { document_.rebuildBlockSheet(settings_.colours()); });
+    connect(&settings_, &Settings::zoomChanged, this, &MainWindow::showZoom);
+    connect(&settings_, &Settings::recentFilesChanged, this, [this] {
+        updateRecentFiles();
+        if (!document_.isOpen()) {
+            startPage_->showRecentImages();
+        }
+    });
+    connect(&settings_, &Settings::restorePointLimitsChanged, this,
+            [this] { document_.setRestorePointSettings(settings_.restorePointSettings()); });
+    connect(&settings_, &Settings::recoverySecondsChanged, this,
+            [this](int seconds) { recovery_->configure(settings_.userDataDir(), seconds); });
 }
 
 void MainWindow::showRomState() {
@@ -433,7 +452,7 @@ void MainWindow::showRomState() {
 void MainWindow::redrawLevel() {
     if (document_.isOpen()) {
         levelPicture_.draw(document_.grid(), document_.blockSheet(), showGridlines_,
-                           settings_.gridlineColour);
+                           settings_.gridlineColour());
         imgLevel_->setPicture(levelPicture_.image());
     }
 }
@@ -554,16 +573,22 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::applyStartupSettings() {
     settings_.reloadPaletteList();
+    const int zoomBefore = settings_.zoom();
     run([this] { settings_.loadOrCreate(); });
-    showGridlines_ = settings_.enableGridlinesByDefault;
+    showGridlines_ = settings_.enableGridlinesByDefault();
     tlbGridlines_->setChecked(showGridlines_);
+    // What the file changed came through the settings' signals; what it left
+    // at its default is applied here.
     updateRecentFiles();
     if (!document_.isOpen()) {
         startPage_->showRecentImages();
     }
-    setZoom(settings_.zoom);
+    showZoom(settings_.zoom());
+    if (settings_.zoom() != zoomBefore) {
+        fitToViews();
+    }
     document_.setRestorePointSettings(settings_.restorePointSettings());
-    recovery_->configure(settings_.userDataDir(), settings_.recoverySeconds);
+    recovery_->configure(settings_.userDataDir(), settings_.recoverySeconds());
     // Asked once the window shows, before anything else is opened.
     QTimer::singleShot(0, this, [this] {
         recovery_->offerLeftRecoveries([this](const QString& path) {
@@ -577,6 +602,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    saveViewSettings();
     QMainWindow::closeEvent(event);
 }
 

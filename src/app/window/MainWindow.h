@@ -55,7 +55,7 @@ public:
     // The editor's ways of looking at the image.
     int selectedBlock() const;
     bool gridlinesShown() const { return showGridlines_; }
-    int zoom() const { return zoom_; }
+    int zoom() const;
 
     // What Exit does once nothing is left to save; tests replace it so that
     // the test program goes on.
@@ -85,6 +85,7 @@ private:
     void buildViews();
     void buildStatusBar();
     void connectDocument();
+    void connectSettings();
     // Start-up: the settings file read (or written), grid lines and zoom.
     void applyStartupSettings();
 
@@ -118,6 +119,10 @@ private:
     // the screen), or kept as it is.
     enum class WindowFit { FitViews, Keep };
     void setZoom(int zoom, WindowFit fit = WindowFit::FitViews);
+    // The views and the zoom commands at the zoom the settings hold.
+    void showZoom(int zoom);
+    // Writes what the settings keep of the views (the zoom) to their file.
+    void saveViewSettings();
     // Ctrl+wheel: the zoom steps, keeping the picture pixel under the mouse
     // where it is while the view can scroll there.
     void zoomAroundMouse(int steps, QPoint viewPosition);
@@ -210,7 +215,6 @@ private:
 
     // Ways of looking at the image, not part of it.
     bool showGridlines_ = false;
-    int zoom_;
 
     // A held paging key pages once: X11 auto-repeat sends release and press
     // pairs that are not always marked as repeats, but share a timestamp.

@@ -31,18 +31,8 @@ template <typename Dialog, typename... Arguments> void showModal(Arguments&&... 
 } // namespace
 
 void MainWindow::showPreferences() {
-    run([this] {
-        const NESColourTable coloursBefore = settings_.colours;
-        const std::uint8_t gridlineBefore = settings_.gridlineColour;
-        showModal<PreferencesDialog>(settings_, prompts_, this);
-        // Whatever the views show that changed is redrawn now, also when a
-        // palette fell back to the built-in colours.
-        if (settings_.colours != coloursBefore) {
-            document_.rebuildBlockSheet(settings_.colours);
-        } else if (settings_.gridlineColour != gridlineBefore) {
-            redrawLevel();
-        }
-    });
+    // The views follow the settings' signals.
+    run([this] { showModal<PreferencesDialog>(settings_, prompts_, this); });
 }
 
 void MainWindow::showAbout() {

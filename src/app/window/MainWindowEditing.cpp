@@ -83,11 +83,11 @@ void MainWindow::toggleGridlines() {
 }
 
 void MainWindow::zoomIn() {
-    setZoom(zoom_ + 1);
+    setZoom(zoom() + 1);
 }
 
 void MainWindow::zoomOut() {
-    setZoom(zoom_ - 1);
+    setZoom(zoom() - 1);
 }
 
 void MainWindow::actualSize() {
@@ -111,39 +111,48 @@ void MainWindow::fitToWindow() {
 }
 
 void MainWindow::zoomAroundMouse(int steps, QPoint viewPosition) {
-    const int before = zoom_;
+    const int before = zoom();
     // Where the mouse is in the scroll area, and which picture point is there.
     const QPoint inArea = imgLevel_->mapTo(scrLevel_->viewport(), viewPosition);
     const QPointF picturePoint = QPointF(viewPosition) / before;
-    setZoom(zoom_ + steps, WindowFit::Keep);
-    if (zoom_ == before) {
+    setZoom(before + steps, WindowFit::Keep);
+    if (zoom() == before) {
         return;
     }
-    const QPointF now = picturePoint * zoom_;
+    const QPointF now = picturePoint * zoom();
     scrLevel_->horizontalScrollBar()->setValue(qRound(now.x()) - inArea.x());
     scrLevel_->verticalScrollBar()->setValue(qRound(now.y()) - inArea.y());
 }
 
+int MainWindow::zoom() const {
+    return settings_.zoom();
+}
+
 void MainWindow::setZoom(int zoom, WindowFit fit) {
-    zoom = std::clamp(zoom, Settings::kMinZoom, Settings::kMaxZoom);
-    actZoomIn_->setEnabled(zoom < Settings::kMaxZoom);
-    actZoomOut_->setEnabled(zoom > Settings::kMinZoom);
-    if (zoom == zoom_) {
+    const int before = settings_.zoom();
+    // The views take the new scale from the settings' signal.
+    settings_.setZoom(zoom);
+    if (settings_.zoom() == before) {
         return;
     }
-    zoom_ = zoom;
-    imgLevel_->setScale(zoom);
-    imgTiles_->setScale(zoom);
     if (fit == WindowFit::FitViews) {
         fitToViews();
     } else {
         // The scroll areas learn the views' new size before anyone scrolls.
         centralWidget()->layout()->activate();
     }
-    if (settings_.zoom != zoom) {
-        settings_.zoom = zoom;
-        run([this] { settings_.save(); });
-    }
+}
+
+void MainWindow::showZoom(int zoom) {
+    actZoomIn_->setEnabled(zoom < Settings::kMaxZoom);
+    actZoomOut_->setEnabled(zoom > Settings::kMinZoom);
+    imgLevel_->setScale(zoom);
+    imgTiles_->setScale(zoom);
+}
+
+void MainWindow::saveViewSettings() {
+    // The zoom is kept in memory as it changes and written once here.
+    run([this] { settings_.save(); });
 }
 
 int MainWindow::selectedBlock() const {

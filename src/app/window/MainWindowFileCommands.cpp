@@ -1,5 +1,8 @@
 // Open (by dialog, by the recent list, by dropping a file), save (also under
 // another name), revert and close the ROM image, and leave the program.
+#include <optional>
+#include <utility>
+
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,6 +14,7 @@
 #include "app/tools/ToolManager.h"
 #include "app/window/MainWindow.h"
 #include "app/window/StartPage.h"
+#include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
@@ -55,8 +59,8 @@ bool MainWindow::saveImage() {
 void MainWindow::openRom() {
     run([this] {
         QString folder;
-        const QFileInfo last(settings_.lastRomLoaded);
-        if (!settings_.lastRomLoaded.isEmpty() && last.exists()) {
+        const QFileInfo last(settings_.lastRomLoaded());
+        if (!settings_.lastRomLoaded().isEmpty() && last.exists()) {
             folder = last.absolutePath();
         }
         const QString path =
@@ -76,13 +80,28 @@ void MainWindow::openRomFile(const QString& path) {
 }
 
 void MainWindow::openImage(const QString& path) {
-    // The choice is remembered at once, even if the image then fails.
-    settings_.lastRomLoaded = path;
-    settings_.save();
-    document_.open(path, DescriptionFilePath(settings_.dataDir()), settings_.colours);
+    // The choice is remembered even if the image then fails; an image that
+    // opens goes into the recent list. The settings are written once, before
+    // the image replaces the one on screen: when they cannot be, the open
+    // stops there.
+    settings_.setLastRomLoaded(path);
+    std::optional<RomDocument::ReadImage> image;
+    try {
+        image =
+            RomDocument::Read(path, DescriptionFilePath(settings_.dataDir()), settings_.colours());
+    } catch (const Error&) {
+        settings_.save();
+        throw;
+    }
+    const QStringList recentBefore = settings_.recentFiles();
     settings_.addRecentFile(QFileInfo(path).absoluteFilePath());
-    settings_.save();
-    updateRecentFiles();
+    try {
+        settings_.save();
+    } catch (const Error&) {
+        settings_.setRecentFiles(recentBefore);
+        throw;
+    }
+    document_.open(std::move(*image));
 }
 
 void MainWindow::openDemo() {
@@ -120,10 +139,9 @@ void MainWindow::saveRomAs() {
         }
         tools_->placePaste();
         document_.saveAs(path);
-        settings_.lastRomLoaded = path;
+        settings_.setLastRomLoaded(path);
         settings_.addRecentFile(target.absoluteFilePath());
         settings_.save();
-        updateRecentFiles();
         showStatus(tr("Saved as %1.").arg(target.fileName()));
     });
 }
@@ -144,13 +162,14 @@ void MainWindow::revertRom() {
 
 void MainWindow::exit() {
     if (maySetImageAside()) {
+        saveViewSettings();
         exitProgram_();
     }
 }
 
 void MainWindow::updateRecentFiles() {
     mnuRecent_->clear();
-    for (const QString& path : settings_.recentFiles) {
+    for (const QString& path : settings_.recentFiles()) {
         QAction* entry = mnuRecent_->addAction(QDir::toNativeSeparators(path));
         entry->setEnabled(QFileInfo(path).isFile());
         connect(entry, &QAction::triggered, this, [this, path] { openRomFile(path); });
@@ -158,14 +177,10 @@ void MainWindow::updateRecentFiles() {
     mnuRecent_->addSeparator();
     QAction* clear = mnuRecent_->addAction(tr("&Clear List"));
     clear->setObjectName(QStringLiteral("actClearRecent"));
-    clear->setEnabled(!settings_.recentFiles.isEmpty());
+    clear->setEnabled(!settings_.recentFiles().isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
-        settings_.recentFiles.clear();
+        settings_.clearRecentFiles();
         run([this] { settings_.save(); });
-        updateRecentFiles();
-        if (!document_.isOpen()) {
-            startPage_->showRecentImages();
-        }
     });
 }
 

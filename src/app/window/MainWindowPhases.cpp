@@ -81,7 +81,8 @@ void MainWindow::exportPicture() {
             return;
         }
         // What the level view shows: its zoom, and grid lines if they show.
-        WritePngFile(path, document_.levelPicture(showGridlines_, settings_.gridlineColour), zoom_);
+        WritePngFile(path, document_.levelPicture(showGridlines_, settings_.gridlineColour()),
+                     zoom());
     });
 }
 

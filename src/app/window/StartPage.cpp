@@ -31,7 +31,7 @@ QPixmap Thumbnail(const QFileInfo& file, const Settings& settings) {
     try {
         if (file.isFile()) {
             picture = FirstPhasePicture(file.filePath(), DescriptionFilePath(settings.dataDir()),
-                                        settings.colours);
+                                        settings.colours());
         }
     } catch (const std::exception&) {
         // An image that does not open is listed all the same; opening it
@@ -95,7 +95,7 @@ void StartPage::showRecentImages() {
         delete item;
     }
     int index = 0;
-    for (const QString& path : settings_.recentFiles) {
+    for (const QString& path : settings_.recentFiles()) {
         const QFileInfo file(path);
         const bool present = file.isFile();
         auto* entry = new QToolButton(recentList_->parentWidget());

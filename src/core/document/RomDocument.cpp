@@ -48,12 +48,12 @@ bool RomDocument::isModified() const {
     return open_ && !undoStack_->isClean();
 }
 
-void RomDocument::open(const QString& romPath, const QString& descriptionPath,
-                       const NESColourTable& colours) {
-    FileStamp stamp;
-    ByteArray rom = ReadWholeFile(romPath, kMaxImageBytes, stamp);
-    const RomLayout layout = ReadROMDescription(descriptionPath);
-    const QStringList problems = CheckLayout(layout, rom);
+RomDocument::ReadImage RomDocument::Read(const QString& romPath, const QString& descriptionPath,
+                                         const NESColourTable& colours) {
+    ReadImage image;
+    image.bytes = ReadWholeFile(romPath, kMaxImageBytes, image.stamp);
+    image.layout = ReadROMDescription(descriptionPath);
+    const QStringList problems = CheckLayout(image.layout, image.bytes);
     if (!problems.isEmpty()) {
         throw Error(QCoreApplication::translate(
                         "brickyard::Errors",
@@ -61,17 +61,27 @@ void RomDocument::open(const QString& romPath, const QString& descriptionPath,
                         "%1:\n\n%2")
                         .arg(DisplayPath(descriptionPath), problems.join(u'\n')));
     }
-    const LevelPaletteBytes palettes = LoadLevelPalettes(rom, layout.LevelPaletteOffset);
-    std::optional<QImage> sheet = BuildBlockSheet(layout, {rom, palettes, colours});
+    image.levelPalettes = LoadLevelPalettes(image.bytes, image.layout.LevelPaletteOffset);
+    image.blockSheet = BuildBlockSheet(image.layout, {image.bytes, image.levelPalettes, colours});
+    image.colours = colours;
+    image.fileName = romPath;
+    return image;
+}
 
-    savedBytes_ = rom;
-    bytes_ = std::move(rom);
-    fileName_ = romPath;
-    stamp_ = stamp;
-    layout_ = layout;
-    levelPalettes_ = palettes;
-    blockSheet_ = std::move(sheet);
-    colours_ = colours;
+void RomDocument::open(const QString& romPath, const QString& descriptionPath,
+                       const NESColourTable& colours) {
+    open(Read(romPath, descriptionPath, colours));
+}
+
+void RomDocument::open(ReadImage image) {
+    savedBytes_ = image.bytes;
+    bytes_ = std::move(image.bytes);
+    fileName_ = image.fileName;
+    stamp_ = image.stamp;
+    layout_ = std::move(image.layout);
+    levelPalettes_ = image.levelPalettes;
+    blockSheet_ = std::move(image.blockSheet);
+    colours_ = image.colours;
     currentPhase_ = 0;
     open_ = true;
     loadPhase();

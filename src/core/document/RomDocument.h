@@ -99,6 +99,22 @@ public:
     // The refusal of a layout begins "Brickyard cannot use this ROM image".
     void open(const QString& romPath, const QString& descriptionPath,
               const NESColourTable& colours);
+    // The same in two steps, for a caller that has its own work to finish
+    // between reading and showing the image (and may then drop it): Read
+    // does all the reading and checking and throws as open does; open takes
+    // what it read and cannot fail.
+    struct ReadImage {
+        QString fileName;
+        ByteArray bytes;
+        FileStamp stamp;
+        RomLayout layout;
+        LevelPaletteBytes levelPalettes{};
+        std::optional<QImage> blockSheet;
+        NESColourTable colours{};
+    };
+    static ReadImage Read(const QString& romPath, const QString& descriptionPath,
+                          const NESColourTable& colours);
+    void open(ReadImage image);
     // Forgets the image and the sheet; keeps the file name.
     void close();
     // What a save may write over.

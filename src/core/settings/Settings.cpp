@@ -1,6 +1,7 @@
 #include "core/settings/Settings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,53 +38,119 @@ void putEditorValue(IniFile& ini, QStringView key, const QString& value, bool is
     }
 }
 
+// Changes a setting and says so, only when its value is another.
+template <typename T, typename Announce> void Assign(T& setting, T value, Announce announce) {
+    if (setting == value) {
+        return;
+    }
+    setting = std::move(value);
+    announce(setting);
+}
+
 } // namespace
 
 Settings::Settings(const QString& fileName, const QString& dataDir, const QString& userDataDir)
     : fileName_(fileName), dataDir_(dataDir),
       userDataDir_(userDataDir.isEmpty() ? QFileInfo(fileName).absolutePath() : userDataDir) {}
 
+void Settings::setGridlineColour(std::uint8_t colour) {
+    Assign(gridlineColour_, colour, [this](std::uint8_t now) { emit gridlineColourChanged(now); });
+}
+
+void Settings::setEnableGridlinesByDefault(bool enable) {
+    Assign(enableGridlinesByDefault_, enable,
+           [this](bool now) { emit enableGridlinesByDefaultChanged(now); });
+}
+
+void Settings::setPaletteIndex(std::int32_t index) {
+    Assign(paletteIndex_, index, [this](std::int32_t now) { emit paletteIndexChanged(now); });
+}
+
+void Settings::setLastRomLoaded(const QString& path) {
+    Assign(lastRomLoaded_, path, [this](const QString& now) { emit lastRomLoadedChanged(now); });
+}
+
+void Settings::setZoom(int zoom) {
+    Assign(zoom_, std::clamp(zoom, kMinZoom, kMaxZoom), [this](int now) { emit zoomChanged(now); });
+}
+
+void Settings::setLanguage(const QString& language) {
+    Assign(language_, language, [this](const QString& now) { emit languageChanged(now); });
+}
+
+void Settings::setRestorePointLimits(const RestorePointLimits& limits) {
+    if (limits.maxPoints == restorePoints_.maxPoints &&
+        limits.maxBytes == restorePoints_.maxBytes) {
+        return;
+    }
+    restorePoints_ = limits;
+    emit restorePointLimitsChanged();
+}
+
+void Settings::setRecoverySeconds(int seconds) {
+    Assign(recoverySeconds_, std::clamp(seconds, 1, kMaxRecoverySeconds),
+           [this](int now) { emit recoverySecondsChanged(now); });
+}
+
+void Settings::addRecentFile(const QString& path) {
+    QStringList files = recentFiles_;
+    files.removeAll(path);
+    files.prepend(path);
+    setRecentFiles(files);
+}
+
+void Settings::clearRecentFiles() {
+    setRecentFiles({});
+}
+
+void Settings::setRecentFiles(const QStringList& paths) {
+    Assign(recentFiles_, paths.mid(0, kMaxRecentFiles),
+           [this](const QStringList&) { emit recentFilesChanged(); });
+}
+
 void Settings::setDefaults() {
-    gridlineColour = kDefaultGridlineColour;
-    enableGridlinesByDefault = true;
-    lastRomLoaded.clear();
-    paletteIndex = 0;
-    zoom = kDefaultZoom;
-    emulatorCommand.clear();
-    recentFiles.clear();
-    language.clear();
-    restorePoints = {};
-    recoverySeconds = kDefaultRecoverySeconds;
+    setGridlineColour(kDefaultGridlineColour);
+    setEnableGridlinesByDefault(true);
+    setLastRomLoaded(QString());
+    setPaletteIndex(0);
+    setZoom(kDefaultZoom);
+    setEmulatorCommand(QString());
+    clearRecentFiles();
+    setLanguage(QString());
+    setRestorePointLimits({});
+    setRecoverySeconds(kDefaultRecoverySeconds);
     applyPaletteSetting();
 }
 
 void Settings::load() {
     const IniFile ini = IniFile::Load(fileName_, kMaxSettingsBytes);
-    gridlineColour = static_cast<std::uint8_t>(
-        readInteger(ini, kOptions, u"GridlineColour", kDefaultGridlineColour) & 0xFF);
-    enableGridlinesByDefault = readInteger(ini, kOptions, u"EnableGridlinesDef", 1) != 0;
-    lastRomLoaded = ini.value(kGeneral, u"LastROMLoaded").value_or(QString());
-    paletteIndex = readInteger(ini, kOptions, u"Palette", 0);
-    zoom = std::clamp(readInteger(ini, kEditor, u"Zoom", kDefaultZoom), kMinZoom, kMaxZoom);
-    emulatorCommand = ini.value(kEditor, u"EmulatorCommand").value_or(QString());
-    language = ini.value(kEditor, u"Language").value_or(QString());
-    restorePoints.maxPoints =
+    setGridlineColour(static_cast<std::uint8_t>(
+        readInteger(ini, kOptions, u"GridlineColour", kDefaultGridlineColour) & 0xFF));
+    setEnableGridlinesByDefault(readInteger(ini, kOptions, u"EnableGridlinesDef", 1) != 0);
+    setLastRomLoaded(ini.value(kGeneral, u"LastROMLoaded").value_or(QString()));
+    setPaletteIndex(readInteger(ini, kOptions, u"Palette", 0));
+    setZoom(readInteger(ini, kEditor, u"Zoom", kDefaultZoom));
+    Assign(emulatorCommand_, ini.value(kEditor, u"EmulatorCommand").value_or(QString()),
+           [this](const QString& now) { emit emulatorCommandChanged(now); });
+    setLanguage(ini.value(kEditor, u"Language").value_or(QString()));
+    RestorePointLimits limits;
+    limits.maxPoints =
         std::clamp(readInteger(ini, kEditor, u"RestorePoints", RestorePointLimits::kDefaultPoints),
                    1, kMaxRestorePointsEver);
-    restorePoints.maxBytes = std::clamp<qint64>(readInteger(ini, kEditor, u"RestorePointMiB",
-                                                            RestorePointLimits::kDefaultMebibytes),
-                                                1, 4096) *
-                             kMebibyte;
-    recoverySeconds =
-        std::clamp(readInteger(ini, kEditor, u"RecoverySeconds", kDefaultRecoverySeconds), 1,
-                   kMaxRecoverySeconds);
-    recentFiles.clear();
+    limits.maxBytes = std::clamp<qint64>(readInteger(ini, kEditor, u"RestorePointMiB",
+                                                     RestorePointLimits::kDefaultMebibytes),
+                                         1, 4096) *
+                      kMebibyte;
+    setRestorePointLimits(limits);
+    setRecoverySeconds(readInteger(ini, kEditor, u"RecoverySeconds", kDefaultRecoverySeconds));
+    QStringList recent;
     for (int i = 1; i <= kMaxRecentFiles; ++i) {
         const auto path = ini.value(kEditor, kRecentKey.arg(i));
-        if (path && !path->isEmpty() && !recentFiles.contains(*path)) {
-            recentFiles.append(*path);
+        if (path && !path->isEmpty() && !recent.contains(*path)) {
+            recent.append(*path);
         }
     }
+    setRecentFiles(recent);
     applyPaletteSetting();
 }
 
@@ -98,33 +165,34 @@ void Settings::loadOrCreate() {
 
 void Settings::save() const {
     IniFile ini = IniFile::Load(fileName_, kMaxSettingsBytes);
-    ini.setValue(kOptions, u"GridlineColour", QString::number(gridlineColour));
-    ini.setValue(kOptions, u"EnableGridlinesDef", enableGridlinesByDefault ? u"1"_qs : u"0"_qs);
-    ini.setValue(kGeneral, u"LastROMLoaded", lastRomLoaded);
-    ini.setValue(kOptions, u"Palette", QString::number(paletteIndex));
-    putEditorValue(ini, u"Zoom", QString::number(zoom), zoom == kDefaultZoom);
-    putEditorValue(ini, u"EmulatorCommand", emulatorCommand, emulatorCommand.isEmpty());
-    putEditorValue(ini, u"Language", language, language.isEmpty());
-    putEditorValue(ini, u"RestorePoints", QString::number(restorePoints.maxPoints),
-                   restorePoints.maxPoints == RestorePointLimits::kDefaultPoints);
-    const qint64 mebibytes = restorePoints.maxBytes / kMebibyte;
+    ini.setValue(kOptions, u"GridlineColour", QString::number(gridlineColour_));
+    ini.setValue(kOptions, u"EnableGridlinesDef", enableGridlinesByDefault_ ? u"1"_qs : u"0"_qs);
+    ini.setValue(kGeneral, u"LastROMLoaded", lastRomLoaded_);
+    ini.setValue(kOptions, u"Palette", QString::number(paletteIndex_));
+    putEditorValue(ini, u"Zoom", QString::number(zoom_), zoom_ == kDefaultZoom);
+    putEditorValue(ini, u"EmulatorCommand", emulatorCommand_, emulatorCommand_.isEmpty());
+    putEditorValue(ini, u"Language", language_, language_.isEmpty());
+    putEditorValue(ini, u"RestorePoints", QString::number(restorePoints_.maxPoints),
+                   restorePoints_.maxPoints == RestorePointLimits::kDefaultPoints);
+    const qint64 mebibytes = restorePoints_.maxBytes / kMebibyte;
     putEditorValue(ini, u"RestorePointMiB", QString::number(mebibytes),
                    mebibytes == RestorePointLimits::kDefaultMebibytes);
-    putEditorValue(ini, u"RecoverySeconds", QString::number(recoverySeconds),
-                   recoverySeconds == kDefaultRecoverySeconds);
+    putEditorValue(ini, u"RecoverySeconds", QString::number(recoverySeconds_),
+                   recoverySeconds_ == kDefaultRecoverySeconds);
     for (int i = 1; i <= kMaxRecentFiles; ++i) {
-        const QString path = recentFiles.value(i - 1);
+        const QString path = recentFiles_.value(i - 1);
         putEditorValue(ini, kRecentKey.arg(i), path, path.isEmpty());
     }
     ini.save(fileName_);
 }
 
 QString Settings::effectiveEmulatorCommand() const {
-    return emulatorCommand.isEmpty() ? kDefaultEmulatorCommand : emulatorCommand;
+    return emulatorCommand_.isEmpty() ? kDefaultEmulatorCommand : emulatorCommand_;
 }
 
 void Settings::setEmulatorCommand(const QString& command) {
-    emulatorCommand = command == kDefaultEmulatorCommand ? QString() : command;
+    Assign(emulatorCommand_, command == kDefaultEmulatorCommand ? QString() : command,
+           [this](const QString& now) { emit emulatorCommandChanged(now); });
 }
 
 QString Settings::StoredLanguage(const QString& fileName) {
@@ -138,38 +206,31 @@ QString Settings::StoredLanguage(const QString& fileName) {
 }
 
 void Settings::reloadPaletteList() {
-    paletteList = LoadPaletteList(PaletteListPath(dataDir_));
+    paletteList_ = LoadPaletteList(PaletteListPath(dataDir_));
 }
 
 void Settings::applyPaletteSetting() {
-    if (!paletteList) {
+    if (!paletteList_) {
         reloadPaletteList();
     }
     QString name;
-    if (paletteList && paletteIndex >= 0 && paletteIndex < paletteList->size()) {
+    if (paletteList_ && paletteIndex_ >= 0 && paletteIndex_ < paletteList_->size()) {
         // The name runs to the first colon, or is the whole line.
-        name = paletteList->at(paletteIndex).section(u':', 0, 0);
+        name = paletteList_->at(paletteIndex_).section(u':', 0, 0);
     }
-    paletteFileName = PaletteFilePath(dataDir_, name);
+    paletteFileName_ = PaletteFilePath(dataDir_, name);
     loadPaletteFile();
 }
 
 void Settings::choosePalette(int index, const QString& name) {
-    paletteFileName = PaletteFilePath(dataDir_, name);
-    paletteIndex = index;
+    paletteFileName_ = PaletteFilePath(dataDir_, name);
+    setPaletteIndex(index);
     loadPaletteFile();
 }
 
 void Settings::loadPaletteFile() {
-    colours = LoadPaletteFile(paletteList, paletteFileName);
-}
-
-void Settings::addRecentFile(const QString& path) {
-    recentFiles.removeAll(path);
-    recentFiles.prepend(path);
-    while (recentFiles.size() > kMaxRecentFiles) {
-        recentFiles.removeLast();
-    }
+    Assign(colours_, LoadPaletteFile(paletteList_, paletteFileName_),
+           [this](const NESColourTable&) { emit coloursChanged(); });
 }
 
 } // namespace brickyard

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +14,11 @@ namespace brickyard {
 // The user's settings, carried between runs in options.ini, and the palette
 // they select. One object, owned by the application and passed by reference
 // to whoever reads or changes it. It knows its file and the folder of the
-// palettes.
-class Settings {
+// palettes. Every setting says when it changes, so that whoever shows it
+// follows without comparing values; writing the file is a separate step
+// (save), taken when the user commits to a choice.
+class Settings : public QObject {
+    Q_OBJECT
 public:
     // The editor's own keys live in [Editor] and are written only when they
     // differ from these, so the file written at first start is only the
@@ -35,32 +39,51 @@ public:
     const QString& dataDir() const { return dataDir_; }
     const QString& userDataDir() const { return userDataDir_; }
     // Where restore points go and how many are kept.
-    RestorePointSettings restorePointSettings() const { return {userDataDir_, restorePoints}; }
+    RestorePointSettings restorePointSettings() const { return {userDataDir_, restorePoints_}; }
 
-    // Values before start-up applies the file or the defaults.
-    std::uint8_t gridlineColour = 0;
-    bool enableGridlinesByDefault = true;
-    std::int32_t paletteIndex = 0;
-    QString lastRomLoaded;
-    int zoom = kDefaultZoom;
+    std::uint8_t gridlineColour() const { return gridlineColour_; }
+    void setGridlineColour(std::uint8_t colour);
+    bool enableGridlinesByDefault() const { return enableGridlinesByDefault_; }
+    void setEnableGridlinesByDefault(bool enable);
+    std::int32_t paletteIndex() const { return paletteIndex_; }
+    // The palette entry, resolved through the list by applyPaletteSetting.
+    void setPaletteIndex(std::int32_t index);
+    const QString& lastRomLoaded() const { return lastRomLoaded_; }
+    void setLastRomLoaded(const QString& path);
+    // The views' scale; kept within kMinZoom..kMaxZoom.
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
     // Empty: the default command; read it through effectiveEmulatorCommand.
-    QString emulatorCommand;
+    const QString& emulatorCommand() const { return emulatorCommand_; }
+    // Takes a command as the user gave it: the default one is kept as empty,
+    // so that a later default applies.
+    void setEmulatorCommand(const QString& command);
+    // The command Play runs: the default where the setting is empty.
+    QString effectiveEmulatorCommand() const;
     // Most recent first.
-    QStringList recentFiles;
+    const QStringList& recentFiles() const { return recentFiles_; }
+    // Puts the image first in the recent list (once), keeping at most
+    // kMaxRecentFiles.
+    void addRecentFile(const QString& path);
+    void clearRecentFiles();
+    void setRecentFiles(const QStringList& paths);
     // The language of the editor's texts, as a locale name ("ja", "de"); empty:
     // the system's. Applied at the next start.
-    QString language;
+    const QString& language() const { return language_; }
+    void setLanguage(const QString& language);
     // [Editor] RestorePoints and RestorePointMiB.
-    RestorePointLimits restorePoints;
+    const RestorePointLimits& restorePointLimits() const { return restorePoints_; }
+    void setRestorePointLimits(const RestorePointLimits& limits);
     // [Editor] RecoverySeconds: how soon after a change recovery data is
     // written.
-    int recoverySeconds = kDefaultRecoverySeconds;
+    int recoverySeconds() const { return recoverySeconds_; }
+    void setRecoverySeconds(int seconds);
 
     // Derived: full path of the palette file in use; never stored.
-    QString paletteFileName;
+    const QString& paletteFileName() const { return paletteFileName_; }
     // The lines of Palettes/pal.dat, or nothing.
-    PaletteList paletteList;
-    NESColourTable colours = LoadDefaultPalette();
+    const PaletteList& paletteList() const { return paletteList_; }
+    const NESColourTable& colours() const { return colours_; }
 
     // The defaults, then the palette setting applied. Writes nothing.
     void setDefaults();
@@ -75,11 +98,6 @@ public:
     // Throws Error when the file cannot be read or replaced; the file is
     // then left as it was.
     void save() const;
-    // The command Play runs: the default where the setting is empty.
-    QString effectiveEmulatorCommand() const;
-    // Takes a command as the user gave it: the default one is kept as empty,
-    // so that a later default applies.
-    void setEmulatorCommand(const QString& command);
 
     // Reads pal.dat afresh (nothing when it is missing or unreadable).
     void reloadPaletteList();
@@ -96,14 +114,40 @@ public:
     // or cannot be read (start-up then reports the file as usual).
     static QString StoredLanguage(const QString& fileName);
 
-    // Puts the image first in the recent list (once), keeping at most
-    // kMaxRecentFiles.
-    void addRecentFile(const QString& path);
+signals:
+    void gridlineColourChanged(std::uint8_t colour);
+    void enableGridlinesByDefaultChanged(bool enable);
+    void paletteIndexChanged(std::int32_t index);
+    void lastRomLoadedChanged(const QString& path);
+    void zoomChanged(int zoom);
+    void emulatorCommandChanged(const QString& command);
+    void recentFilesChanged();
+    void languageChanged(const QString& language);
+    void restorePointLimitsChanged();
+    void recoverySecondsChanged(int seconds);
+    // The palette's colours are others now (another file chosen, or the
+    // file read afresh).
+    void coloursChanged();
 
 private:
     QString fileName_;
     QString dataDir_;
     QString userDataDir_;
+
+    std::uint8_t gridlineColour_ = 0;
+    bool enableGridlinesByDefault_ = true;
+    std::int32_t paletteIndex_ = 0;
+    QString lastRomLoaded_;
+    int zoom_ = kDefaultZoom;
+    QString emulatorCommand_;
+    QStringList recentFiles_;
+    QString language_;
+    RestorePointLimits restorePoints_;
+    int recoverySeconds_ = kDefaultRecoverySeconds;
+
+    QString paletteFileName_;
+    PaletteList paletteList_;
+    NESColourTable colours_ = LoadDefaultPalette();
 };
 
 } // namespace brickyard
