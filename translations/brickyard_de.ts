@@ -135,6 +135,69 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::ComparisonCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Difference</source>
+        <translation>&amp;Nächster Unterschied</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Difference</source>
+        <translation>Vo&amp;rheriger Unterschied</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>Vergleich &amp;beenden</translation>
+    </message>
+    <message>
+        <source>NES ROMs (*.nes)</source>
+        <translation>NES-ROMs (*.nes)</translation>
+    </message>
+    <message>
+        <source>No phase differs from %1.</source>
+        <translation>Keine Phase unterscheidet sich von %1.</translation>
+    </message>
+    <message>
+        <source>no phase differs</source>
+        <translation>keine Phase weicht ab</translation>
+    </message>
+    <message>
+        <source>1 phase differs</source>
+        <translation>1 Phase weicht ab</translation>
+    </message>
+    <message>
+        <source>%1 phases differ</source>
+        <translation>%1 Phasen weichen ab</translation>
+    </message>
+    <message>
+        <source>1 cell here</source>
+        <translation>1 Zelle hier</translation>
+    </message>
+    <message>
+        <source>%1 cells here</source>
+        <translation>%1 Zellen hier</translation>
+    </message>
+    <message>
+        <source>also 1 byte elsewhere</source>
+        <translation>außerdem 1 Byte anderswo</translation>
+    </message>
+    <message>
+        <source>also %1 bytes elsewhere</source>
+        <translation>außerdem %1 Bytes anderswo</translation>
+    </message>
+    <message>
+        <source>starting lives %1 there, %2 here</source>
+        <translation>Startleben dort %1, hier %2</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: %2</source>
+        <translation>Vergleich mit %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ComparisonSession</name>
     <message>
         <source>Brickyard cannot compare with %1: the description of the open image does not fit it.
@@ -143,6 +206,132 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>Brickyard kann nicht mit %1 vergleichen: Die Beschreibung des geöffneten Abbilds passt nicht dazu.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::DialogCommands</name>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Lives Editor</source>
+        <translation>&amp;Startleben bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level..</source>
+        <translation>Level &amp;importieren..</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level..</source>
+        <translation>Level &amp;exportieren..</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState</source>
+        <translation>Aus &amp;Speicherstand exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>Ü&amp;ber Brickyard..</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Restore Po&amp;ints...</source>
+        <translation>&amp;Wiederherstellungspunkte...</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Level importieren</translation>
+    </message>
+    <message>
+        <source>Import Designer Level</source>
+        <translation>Designer-Level importieren</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::EditCommands</name>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pinsel</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>&amp;Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>&amp;Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace Block Type...</source>
+        <translation>Blocktyp &amp;ersetzen...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Blocktyp ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace Block Type in All Phases</source>
+        <translation>Blocktyp in allen Phasen ersetzen</translation>
     </message>
 </context>
 <context>
@@ -773,6 +962,73 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::FileCommands</name>
+    <message>
+        <source>&amp;Open ROM</source>
+        <translation>ROM ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save ROM</source>
+        <translation>ROM &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close ROM</source>
+        <translation>ROM s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>Zu&amp;letzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened. Overwrite it?</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>NES ROMs (*.nes)</source>
+        <translation>NES-ROMs (*.nes)</translation>
+    </message>
+    <message>
+        <source>Changes Saved.</source>
+        <translation>Änderungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
+        <translation>%1 auf den zuletzt gespeicherten Stand zurücksetzen? Mit Rückgängig erhalten Sie Ihre Änderungen zurück.</translation>
+    </message>
+    <message>
+        <source>Reverted to %1 as last saved.</source>
+        <translation>Auf den zuletzt gespeicherten Stand von %1 zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::GuideWindow</name>
     <message>
         <source>Brickyard User Guide</source>
@@ -912,180 +1168,24 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>Gitterlinien anzeigen</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Paste Phase</source>
-        <translation>Phase einfügen</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert. Überschreiben?</translation>
-    </message>
-    <message>
-        <source>NES ROMs (*.nes)</source>
-        <translation>NES-ROMs (*.nes)</translation>
-    </message>
-    <message>
-        <source>Changes Saved.</source>
-        <translation>Änderungen gespeichert.</translation>
-    </message>
-    <message>
-        <source>Phase %1 copied.</source>
-        <translation>Phase %1 kopiert.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <source>Phase %1 started in the emulator.</source>
-        <translation>Phase %1 im Emulator gestartet.</translation>
-    </message>
-    <message>
-        <source>Patch written to %1.</source>
-        <translation>Patch nach %1 geschrieben.</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Phase %2</translation>
-    </message>
-    <message>
-        <source>Patches (*.ips *.bps)</source>
-        <translation>Patches (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>&amp;Open ROM</source>
-        <translation>ROM ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Save ROM</source>
-        <translation>ROM &amp;speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Close ROM</source>
-        <translation>ROM s&amp;chließen</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Speichern &amp;unter...</translation>
-    </message>
-    <message>
-        <source>Re&amp;vert</source>
-        <translation>&amp;Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>&amp;Jump To</source>
-        <translation>&amp;Gehe zu</translation>
-    </message>
-    <message>
-        <source>Starting &amp;Lives Editor</source>
-        <translation>&amp;Startleben bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Import Level..</source>
-        <translation>Level &amp;importieren..</translation>
-    </message>
-    <message>
-        <source>&amp;Export Level..</source>
-        <translation>Level &amp;exportieren..</translation>
-    </message>
-    <message>
-        <source>Export &amp;SaveState</source>
-        <translation>Aus &amp;Speicherstand exportieren</translation>
-    </message>
-    <message>
-        <source>&amp;Preferences</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>&amp;About..</source>
-        <translation>Ü&amp;ber Brickyard..</translation>
-    </message>
-    <message>
-        <source>User &amp;Guide</source>
-        <translation>Benutzer&amp;handbuch</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Restore Po&amp;ints...</source>
-        <translation>&amp;Wiederherstellungspunkte...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Show &amp;Gridlines</source>
         <translation>&amp;Gitterlinien anzeigen</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>E&amp;infügen</translation>
-    </message>
-    <message>
         <source>Export Pic&amp;ture...</source>
         <translation>Bil&amp;d exportieren...</translation>
-    </message>
-    <message>
-        <source>Test Phase in E&amp;mulator</source>
-        <translation>Phase im E&amp;mulator testen</translation>
-    </message>
-    <message>
-        <source>Create Patc&amp;h...</source>
-        <translation>&amp;Patch erstellen...</translation>
-    </message>
-    <message>
-        <source>Appl&amp;y Patch...</source>
-        <translation>Patch &amp;anwenden...</translation>
-    </message>
-    <message>
-        <source>S&amp;wap Phase With...</source>
-        <translation>Phase &amp;tauschen mit...</translation>
-    </message>
-    <message>
-        <source>Co&amp;mpare With...</source>
-        <translation>&amp;Vergleichen mit...</translation>
-    </message>
-    <message>
-        <source>&amp;Next Difference</source>
-        <translation>&amp;Nächster Unterschied</translation>
-    </message>
-    <message>
-        <source>&amp;Previous Difference</source>
-        <translation>Vo&amp;rheriger Unterschied</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Comparing</source>
-        <translation>Vergleich &amp;beenden</translation>
-    </message>
-    <message>
-        <source>Export Phas&amp;es...</source>
-        <translation>P&amp;hasen exportieren...</translation>
-    </message>
-    <message>
-        <source>Impo&amp;rt Phases...</source>
-        <translation>Phasen &amp;importieren...</translation>
     </message>
     <message>
         <source>P&amp;hases</source>
@@ -1112,10 +1212,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Open Rece&amp;nt</source>
-        <translation>Zu&amp;letzt geöffnet</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -1130,54 +1226,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>No phase differs from %1.</source>
-        <translation>Keine Phase unterscheidet sich von %1.</translation>
-    </message>
-    <message>
-        <source>no phase differs</source>
-        <translation>keine Phase weicht ab</translation>
-    </message>
-    <message>
-        <source>1 phase differs</source>
-        <translation>1 Phase weicht ab</translation>
-    </message>
-    <message>
-        <source>%1 phases differ</source>
-        <translation>%1 Phasen weichen ab</translation>
-    </message>
-    <message>
-        <source>1 cell here</source>
-        <translation>1 Zelle hier</translation>
-    </message>
-    <message>
-        <source>%1 cells here</source>
-        <translation>%1 Zellen hier</translation>
-    </message>
-    <message>
-        <source>also 1 byte elsewhere</source>
-        <translation>außerdem 1 Byte anderswo</translation>
-    </message>
-    <message>
-        <source>also %1 bytes elsewhere</source>
-        <translation>außerdem %1 Bytes anderswo</translation>
-    </message>
-    <message>
-        <source>starting lives %1 there, %2 here</source>
-        <translation>Startleben dort %1, hier %2</translation>
-    </message>
-    <message>
-        <source>Comparing with %1: %2</source>
-        <translation>Vergleich mit %1: %2</translation>
-    </message>
-    <message>
-        <source>Import Level</source>
-        <translation>Level importieren</translation>
-    </message>
-    <message>
-        <source>Import Designer Level</source>
-        <translation>Designer-Level importieren</translation>
     </message>
     <message>
         <source>Row %1, Column %2: %3</source>
@@ -1196,116 +1244,8 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>%1 (Taste %2)</translation>
     </message>
     <message>
-        <source>%1 already exists. Replace it?</source>
-        <translation>%1 existiert bereits. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>Saved as %1.</source>
-        <translation>Als %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
-        <translation>%1 auf den zuletzt gespeicherten Stand zurücksetzen? Mit Rückgängig erhalten Sie Ihre Änderungen zurück.</translation>
-    </message>
-    <message>
-        <source>Reverted to %1 as last saved.</source>
-        <translation>Auf den zuletzt gespeicherten Stand von %1 zurückgesetzt.</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>Liste &amp;leeren</translation>
-    </message>
-    <message>
-        <source>Cells copied.</source>
-        <translation>Zellen kopiert.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
-        <translation>Nichts eingefügt: Die Zwischenablage enthält weder eine Phase noch Zellen.</translation>
-    </message>
-    <message>
         <source>%1 phase %2.png</source>
         <translation>%1 Phase %2.png</translation>
-    </message>
-    <message>
-        <source>Import Phases</source>
-        <translation>Phasen importieren</translation>
-    </message>
-    <message>
-        <source>Applying %1…</source>
-        <translation>%1 wird angewendet…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Applying the patch was cancelled; the image is as it was.</source>
-        <translation>Das Anwenden des Patches wurde abgebrochen; das Abbild ist unverändert.</translation>
-    </message>
-    <message>
-        <source>Apply Patch</source>
-        <translation>Patch anwenden</translation>
-    </message>
-    <message>
-        <source>&amp;Brush</source>
-        <translation>&amp;Pinsel</translation>
-    </message>
-    <message>
-        <source>Li&amp;ne</source>
-        <translation>&amp;Linie</translation>
-    </message>
-    <message>
-        <source>&amp;Rectangle</source>
-        <translation>&amp;Rechteck</translation>
-    </message>
-    <message>
-        <source>&amp;Filled Rectangle</source>
-        <translation>&amp;Gefülltes Rechteck</translation>
-    </message>
-    <message>
-        <source>Fi&amp;ll</source>
-        <translation>&amp;Füllen</translation>
-    </message>
-    <message>
-        <source>Selec&amp;t</source>
-        <translation>&amp;Auswählen</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Alles a&amp;uswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Horizontally</source>
-        <translation>&amp;Horizontal spiegeln</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Vertically</source>
-        <translation>&amp;Vertikal spiegeln</translation>
-    </message>
-    <message>
-        <source>&amp;Replace Block Type...</source>
-        <translation>Blocktyp &amp;ersetzen...</translation>
-    </message>
-    <message>
-        <source>Replace Block Type</source>
-        <translation>Blocktyp ersetzen</translation>
-    </message>
-    <message>
-        <source>Replace Block Type in All Phases</source>
-        <translation>Blocktyp in allen Phasen ersetzen</translation>
     </message>
     <message>
         <source>Open the Menu Bar</source>
@@ -1372,6 +1312,49 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::PhaseCommands</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Phase With...</source>
+        <translation>Phase &amp;tauschen mit...</translation>
+    </message>
+    <message>
+        <source>Export Phas&amp;es...</source>
+        <translation>P&amp;hasen exportieren...</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rt Phases...</source>
+        <translation>Phasen &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Zellen kopiert.</translation>
+    </message>
+    <message>
+        <source>Phase %1 copied.</source>
+        <translation>Phase %1 kopiert.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
+        <translation>Nichts eingefügt: Die Zwischenablage enthält weder eine Phase noch Zellen.</translation>
+    </message>
+    <message>
+        <source>Paste Phase</source>
+        <translation>Phase einfügen</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Phasen importieren</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::PhasesDock</name>
     <message>
         <source>Phases</source>
@@ -1382,6 +1365,49 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
 Differs from %2</source>
         <translation>%1
 Unterscheidet sich von %2</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::PlayAndShareCommands</name>
+    <message>
+        <source>Test Phase in E&amp;mulator</source>
+        <translation>Phase im E&amp;mulator testen</translation>
+    </message>
+    <message>
+        <source>Create Patc&amp;h...</source>
+        <translation>&amp;Patch erstellen...</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y Patch...</source>
+        <translation>Patch &amp;anwenden...</translation>
+    </message>
+    <message>
+        <source>Phase %1 started in the emulator.</source>
+        <translation>Phase %1 im Emulator gestartet.</translation>
+    </message>
+    <message>
+        <source>Patches (*.ips *.bps)</source>
+        <translation>Patches (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1.</source>
+        <translation>Patch nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Applying %1…</source>
+        <translation>%1 wird angewendet…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled; the image is as it was.</source>
+        <translation>Das Anwenden des Patches wurde abgebrochen; das Abbild ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Patch anwenden</translation>
     </message>
 </context>
 <context>

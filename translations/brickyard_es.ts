@@ -135,6 +135,69 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::ComparisonCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>C&amp;omparar con...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Difference</source>
+        <translation>Diferencia &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Difference</source>
+        <translation>Diferencia a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>&amp;Dejar de comparar</translation>
+    </message>
+    <message>
+        <source>NES ROMs (*.nes)</source>
+        <translation>ROM de NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>No phase differs from %1.</source>
+        <translation>Ninguna fase difiere de %1.</translation>
+    </message>
+    <message>
+        <source>no phase differs</source>
+        <translation>ninguna fase difiere</translation>
+    </message>
+    <message>
+        <source>1 phase differs</source>
+        <translation>1 fase difiere</translation>
+    </message>
+    <message>
+        <source>%1 phases differ</source>
+        <translation>%1 fases difieren</translation>
+    </message>
+    <message>
+        <source>1 cell here</source>
+        <translation>1 celda aquí</translation>
+    </message>
+    <message>
+        <source>%1 cells here</source>
+        <translation>%1 celdas aquí</translation>
+    </message>
+    <message>
+        <source>also 1 byte elsewhere</source>
+        <translation>y 1 byte en otra parte</translation>
+    </message>
+    <message>
+        <source>also %1 bytes elsewhere</source>
+        <translation>y %1 bytes en otra parte</translation>
+    </message>
+    <message>
+        <source>starting lives %1 there, %2 here</source>
+        <translation>vidas iniciales: %1 allí, %2 aquí</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: %2</source>
+        <translation>Comparando con %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ComparisonSession</name>
     <message>
         <source>Brickyard cannot compare with %1: the description of the open image does not fit it.
@@ -143,6 +206,132 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>Brickyard no puede comparar con %1: la descripción de la imagen abierta no le corresponde.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::DialogCommands</name>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>Ir &amp;a</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Lives Editor</source>
+        <translation>Editor de vi&amp;das iniciales</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level..</source>
+        <translation>&amp;Importar nivel..</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level..</source>
+        <translation>E&amp;xportar nivel..</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState</source>
+        <translation>Exportar desde es&amp;tado guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>Pr&amp;eferencias</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>&amp;Acerca de..</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>Restore Po&amp;ints...</source>
+        <translation>Pu&amp;ntos de restauración...</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Importar nivel</translation>
+    </message>
+    <message>
+        <source>Import Designer Level</source>
+        <translation>Importar nivel de diseño</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::EditCommands</name>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pincel</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Línea</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectángulo</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>Rectángulo rell&amp;eno</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>Relle&amp;nar</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>Voltear &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>Voltear &amp;verticalmente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace Block Type...</source>
+        <translation>&amp;Reemplazar tipo de bloque...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Reemplazar tipo de bloque</translation>
+    </message>
+    <message>
+        <source>Replace Block Type in All Phases</source>
+        <translation>Reemplazar tipo de bloque en todas las fases</translation>
     </message>
 </context>
 <context>
@@ -773,6 +962,73 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::FileCommands</name>
+    <message>
+        <source>&amp;Open ROM</source>
+        <translation>&amp;Abrir ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Save ROM</source>
+        <translation>&amp;Guardar ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Close ROM</source>
+        <translation>Ce&amp;rrar ROM</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>Re&amp;vertir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>Abrir recien&amp;te</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened. Overwrite it?</source>
+        <translation>%1 ha cambiado en el disco desde que se abrió. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>NES ROMs (*.nes)</source>
+        <translation>ROM de NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>Changes Saved.</source>
+        <translation>Cambios guardados.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
+        <translation>¿Revertir %1 a la última versión guardada? Deshacer recupera sus cambios.</translation>
+    </message>
+    <message>
+        <source>Reverted to %1 as last saved.</source>
+        <translation>Se ha revertido %1 a la última versión guardada.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Borrar lista</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::GuideWindow</name>
     <message>
         <source>Brickyard User Guide</source>
@@ -912,180 +1168,24 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>Mostrar la cuadrícula</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Paste Phase</source>
-        <translation>Pegar fase</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Modificado</translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation>%1 ha cambiado en el disco desde que se abrió. ¿Sobrescribirlo?</translation>
-    </message>
-    <message>
-        <source>NES ROMs (*.nes)</source>
-        <translation>ROM de NES (*.nes)</translation>
-    </message>
-    <message>
-        <source>Changes Saved.</source>
-        <translation>Cambios guardados.</translation>
-    </message>
-    <message>
-        <source>Phase %1 copied.</source>
-        <translation>Fase %1 copiada.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <source>Phase %1 started in the emulator.</source>
-        <translation>Fase %1 iniciada en el emulador.</translation>
-    </message>
-    <message>
-        <source>Patch written to %1.</source>
-        <translation>Parche guardado en %1.</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Fase %2</translation>
-    </message>
-    <message>
-        <source>Patches (*.ips *.bps)</source>
-        <translation>Parches (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>&amp;Open ROM</source>
-        <translation>&amp;Abrir ROM</translation>
-    </message>
-    <message>
-        <source>&amp;Save ROM</source>
-        <translation>&amp;Guardar ROM</translation>
-    </message>
-    <message>
-        <source>&amp;Close ROM</source>
-        <translation>Ce&amp;rrar ROM</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
-    </message>
-    <message>
-        <source>Re&amp;vert</source>
-        <translation>Re&amp;vertir</translation>
-    </message>
-    <message>
-        <source>&amp;Jump To</source>
-        <translation>Ir &amp;a</translation>
-    </message>
-    <message>
-        <source>Starting &amp;Lives Editor</source>
-        <translation>Editor de vi&amp;das iniciales</translation>
-    </message>
-    <message>
-        <source>&amp;Import Level..</source>
-        <translation>&amp;Importar nivel..</translation>
-    </message>
-    <message>
-        <source>&amp;Export Level..</source>
-        <translation>E&amp;xportar nivel..</translation>
-    </message>
-    <message>
-        <source>Export &amp;SaveState</source>
-        <translation>Exportar desde es&amp;tado guardado</translation>
-    </message>
-    <message>
-        <source>&amp;Preferences</source>
-        <translation>Pr&amp;eferencias</translation>
-    </message>
-    <message>
-        <source>&amp;About..</source>
-        <translation>&amp;Acerca de..</translation>
-    </message>
-    <message>
-        <source>User &amp;Guide</source>
-        <translation>&amp;Guía del usuario</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>Atajos de &amp;teclado</translation>
-    </message>
-    <message>
-        <source>Restore Po&amp;ints...</source>
-        <translation>Pu&amp;ntos de restauración...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Show &amp;Gridlines</source>
         <translation>Mostrar la &amp;cuadrícula</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
-    </message>
-    <message>
         <source>Export Pic&amp;ture...</source>
         <translation>Exportar &amp;imagen...</translation>
-    </message>
-    <message>
-        <source>Test Phase in E&amp;mulator</source>
-        <translation>Probar la fase en el e&amp;mulador</translation>
-    </message>
-    <message>
-        <source>Create Patc&amp;h...</source>
-        <translation>Crear &amp;parche...</translation>
-    </message>
-    <message>
-        <source>Appl&amp;y Patch...</source>
-        <translation>Aplicar parc&amp;he...</translation>
-    </message>
-    <message>
-        <source>S&amp;wap Phase With...</source>
-        <translation>&amp;Intercambiar fase con...</translation>
-    </message>
-    <message>
-        <source>Co&amp;mpare With...</source>
-        <translation>C&amp;omparar con...</translation>
-    </message>
-    <message>
-        <source>&amp;Next Difference</source>
-        <translation>Diferencia &amp;siguiente</translation>
-    </message>
-    <message>
-        <source>&amp;Previous Difference</source>
-        <translation>Diferencia a&amp;nterior</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Comparing</source>
-        <translation>&amp;Dejar de comparar</translation>
-    </message>
-    <message>
-        <source>Export Phas&amp;es...</source>
-        <translation>E&amp;xportar fases...</translation>
-    </message>
-    <message>
-        <source>Impo&amp;rt Phases...</source>
-        <translation>Importar &amp;fases...</translation>
     </message>
     <message>
         <source>P&amp;hases</source>
@@ -1112,10 +1212,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>Open Rece&amp;nt</source>
-        <translation>Abrir recien&amp;te</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
@@ -1130,54 +1226,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>No phase differs from %1.</source>
-        <translation>Ninguna fase difiere de %1.</translation>
-    </message>
-    <message>
-        <source>no phase differs</source>
-        <translation>ninguna fase difiere</translation>
-    </message>
-    <message>
-        <source>1 phase differs</source>
-        <translation>1 fase difiere</translation>
-    </message>
-    <message>
-        <source>%1 phases differ</source>
-        <translation>%1 fases difieren</translation>
-    </message>
-    <message>
-        <source>1 cell here</source>
-        <translation>1 celda aquí</translation>
-    </message>
-    <message>
-        <source>%1 cells here</source>
-        <translation>%1 celdas aquí</translation>
-    </message>
-    <message>
-        <source>also 1 byte elsewhere</source>
-        <translation>y 1 byte en otra parte</translation>
-    </message>
-    <message>
-        <source>also %1 bytes elsewhere</source>
-        <translation>y %1 bytes en otra parte</translation>
-    </message>
-    <message>
-        <source>starting lives %1 there, %2 here</source>
-        <translation>vidas iniciales: %1 allí, %2 aquí</translation>
-    </message>
-    <message>
-        <source>Comparing with %1: %2</source>
-        <translation>Comparando con %1: %2</translation>
-    </message>
-    <message>
-        <source>Import Level</source>
-        <translation>Importar nivel</translation>
-    </message>
-    <message>
-        <source>Import Designer Level</source>
-        <translation>Importar nivel de diseño</translation>
     </message>
     <message>
         <source>Row %1, Column %2: %3</source>
@@ -1196,116 +1244,8 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>%1 (tecla %2)</translation>
     </message>
     <message>
-        <source>%1 already exists. Replace it?</source>
-        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>Saved as %1.</source>
-        <translation>Guardado como %1.</translation>
-    </message>
-    <message>
-        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
-        <translation>¿Revertir %1 a la última versión guardada? Deshacer recupera sus cambios.</translation>
-    </message>
-    <message>
-        <source>Reverted to %1 as last saved.</source>
-        <translation>Se ha revertido %1 a la última versión guardada.</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Borrar lista</translation>
-    </message>
-    <message>
-        <source>Cells copied.</source>
-        <translation>Celdas copiadas.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
-        <translation>No se ha pegado nada: el portapapeles no contiene ninguna fase ni celdas.</translation>
-    </message>
-    <message>
         <source>%1 phase %2.png</source>
         <translation>%1 fase %2.png</translation>
-    </message>
-    <message>
-        <source>Import Phases</source>
-        <translation>Importar fases</translation>
-    </message>
-    <message>
-        <source>Applying %1…</source>
-        <translation>Aplicando %1…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Applying the patch was cancelled; the image is as it was.</source>
-        <translation>Se ha cancelado la aplicación del parche; la imagen no ha cambiado.</translation>
-    </message>
-    <message>
-        <source>Apply Patch</source>
-        <translation>Aplicar parche</translation>
-    </message>
-    <message>
-        <source>&amp;Brush</source>
-        <translation>&amp;Pincel</translation>
-    </message>
-    <message>
-        <source>Li&amp;ne</source>
-        <translation>&amp;Línea</translation>
-    </message>
-    <message>
-        <source>&amp;Rectangle</source>
-        <translation>&amp;Rectángulo</translation>
-    </message>
-    <message>
-        <source>&amp;Filled Rectangle</source>
-        <translation>Rectángulo rell&amp;eno</translation>
-    </message>
-    <message>
-        <source>Fi&amp;ll</source>
-        <translation>Relle&amp;nar</translation>
-    </message>
-    <message>
-        <source>Selec&amp;t</source>
-        <translation>&amp;Seleccionar</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Cor&amp;tar</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Horizontally</source>
-        <translation>Voltear &amp;horizontalmente</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Vertically</source>
-        <translation>Voltear &amp;verticalmente</translation>
-    </message>
-    <message>
-        <source>&amp;Replace Block Type...</source>
-        <translation>&amp;Reemplazar tipo de bloque...</translation>
-    </message>
-    <message>
-        <source>Replace Block Type</source>
-        <translation>Reemplazar tipo de bloque</translation>
-    </message>
-    <message>
-        <source>Replace Block Type in All Phases</source>
-        <translation>Reemplazar tipo de bloque en todas las fases</translation>
     </message>
     <message>
         <source>Open the Menu Bar</source>
@@ -1372,6 +1312,49 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::PhaseCommands</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Phase With...</source>
+        <translation>&amp;Intercambiar fase con...</translation>
+    </message>
+    <message>
+        <source>Export Phas&amp;es...</source>
+        <translation>E&amp;xportar fases...</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rt Phases...</source>
+        <translation>Importar &amp;fases...</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Celdas copiadas.</translation>
+    </message>
+    <message>
+        <source>Phase %1 copied.</source>
+        <translation>Fase %1 copiada.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
+        <translation>No se ha pegado nada: el portapapeles no contiene ninguna fase ni celdas.</translation>
+    </message>
+    <message>
+        <source>Paste Phase</source>
+        <translation>Pegar fase</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Importar fases</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::PhasesDock</name>
     <message>
         <source>Phases</source>
@@ -1382,6 +1365,49 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
 Differs from %2</source>
         <translation>%1
 Difiere de %2</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::PlayAndShareCommands</name>
+    <message>
+        <source>Test Phase in E&amp;mulator</source>
+        <translation>Probar la fase en el e&amp;mulador</translation>
+    </message>
+    <message>
+        <source>Create Patc&amp;h...</source>
+        <translation>Crear &amp;parche...</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y Patch...</source>
+        <translation>Aplicar parc&amp;he...</translation>
+    </message>
+    <message>
+        <source>Phase %1 started in the emulator.</source>
+        <translation>Fase %1 iniciada en el emulador.</translation>
+    </message>
+    <message>
+        <source>Patches (*.ips *.bps)</source>
+        <translation>Parches (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1.</source>
+        <translation>Parche guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Applying %1…</source>
+        <translation>Aplicando %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled; the image is as it was.</source>
+        <translation>Se ha cancelado la aplicación del parche; la imagen no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Aplicar parche</translation>
     </message>
 </context>
 <context>

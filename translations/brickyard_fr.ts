@@ -135,6 +135,69 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>brickyard::ComparisonCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Comparer avec...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Difference</source>
+        <translation>Différence &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Difference</source>
+        <translation>Différence &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>Arrêter la &amp;comparaison</translation>
+    </message>
+    <message>
+        <source>NES ROMs (*.nes)</source>
+        <translation>ROM NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>No phase differs from %1.</source>
+        <translation>Aucune phase ne diffère de %1.</translation>
+    </message>
+    <message>
+        <source>no phase differs</source>
+        <translation>aucune phase ne diffère</translation>
+    </message>
+    <message>
+        <source>1 phase differs</source>
+        <translation>1 phase diffère</translation>
+    </message>
+    <message>
+        <source>%1 phases differ</source>
+        <translation>%1 phases diffèrent</translation>
+    </message>
+    <message>
+        <source>1 cell here</source>
+        <translation>1 case ici</translation>
+    </message>
+    <message>
+        <source>%1 cells here</source>
+        <translation>%1 cases ici</translation>
+    </message>
+    <message>
+        <source>also 1 byte elsewhere</source>
+        <translation>et 1 octet ailleurs</translation>
+    </message>
+    <message>
+        <source>also %1 bytes elsewhere</source>
+        <translation>et %1 octets ailleurs</translation>
+    </message>
+    <message>
+        <source>starting lives %1 there, %2 here</source>
+        <translation>vies de départ&#xa0;: %1 là-bas, %2 ici</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: %2</source>
+        <translation>Comparaison avec %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ComparisonSession</name>
     <message>
         <source>Brickyard cannot compare with %1: the description of the open image does not fit it.
@@ -143,6 +206,132 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>Brickyard ne peut pas comparer avec %1&#xa0;: la description de l&apos;image ouverte ne lui correspond pas.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::DialogCommands</name>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Lives Editor</source>
+        <translation>Modifier les vies de &amp;départ</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level..</source>
+        <translation>&amp;Importer un niveau..</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level..</source>
+        <translation>E&amp;xporter un niveau..</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState</source>
+        <translation>Exporter depuis une sauvegar&amp;de d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>Préfére&amp;nces</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>À &amp;propos..</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Restore Po&amp;ints...</source>
+        <translation>Points de restaurat&amp;ion...</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>Importer un niveau</translation>
+    </message>
+    <message>
+        <source>Import Designer Level</source>
+        <translation>Importer un niveau de conception</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::EditCommands</name>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pinceau</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>Rectangle pl&amp;ein</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>Rempliss&amp;age</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>Retourner &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Replace Block Type...</source>
+        <translation>Remplacer le type de &amp;bloc...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>Remplacer le type de bloc</translation>
+    </message>
+    <message>
+        <source>Replace Block Type in All Phases</source>
+        <translation>Remplacer le type de bloc dans toutes les phases</translation>
     </message>
 </context>
 <context>
@@ -663,7 +852,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>its %1 &quot;%2&quot; is not a number from %3 to %4.</source>
-        <translation>sa valeur de %1 « %2 » n&apos;est pas un nombre de %3 à %4.</translation>
+        <translation>sa valeur de %1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre de %3 à %4.</translation>
     </message>
     <message>
         <source>size</source>
@@ -691,7 +880,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>it holds a line it does not expect: &quot;%1&quot;.</source>
-        <translation>il contient une ligne inattendue : « %1 ».</translation>
+        <translation>il contient une ligne inattendue&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>it names no image.</source>
@@ -770,6 +959,73 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Brickyard has exported phases %1 to %2 to %3.</source>
         <translation>Brickyard a exporté les phases %1 à %2 dans %3.</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::FileCommands</name>
+    <message>
+        <source>&amp;Open ROM</source>
+        <translation>&amp;Ouvrir une ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Save ROM</source>
+        <translation>&amp;Enregistrer la ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Close ROM</source>
+        <translation>&amp;Fermer la ROM</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>Re&amp;venir à la version enregistrée</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>Images &amp;récentes</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened. Overwrite it?</source>
+        <translation>%1 a été modifié sur le disque depuis son ouverture. L&apos;écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>NES ROMs (*.nes)</source>
+        <translation>ROM NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>Changes Saved.</source>
+        <translation>Modifications enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
+        <translation>Revenir à la dernière version enregistrée de %1&#xa0;? Annuler rétablit vos modifications.</translation>
+    </message>
+    <message>
+        <source>Reverted to %1 as last saved.</source>
+        <translation>Retour à la dernière version enregistrée de %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Effacer la liste</translation>
     </message>
 </context>
 <context>
@@ -912,180 +1168,24 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>Afficher la grille</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Paste Phase</source>
-        <translation>Coller la phase</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Modifié</translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation>%1 a été modifié sur le disque depuis son ouverture. L&apos;écraser&#xa0;?</translation>
-    </message>
-    <message>
-        <source>NES ROMs (*.nes)</source>
-        <translation>ROM NES (*.nes)</translation>
-    </message>
-    <message>
-        <source>Changes Saved.</source>
-        <translation>Modifications enregistrées.</translation>
-    </message>
-    <message>
-        <source>Phase %1 copied.</source>
-        <translation>Phase %1 copiée.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <source>Phase %1 started in the emulator.</source>
-        <translation>Phase %1 lancée dans l&apos;émulateur.</translation>
-    </message>
-    <message>
-        <source>Patch written to %1.</source>
-        <translation>Patch enregistré dans %1.</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Phase %2</translation>
-    </message>
-    <message>
-        <source>Patches (*.ips *.bps)</source>
-        <translation>Patchs (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>&amp;Open ROM</source>
-        <translation>&amp;Ouvrir une ROM</translation>
-    </message>
-    <message>
-        <source>&amp;Save ROM</source>
-        <translation>&amp;Enregistrer la ROM</translation>
-    </message>
-    <message>
-        <source>&amp;Close ROM</source>
-        <translation>&amp;Fermer la ROM</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Enregistrer &amp;sous...</translation>
-    </message>
-    <message>
-        <source>Re&amp;vert</source>
-        <translation>Re&amp;venir à la version enregistrée</translation>
-    </message>
-    <message>
-        <source>&amp;Jump To</source>
-        <translation>&amp;Aller à</translation>
-    </message>
-    <message>
-        <source>Starting &amp;Lives Editor</source>
-        <translation>Modifier les vies de &amp;départ</translation>
-    </message>
-    <message>
-        <source>&amp;Import Level..</source>
-        <translation>&amp;Importer un niveau..</translation>
-    </message>
-    <message>
-        <source>&amp;Export Level..</source>
-        <translation>E&amp;xporter un niveau..</translation>
-    </message>
-    <message>
-        <source>Export &amp;SaveState</source>
-        <translation>Exporter depuis une sauvegar&amp;de d&apos;état</translation>
-    </message>
-    <message>
-        <source>&amp;Preferences</source>
-        <translation>Préfére&amp;nces</translation>
-    </message>
-    <message>
-        <source>&amp;About..</source>
-        <translation>À &amp;propos..</translation>
-    </message>
-    <message>
-        <source>User &amp;Guide</source>
-        <translation>&amp;Guide de l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Raccourcis clavier</translation>
-    </message>
-    <message>
-        <source>Restore Po&amp;ints...</source>
-        <translation>Points de restaurat&amp;ion...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Show &amp;Gridlines</source>
         <translation>Afficher la &amp;grille</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
-    </message>
-    <message>
         <source>Export Pic&amp;ture...</source>
         <translation>Exporter l&apos;ima&amp;ge...</translation>
-    </message>
-    <message>
-        <source>Test Phase in E&amp;mulator</source>
-        <translation>Tester la phase dans l&apos;é&amp;mulateur</translation>
-    </message>
-    <message>
-        <source>Create Patc&amp;h...</source>
-        <translation>Créer un &amp;patch...</translation>
-    </message>
-    <message>
-        <source>Appl&amp;y Patch...</source>
-        <translation>&amp;Appliquer un patch...</translation>
-    </message>
-    <message>
-        <source>S&amp;wap Phase With...</source>
-        <translation>&amp;Permuter la phase avec...</translation>
-    </message>
-    <message>
-        <source>Co&amp;mpare With...</source>
-        <translation>&amp;Comparer avec...</translation>
-    </message>
-    <message>
-        <source>&amp;Next Difference</source>
-        <translation>Différence &amp;suivante</translation>
-    </message>
-    <message>
-        <source>&amp;Previous Difference</source>
-        <translation>Différence &amp;précédente</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Comparing</source>
-        <translation>Arrêter la &amp;comparaison</translation>
-    </message>
-    <message>
-        <source>Export Phas&amp;es...</source>
-        <translation>E&amp;xporter des phases...</translation>
-    </message>
-    <message>
-        <source>Impo&amp;rt Phases...</source>
-        <translation>I&amp;mporter des phases...</translation>
     </message>
     <message>
         <source>P&amp;hases</source>
@@ -1112,10 +1212,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>Open Rece&amp;nt</source>
-        <translation>Images &amp;récentes</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
@@ -1130,54 +1226,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>&amp;Help</source>
         <translation>Aid&amp;e</translation>
-    </message>
-    <message>
-        <source>No phase differs from %1.</source>
-        <translation>Aucune phase ne diffère de %1.</translation>
-    </message>
-    <message>
-        <source>no phase differs</source>
-        <translation>aucune phase ne diffère</translation>
-    </message>
-    <message>
-        <source>1 phase differs</source>
-        <translation>1 phase diffère</translation>
-    </message>
-    <message>
-        <source>%1 phases differ</source>
-        <translation>%1 phases diffèrent</translation>
-    </message>
-    <message>
-        <source>1 cell here</source>
-        <translation>1 case ici</translation>
-    </message>
-    <message>
-        <source>%1 cells here</source>
-        <translation>%1 cases ici</translation>
-    </message>
-    <message>
-        <source>also 1 byte elsewhere</source>
-        <translation>et 1 octet ailleurs</translation>
-    </message>
-    <message>
-        <source>also %1 bytes elsewhere</source>
-        <translation>et %1 octets ailleurs</translation>
-    </message>
-    <message>
-        <source>starting lives %1 there, %2 here</source>
-        <translation>vies de départ&#xa0;: %1 là-bas, %2 ici</translation>
-    </message>
-    <message>
-        <source>Comparing with %1: %2</source>
-        <translation>Comparaison avec %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Import Level</source>
-        <translation>Importer un niveau</translation>
-    </message>
-    <message>
-        <source>Import Designer Level</source>
-        <translation>Importer un niveau de conception</translation>
     </message>
     <message>
         <source>Row %1, Column %2: %3</source>
@@ -1196,116 +1244,8 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>%1 (touche %2)</translation>
     </message>
     <message>
-        <source>%1 already exists. Replace it?</source>
-        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Saved as %1.</source>
-        <translation>Enregistré sous %1.</translation>
-    </message>
-    <message>
-        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
-        <translation>Revenir à la dernière version enregistrée de %1&#xa0;? Annuler rétablit vos modifications.</translation>
-    </message>
-    <message>
-        <source>Reverted to %1 as last saved.</source>
-        <translation>Retour à la dernière version enregistrée de %1.</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Effacer la liste</translation>
-    </message>
-    <message>
-        <source>Cells copied.</source>
-        <translation>Cases copiées.</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
-        <translation>Rien n&apos;a été collé&#xa0;: le presse-papiers ne contient ni phase ni cases.</translation>
-    </message>
-    <message>
         <source>%1 phase %2.png</source>
         <translation>%1 phase %2.png</translation>
-    </message>
-    <message>
-        <source>Import Phases</source>
-        <translation>Importer des phases</translation>
-    </message>
-    <message>
-        <source>Applying %1…</source>
-        <translation>Application de %1…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Applying the patch was cancelled; the image is as it was.</source>
-        <translation>L&apos;application du patch a été annulée&#xa0;; l&apos;image est inchangée.</translation>
-    </message>
-    <message>
-        <source>Apply Patch</source>
-        <translation>Appliquer un patch</translation>
-    </message>
-    <message>
-        <source>&amp;Brush</source>
-        <translation>&amp;Pinceau</translation>
-    </message>
-    <message>
-        <source>Li&amp;ne</source>
-        <translation>&amp;Ligne</translation>
-    </message>
-    <message>
-        <source>&amp;Rectangle</source>
-        <translation>&amp;Rectangle</translation>
-    </message>
-    <message>
-        <source>&amp;Filled Rectangle</source>
-        <translation>Rectangle pl&amp;ein</translation>
-    </message>
-    <message>
-        <source>Fi&amp;ll</source>
-        <translation>Rempliss&amp;age</translation>
-    </message>
-    <message>
-        <source>Selec&amp;t</source>
-        <translation>&amp;Sélection</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Co&amp;uper</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Horizontally</source>
-        <translation>Retourner &amp;horizontalement</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Vertically</source>
-        <translation>Retourner &amp;verticalement</translation>
-    </message>
-    <message>
-        <source>&amp;Replace Block Type...</source>
-        <translation>Remplacer le type de &amp;bloc...</translation>
-    </message>
-    <message>
-        <source>Replace Block Type</source>
-        <translation>Remplacer le type de bloc</translation>
-    </message>
-    <message>
-        <source>Replace Block Type in All Phases</source>
-        <translation>Remplacer le type de bloc dans toutes les phases</translation>
     </message>
     <message>
         <source>Open the Menu Bar</source>
@@ -1372,6 +1312,49 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>brickyard::PhaseCommands</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Phase With...</source>
+        <translation>&amp;Permuter la phase avec...</translation>
+    </message>
+    <message>
+        <source>Export Phas&amp;es...</source>
+        <translation>E&amp;xporter des phases...</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rt Phases...</source>
+        <translation>I&amp;mporter des phases...</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Cases copiées.</translation>
+    </message>
+    <message>
+        <source>Phase %1 copied.</source>
+        <translation>Phase %1 copiée.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
+        <translation>Rien n&apos;a été collé&#xa0;: le presse-papiers ne contient ni phase ni cases.</translation>
+    </message>
+    <message>
+        <source>Paste Phase</source>
+        <translation>Coller la phase</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>Importer des phases</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::PhasesDock</name>
     <message>
         <source>Phases</source>
@@ -1382,6 +1365,49 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
 Differs from %2</source>
         <translation>%1
 Diffère de %2</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::PlayAndShareCommands</name>
+    <message>
+        <source>Test Phase in E&amp;mulator</source>
+        <translation>Tester la phase dans l&apos;é&amp;mulateur</translation>
+    </message>
+    <message>
+        <source>Create Patc&amp;h...</source>
+        <translation>Créer un &amp;patch...</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y Patch...</source>
+        <translation>&amp;Appliquer un patch...</translation>
+    </message>
+    <message>
+        <source>Phase %1 started in the emulator.</source>
+        <translation>Phase %1 lancée dans l&apos;émulateur.</translation>
+    </message>
+    <message>
+        <source>Patches (*.ips *.bps)</source>
+        <translation>Patchs (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1.</source>
+        <translation>Patch enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Applying %1…</source>
+        <translation>Application de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled; the image is as it was.</source>
+        <translation>L&apos;application du patch a été annulée&#xa0;; l&apos;image est inchangée.</translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation>Appliquer un patch</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,69 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     </message>
 </context>
 <context>
+    <name>brickyard::ComparisonCommands</name>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>別のイメージと比較(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Difference</source>
+        <translation>次の相違点(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Difference</source>
+        <translation>前の相違点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>比較を終了(&amp;S)</translation>
+    </message>
+    <message>
+        <source>NES ROMs (*.nes)</source>
+        <translation>NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>No phase differs from %1.</source>
+        <translation>%1 と異なるフェーズはありません。</translation>
+    </message>
+    <message>
+        <source>no phase differs</source>
+        <translation>相違するフェーズなし</translation>
+    </message>
+    <message>
+        <source>1 phase differs</source>
+        <translation>1 フェーズが相違</translation>
+    </message>
+    <message>
+        <source>%1 phases differ</source>
+        <translation>%1 フェーズが相違</translation>
+    </message>
+    <message>
+        <source>1 cell here</source>
+        <translation>このフェーズで 1 マス</translation>
+    </message>
+    <message>
+        <source>%1 cells here</source>
+        <translation>このフェーズで %1 マス</translation>
+    </message>
+    <message>
+        <source>also 1 byte elsewhere</source>
+        <translation>ほかの場所でも 1 バイト</translation>
+    </message>
+    <message>
+        <source>also %1 bytes elsewhere</source>
+        <translation>ほかの場所でも %1 バイト</translation>
+    </message>
+    <message>
+        <source>starting lives %1 there, %2 here</source>
+        <translation>初期残機は比較先 %1、こちら %2</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: %2</source>
+        <translation>%1 と比較中: %2</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ComparisonSession</name>
     <message>
         <source>Brickyard cannot compare with %1: the description of the open image does not fit it.
@@ -143,6 +206,132 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>%1 とは比較できません。開いているイメージの記述がこのファイルに合いません。
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::DialogCommands</name>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>フェーズへ移動(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Lives Editor</source>
+        <translation>初期残機の編集(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level..</source>
+        <translation>レベルのインポート(&amp;I)..</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level..</source>
+        <translation>レベルのエクスポート(&amp;E)..</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState</source>
+        <translation>セーブステートからのエクスポート(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>設定(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <translation>Brickyard について(&amp;A)..</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>ユーザーガイド(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>キーボードショートカット(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Restore Po&amp;ints...</source>
+        <translation>復元ポイント(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Import Level</source>
+        <translation>レベルのインポート</translation>
+    </message>
+    <message>
+        <source>Import Designer Level</source>
+        <translation>デザインレベルのインポート</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::EditCommands</name>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>ブラシ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>直線(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>矩形(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>塗りつぶし矩形(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>塗りつぶし(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>選択(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>左右反転(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>上下反転(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Replace Block Type...</source>
+        <translation>ブロックの種類を置換(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Replace Block Type</source>
+        <translation>ブロックの種類を置換</translation>
+    </message>
+    <message>
+        <source>Replace Block Type in All Phases</source>
+        <translation>全フェーズでブロックの種類を置換</translation>
     </message>
 </context>
 <context>
@@ -773,6 +962,73 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     </message>
 </context>
 <context>
+    <name>brickyard::FileCommands</name>
+    <message>
+        <source>&amp;Open ROM</source>
+        <translation>ROM を開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save ROM</source>
+        <translation>ROM を保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close ROM</source>
+        <translation>ROM を閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>保存時の状態に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>最近使ったイメージ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>閉じる前に %1 への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened. Overwrite it?</source>
+        <translation>%1 は開いた後にディスク上で変更されています。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>NES ROMs (*.nes)</source>
+        <translation>NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>Changes Saved.</source>
+        <translation>変更を保存しました。</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
+        <translation>%1 を最後に保存した状態に戻しますか? 変更内容は「元に戻す」で戻せます。</translation>
+    </message>
+    <message>
+        <source>Reverted to %1 as last saved.</source>
+        <translation>%1 を最後に保存した状態に戻しました。</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::GuideWindow</name>
     <message>
         <source>Brickyard User Guide</source>
@@ -912,180 +1168,24 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>グリッド線を表示</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>やり直し</translation>
-    </message>
-    <message>
-        <source>Paste Phase</source>
-        <translation>フェーズを貼り付け</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>変更あり</translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>閉じる前に %1 への変更を保存しますか?</translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since it was opened. Overwrite it?</source>
-        <translation>%1 は開いた後にディスク上で変更されています。上書きしますか?</translation>
-    </message>
-    <message>
-        <source>NES ROMs (*.nes)</source>
-        <translation>NES ROM (*.nes)</translation>
-    </message>
-    <message>
-        <source>Changes Saved.</source>
-        <translation>変更を保存しました。</translation>
-    </message>
-    <message>
-        <source>Phase %1 copied.</source>
-        <translation>フェーズ %1 をコピーしました。</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
-        <source>Phase %1 started in the emulator.</source>
-        <translation>フェーズ %1 をエミュレーターで起動しました。</translation>
-    </message>
-    <message>
-        <source>Patch written to %1.</source>
-        <translation>パッチを %1 に書き出しました。</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - フェーズ %2</translation>
-    </message>
-    <message>
-        <source>Patches (*.ips *.bps)</source>
-        <translation>パッチ (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>&amp;Open ROM</source>
-        <translation>ROM を開く(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Save ROM</source>
-        <translation>ROM を保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Close ROM</source>
-        <translation>ROM を閉じる(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>名前を付けて保存(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>Re&amp;vert</source>
-        <translation>保存時の状態に戻す(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Jump To</source>
-        <translation>フェーズへ移動(&amp;J)</translation>
-    </message>
-    <message>
-        <source>Starting &amp;Lives Editor</source>
-        <translation>初期残機の編集(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;Import Level..</source>
-        <translation>レベルのインポート(&amp;I)..</translation>
-    </message>
-    <message>
-        <source>&amp;Export Level..</source>
-        <translation>レベルのエクスポート(&amp;E)..</translation>
-    </message>
-    <message>
-        <source>Export &amp;SaveState</source>
-        <translation>セーブステートからのエクスポート(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Preferences</source>
-        <translation>設定(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;About..</source>
-        <translation>Brickyard について(&amp;A)..</translation>
-    </message>
-    <message>
-        <source>User &amp;Guide</source>
-        <translation>ユーザーガイド(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>キーボードショートカット(&amp;K)</translation>
-    </message>
-    <message>
-        <source>Restore Po&amp;ints...</source>
-        <translation>復元ポイント(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>Show &amp;Gridlines</source>
         <translation>グリッド線を表示(&amp;G)</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>貼り付け(&amp;P)</translation>
-    </message>
-    <message>
         <source>Export Pic&amp;ture...</source>
         <translation>画像のエクスポート(&amp;T)...</translation>
-    </message>
-    <message>
-        <source>Test Phase in E&amp;mulator</source>
-        <translation>エミュレーターでフェーズをテスト(&amp;M)</translation>
-    </message>
-    <message>
-        <source>Create Patc&amp;h...</source>
-        <translation>パッチの作成(&amp;H)...</translation>
-    </message>
-    <message>
-        <source>Appl&amp;y Patch...</source>
-        <translation>パッチの適用(&amp;Y)...</translation>
-    </message>
-    <message>
-        <source>S&amp;wap Phase With...</source>
-        <translation>フェーズの入れ替え(&amp;W)...</translation>
-    </message>
-    <message>
-        <source>Co&amp;mpare With...</source>
-        <translation>別のイメージと比較(&amp;M)...</translation>
-    </message>
-    <message>
-        <source>&amp;Next Difference</source>
-        <translation>次の相違点(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Previous Difference</source>
-        <translation>前の相違点(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Comparing</source>
-        <translation>比較を終了(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Export Phas&amp;es...</source>
-        <translation>フェーズのエクスポート(&amp;E)...</translation>
-    </message>
-    <message>
-        <source>Impo&amp;rt Phases...</source>
-        <translation>フェーズのインポート(&amp;I)...</translation>
     </message>
     <message>
         <source>P&amp;hases</source>
@@ -1112,10 +1212,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <source>Open Rece&amp;nt</source>
-        <translation>最近使ったイメージ(&amp;N)</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
@@ -1130,54 +1226,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>No phase differs from %1.</source>
-        <translation>%1 と異なるフェーズはありません。</translation>
-    </message>
-    <message>
-        <source>no phase differs</source>
-        <translation>相違するフェーズなし</translation>
-    </message>
-    <message>
-        <source>1 phase differs</source>
-        <translation>1 フェーズが相違</translation>
-    </message>
-    <message>
-        <source>%1 phases differ</source>
-        <translation>%1 フェーズが相違</translation>
-    </message>
-    <message>
-        <source>1 cell here</source>
-        <translation>このフェーズで 1 マス</translation>
-    </message>
-    <message>
-        <source>%1 cells here</source>
-        <translation>このフェーズで %1 マス</translation>
-    </message>
-    <message>
-        <source>also 1 byte elsewhere</source>
-        <translation>ほかの場所でも 1 バイト</translation>
-    </message>
-    <message>
-        <source>also %1 bytes elsewhere</source>
-        <translation>ほかの場所でも %1 バイト</translation>
-    </message>
-    <message>
-        <source>starting lives %1 there, %2 here</source>
-        <translation>初期残機は比較先 %1、こちら %2</translation>
-    </message>
-    <message>
-        <source>Comparing with %1: %2</source>
-        <translation>%1 と比較中: %2</translation>
-    </message>
-    <message>
-        <source>Import Level</source>
-        <translation>レベルのインポート</translation>
-    </message>
-    <message>
-        <source>Import Designer Level</source>
-        <translation>デザインレベルのインポート</translation>
     </message>
     <message>
         <source>Row %1, Column %2: %3</source>
@@ -1196,116 +1244,8 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>%1 (キー %2)</translation>
     </message>
     <message>
-        <source>%1 already exists. Replace it?</source>
-        <translation>%1 は既に存在します。置き換えますか?</translation>
-    </message>
-    <message>
-        <source>Saved as %1.</source>
-        <translation>%1 として保存しました。</translation>
-    </message>
-    <message>
-        <source>Revert %1 to the file as last saved? Undo brings your changes back.</source>
-        <translation>%1 を最後に保存した状態に戻しますか? 変更内容は「元に戻す」で戻せます。</translation>
-    </message>
-    <message>
-        <source>Reverted to %1 as last saved.</source>
-        <translation>%1 を最後に保存した状態に戻しました。</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>一覧を消去(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Cells copied.</source>
-        <translation>マスをコピーしました。</translation>
-    </message>
-    <message>
-        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
-        <translation>貼り付けるものがありません。クリップボードにフェーズもマスもありません。</translation>
-    </message>
-    <message>
         <source>%1 phase %2.png</source>
         <translation>%1 フェーズ %2.png</translation>
-    </message>
-    <message>
-        <source>Import Phases</source>
-        <translation>フェーズのインポート</translation>
-    </message>
-    <message>
-        <source>Applying %1…</source>
-        <translation>%1 を適用しています…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Applying the patch was cancelled; the image is as it was.</source>
-        <translation>パッチの適用をキャンセルしました。イメージは元のままです。</translation>
-    </message>
-    <message>
-        <source>Apply Patch</source>
-        <translation>パッチの適用</translation>
-    </message>
-    <message>
-        <source>&amp;Brush</source>
-        <translation>ブラシ(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Li&amp;ne</source>
-        <translation>直線(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Rectangle</source>
-        <translation>矩形(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Filled Rectangle</source>
-        <translation>塗りつぶし矩形(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Fi&amp;ll</source>
-        <translation>塗りつぶし(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Selec&amp;t</source>
-        <translation>選択(&amp;T)</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>すべて選択(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>削除(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>切り取り(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Horizontally</source>
-        <translation>左右反転(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Vertically</source>
-        <translation>上下反転(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;Replace Block Type...</source>
-        <translation>ブロックの種類を置換(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>Replace Block Type</source>
-        <translation>ブロックの種類を置換</translation>
-    </message>
-    <message>
-        <source>Replace Block Type in All Phases</source>
-        <translation>全フェーズでブロックの種類を置換</translation>
     </message>
     <message>
         <source>Open the Menu Bar</source>
@@ -1372,6 +1312,49 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     </message>
 </context>
 <context>
+    <name>brickyard::PhaseCommands</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Phase With...</source>
+        <translation>フェーズの入れ替え(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Export Phas&amp;es...</source>
+        <translation>フェーズのエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rt Phases...</source>
+        <translation>フェーズのインポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>マスをコピーしました。</translation>
+    </message>
+    <message>
+        <source>Phase %1 copied.</source>
+        <translation>フェーズ %1 をコピーしました。</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
+        <translation>貼り付けるものがありません。クリップボードにフェーズもマスもありません。</translation>
+    </message>
+    <message>
+        <source>Paste Phase</source>
+        <translation>フェーズを貼り付け</translation>
+    </message>
+    <message>
+        <source>Import Phases</source>
+        <translation>フェーズのインポート</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::PhasesDock</name>
     <message>
         <source>Phases</source>
@@ -1382,6 +1365,49 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
 Differs from %2</source>
         <translation>%1
 %2 と異なります</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::PlayAndShareCommands</name>
+    <message>
+        <source>Test Phase in E&amp;mulator</source>
+        <translation>エミュレーターでフェーズをテスト(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Create Patc&amp;h...</source>
+        <translation>パッチの作成(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y Patch...</source>
+        <translation>パッチの適用(&amp;Y)...</translation>
+    </message>
+    <message>
+        <source>Phase %1 started in the emulator.</source>
+        <translation>フェーズ %1 をエミュレーターで起動しました。</translation>
+    </message>
+    <message>
+        <source>Patches (*.ips *.bps)</source>
+        <translation>パッチ (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1.</source>
+        <translation>パッチを %1 に書き出しました。</translation>
+    </message>
+    <message>
+        <source>Applying %1…</source>
+        <translation>%1 を適用しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Applying the patch was cancelled; the image is as it was.</source>
+        <translation>パッチの適用をキャンセルしました。イメージは元のままです。</translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation>パッチの適用</translation>
     </message>
 </context>
 <context>

@@ -3,37 +3,48 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QUndoStack>
 
+#include "app/commands/ComparisonCommands.h"
+#include "app/commands/DialogCommands.h"
+#include "app/commands/EditCommands.h"
+#include "app/commands/FileCommands.h"
+#include "app/commands/PhaseCommands.h"
+#include "app/commands/PlayAndShareCommands.h"
 #include "app/common/CommandGuard.h"
 #include "app/common/DesktopCentre.h"
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/common/WindowTitles.h"
 #include "app/controls/ThemeOwnerGuard.h"
+#include "app/tools/AbstractTool.h"
 #include "app/tools/ToolManager.h"
 #include "app/window/Icons.h"
 #include "app/window/ImageView.h"
 #include "app/window/ImageWatcher.h"
 #include "app/window/LevelView.h"
-#include "app/window/PhaseChangeReport.h"
 #include "app/window/PhasesDock.h"
 #include "app/window/RecoveryController.h"
 #include "app/window/StartPage.h"
 #include "app/window/StatusTextLabel.h"
 #include "app/window/ViewScrollArea.h"
+#include "app/window/WindowKeys.h"
+#include "core/graphics/CellGeometry.h"
 #include "core/graphics/LevelRenderer.h"
+#include "core/graphics/PngFile.h"
 #include "core/settings/Settings.h"
 
 namespace brickyard {
@@ -41,8 +52,7 @@ namespace brickyard {
 MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      settings_(settings), prompts_(prompts), exitProgram_([] { QCoreApplication::exit(0); }),
-      documentsFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+      settings_(settings), prompts_(prompts), exitProgram_([] { QCoreApplication::exit(0); }) {
     setObjectName(QStringLiteral("frmWreckingCrew"));
     setWindowTitle(kApplicationTitle);
     setWindowIcon(ProgramIcon());
@@ -50,13 +60,12 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);
     new ThemeOwnerGuard(this);
-    buildActions();
     buildViews();
-    buildToolActions();
+    buildCommands();
+    buildViewActions();
     buildMenus();
     buildToolbar();
     buildStatusBar();
-    buildComparison();
     connectDocument();
     reserveStatusWidth();
     recovery_ = std::make_unique<RecoveryController>(document_, prompts_, this);
@@ -68,7 +77,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     fitToViews();
     CentreOnDesktop(*this);
     // Key preview: key events reach the paging handler whatever has the focus.
-    qApp->installEventFilter(this);
+    new WindowKeys(*this, document_, *tools_);
 }
 
 MainWindow::~MainWindow() {
@@ -81,105 +90,64 @@ bool MainWindow::run(const std::function<void()>& command) {
     return RunCommand(prompts_, this, command);
 }
 
-QAction* MainWindow::makeAction(const char* name, const QString& text, void (MainWindow::*slot)()) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, slot);
-    return action;
+void MainWindow::openRomFile(const QString& path) {
+    fileCommands_->openRomFile(path);
 }
 
-void MainWindow::buildActions() {
-    actOpenROM_ = makeAction("actOpenROM", tr("&Open ROM"), &MainWindow::openRom);
-    actOpenROM_->setIcon(CommandIcon(IconKind::Open));
-    actOpenROM_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    actSaveROM_ = makeAction("actSaveROM", tr("&Save ROM"), &MainWindow::saveRom);
-    actSaveROM_->setIcon(CommandIcon(IconKind::Save));
-    actSaveROM_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    actCloseROM_ = makeAction("actCloseROM", tr("&Close ROM"), &MainWindow::closeRom);
-    actCloseROM_->setIcon(CommandIcon(IconKind::Close));
-    actCloseROM_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    actSaveAs_ = makeAction("actSaveAs", tr("Save &As..."), &MainWindow::saveRomAs);
-    actSaveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    actRevert_ = makeAction("actRevert", tr("Re&vert"), &MainWindow::revertRom);
-    actCreateJumpTo_ = makeAction("actCreateJumpTo", tr("&Jump To"), &MainWindow::showJumpTo);
-    actCreateJumpTo_->setIcon(CommandIcon(IconKind::JumpTo));
-    actCreateJumpTo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    actCreateStartingLives_ = makeAction("actCreateStartingLives", tr("Starting &Lives Editor"),
-                                         &MainWindow::showStartingLives);
-    actCreateStartingLives_->setIcon(CommandIcon(IconKind::StartingLives));
-    actCreateImport_ =
-        makeAction("actCreateImport", tr("&Import Level.."), &MainWindow::importLevel);
-    actCreateImport_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
-    actCreateExport_ =
-        makeAction("actCreateExport", tr("&Export Level.."), &MainWindow::exportLevel);
-    actCreateExport_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
-    actCreateExportSaveState_ = makeAction("actCreateExportSaveState", tr("Export &SaveState"),
-                                           &MainWindow::exportSaveState);
-    actCreateExportSaveState_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    actCreatePreferences_ =
-        makeAction("actCreatePreferences", tr("&Preferences"), &MainWindow::showPreferences);
-    actCreatePreferences_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    actCreateAbout_ = makeAction("actCreateAbout", tr("&About.."), &MainWindow::showAbout);
-    actUserGuide_ = makeAction("actUserGuide", tr("User &Guide"), &MainWindow::showGuide);
-    actUserGuide_->setShortcut(QKeySequence(Qt::Key_F1));
-    actKeyboardShortcuts_ =
-        makeAction("actKeyboardShortcuts", tr("&Keyboard Shortcuts"), &MainWindow::showShortcuts);
-    actRestorePoints_ =
-        makeAction("actRestorePoints", tr("Restore Po&ints..."), &MainWindow::showRestorePoints);
-    mnuExit_ = makeAction("mnuExit", tr("E&xit"), &MainWindow::exit);
-    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+void MainWindow::setDocumentsFolder(const QString& folder) {
+    fileCommands_->setDocumentsFolder(folder);
+}
 
+void MainWindow::buildCommands() {
+    // Made in the order of the menus, which is the order Keyboard Shortcuts
+    // lists them in.
+    fileCommands_ = new FileCommands(document_, settings_, prompts_, *tools_, *this);
+    connect(fileCommands_, &FileCommands::exitRequested, this, [this] {
+        saveViewSettings();
+        exitProgram_();
+    });
+    connect(startPage_, &StartPage::openImageRequested, fileCommands_, &FileCommands::openRom);
+    connect(startPage_, &StartPage::demoRequested, fileCommands_, &FileCommands::openDemo);
+    connect(startPage_, &StartPage::recentImageRequested, fileCommands_,
+            &FileCommands::openRomFile);
+    dialogCommands_ = new DialogCommands(document_, settings_, prompts_, *this);
+    editCommands_ = new EditCommands(document_, prompts_, *tools_, *this);
+    connect(editCommands_, &EditCommands::toolShown, this,
+            [this](const QString& name) { statusTool_->setText(name); });
+    phaseCommands_ = new PhaseCommands(document_, prompts_, *tools_, *imgLevel_, *this);
+    playAndShare_ = new PlayAndShareCommands(document_, settings_, prompts_, *this);
+    comparison_ = new ComparisonCommands(document_, prompts_, *phasesDock_, *imgLevel_, *this);
+    const QList<CommandGroup*> groups = {fileCommands_,  dialogCommands_, editCommands_,
+                                         phaseCommands_, playAndShare_,   comparison_};
+    for (CommandGroup* group : groups) {
+        connect(group, &CommandGroup::status, this, &MainWindow::showStatus);
+        imageActions_.append(group->imageActions());
+    }
+}
+
+void MainWindow::buildViewActions() {
+    const auto makeAction = [this](const char* name, const QString& text, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
     tlbGridlines_ = makeAction("tlbGridlines", tr("Show &Gridlines"), &MainWindow::toggleGridlines);
     tlbGridlines_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     tlbGridlines_->setIcon(CommandIcon(IconKind::Gridlines));
     tlbGridlines_->setToolTip(tr("Show Gridlines"));
     tlbGridlines_->setCheckable(true);
-
-    QUndoStack* stack = document_.undoStack();
-    actUndo_ = stack->createUndoAction(this, tr("Undo"));
-    actUndo_->setObjectName(QStringLiteral("actUndo"));
-    actUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    // The stack names the step in the text; lists of commands use this.
-    actUndo_->setIconText(tr("Undo"));
-    actRedo_ = stack->createRedoAction(this, tr("Redo"));
-    actRedo_->setObjectName(QStringLiteral("actRedo"));
-    actRedo_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    actRedo_->setIconText(tr("Redo"));
-
-    actCopyPhase_ = makeAction("actCopyPhase", tr("&Copy"), &MainWindow::copyPhase);
-    actCopyPhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    actPastePhase_ = makeAction("actPastePhase", tr("&Paste"), &MainWindow::pastePhase);
-    actPastePhase_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     actExportPicture_ =
         makeAction("actExportPicture", tr("Export Pic&ture..."), &MainWindow::exportPicture);
-    actTestInEmulator_ =
-        makeAction("actTestInEmulator", tr("Test Phase in E&mulator"), &MainWindow::testInEmulator);
-    actTestInEmulator_->setIcon(CommandIcon(IconKind::TestInEmulator));
-    actTestInEmulator_->setShortcut(QKeySequence(Qt::Key_F5));
-    actCreatePatch_ =
-        makeAction("actCreatePatch", tr("Create Patc&h..."), &MainWindow::createPatch);
-    actApplyPatch_ = makeAction("actApplyPatch", tr("Appl&y Patch..."), &MainWindow::applyPatch);
-    actSwapPhase_ =
-        makeAction("actSwapPhase", tr("S&wap Phase With..."), &MainWindow::swapPhaseWith);
-    actCompareWith_ =
-        makeAction("actCompareWith", tr("Co&mpare With..."), &MainWindow::compareWith);
-    actNextDifference_ =
-        makeAction("actNextDifference", tr("&Next Difference"), &MainWindow::nextDifference);
-    actNextDifference_->setShortcut(QKeySequence(Qt::Key_F8));
-    actPreviousDifference_ = makeAction("actPreviousDifference", tr("&Previous Difference"),
-                                        &MainWindow::previousDifference);
-    actPreviousDifference_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
-    actStopComparing_ =
-        makeAction("actStopComparing", tr("&Stop Comparing"), &MainWindow::stopComparing);
-    actExportPhases_ =
-        makeAction("actExportPhases", tr("Export Phas&es..."), &MainWindow::exportPhases);
-    actImportPhases_ =
-        makeAction("actImportPhases", tr("Impo&rt Phases..."), &MainWindow::importPhases);
+    imageActions_.append({tlbGridlines_, actExportPicture_});
     actShowPhases_ = new QAction(tr("P&hases"), this);
     actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
     actShowPhases_->setCheckable(true);
     actShowPhases_->setShortcut(QKeySequence(Qt::Key_F2));
+    actShowPhases_->setShortcutContext(Qt::WindowShortcut);
+    addAction(actShowPhases_);
     connect(actShowPhases_, &QAction::toggled, this, &MainWindow::togglePhasesDock);
 
     actZoomIn_ = makeAction("actZoomIn", tr("Zoom &In"), &MainWindow::zoomIn);
@@ -193,92 +161,63 @@ void MainWindow::buildActions() {
 
     // F10 opens the first menu, as on the desktops that have no Alt key
     // convention for it.
-    auto* mnuBarKey = new QAction(tr("Open the Menu Bar"), this);
-    mnuBarKey->setObjectName(QStringLiteral("actMenuBar"));
-    mnuBarKey->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(mnuBarKey, &QAction::triggered, this, [this] {
+    makeAction("actMenuBar", tr("Open the Menu Bar"), [this] {
         const QList<QAction*> menus = menuBar()->actions();
         if (!menus.isEmpty()) {
             menuBar()->setActiveAction(menus.constFirst());
         }
-    });
-
-    // Shortcuts work whatever part of the window has the focus.
-    for (QAction* action : findChildren<QAction*>()) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    })->setShortcut(QKeySequence(Qt::Key_F10));
 }
 
 void MainWindow::buildMenus() {
+    const FileCommands::Actions& files = fileCommands_->actions();
+    const DialogCommands::Actions& dialogs = dialogCommands_->actions();
+    const EditCommands::Actions& edits = editCommands_->actions();
+    const PhaseCommands::Actions& phases = phaseCommands_->actions();
+    const PlayAndShareCommands::Actions& play = playAndShare_->actions();
+    const ComparisonCommands::Actions& compare = comparison_->actions();
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(actOpenROM_);
-    file->addAction(actSaveROM_);
-    file->addAction(actSaveAs_);
-    file->addAction(actRevert_);
-    mnuRecent_ = file->addMenu(tr("Open Rece&nt"));
-    mnuRecent_->setObjectName(QStringLiteral("mnuRecent"));
-    // Built as it opens, so a file that went away shows disabled.
-    connect(mnuRecent_, &QMenu::aboutToShow, this, &MainWindow::updateRecentFiles);
-    file->addAction(actCloseROM_);
+    file->addActions({files.open, files.save, files.saveAs, files.revert});
+    file->addMenu(fileCommands_->recentMenu());
+    file->addAction(files.close);
     file->addSeparator();
-    file->addAction(actExportPicture_);
-    file->addAction(actCreatePatch_);
-    file->addAction(actApplyPatch_);
-    file->addAction(actRestorePoints_);
-    file->addAction(actCompareWith_);
-    file->addAction(actExportPhases_);
-    file->addAction(actImportPhases_);
+    file->addActions({actExportPicture_, play.createPatch, play.applyPatch, dialogs.restorePoints,
+                      compare.compareWith, phases.exportPhases, phases.importPhases});
     file->addSeparator();
-    file->addAction(actCreatePreferences_);
+    file->addAction(dialogs.preferences);
     file->addSeparator();
-    file->addAction(mnuExit_);
+    file->addAction(files.exit);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    edit->addAction(actUndo_);
-    edit->addAction(actRedo_);
+    edit->addActions({edits.undo, edits.redo});
     edit->addSeparator();
-    edit->addAction(actCutCells_);
-    edit->addAction(actCopyPhase_);
-    edit->addAction(actPastePhase_);
-    edit->addAction(actDeleteCells_);
+    edit->addActions({edits.cutCells, phases.copy, phases.paste, edits.deleteCells});
     edit->addSeparator();
-    edit->addAction(actSelectAll_);
+    edit->addAction(edits.selectAll);
     edit->addSeparator();
-    edit->addAction(actFlipHorizontal_);
-    edit->addAction(actFlipVertical_);
-    edit->addAction(actReplaceBlockType_);
+    edit->addActions({edits.flipHorizontal, edits.flipVertical, edits.replaceBlockType});
     edit->addSeparator();
-    edit->addAction(actSwapPhase_);
-    edit->addAction(actCreateJumpTo_);
-    edit->addAction(actCreateStartingLives_);
+    edit->addActions({phases.swap, dialogs.jumpTo, dialogs.startingLives});
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(actShowPhases_);
-    view->addAction(tlbGridlines_);
+    view->addActions({actShowPhases_, tlbGridlines_});
     view->addSeparator();
-    view->addAction(actZoomIn_);
-    view->addAction(actZoomOut_);
-    view->addAction(actActualSize_);
-    view->addAction(actFitToWindow_);
+    view->addActions({actZoomIn_, actZoomOut_, actActualSize_, actFitToWindow_});
     view->addSeparator();
-    view->addAction(actNextDifference_);
-    view->addAction(actPreviousDifference_);
-    view->addAction(actStopComparing_);
+    view->addActions({compare.next, compare.previous, compare.stop});
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    tools->addActions(toolActions_);
+    tools->addActions(edits.tools);
     tools->addSeparator();
-    tools->addAction(actCreateImport_);
-    tools->addAction(actCreateExport_);
-    tools->addAction(actCreateExportSaveState_);
+    tools->addActions({dialogs.importLevel, dialogs.exportLevel, dialogs.exportSaveState});
     tools->addSeparator();
-    tools->addAction(actTestInEmulator_);
+    tools->addAction(play.testInEmulator);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(actUserGuide_);
-    help->addAction(actKeyboardShortcuts_);
+    help->addActions({dialogs.guide, dialogs.shortcuts});
     help->addSeparator();
-    help->addAction(actCreateAbout_);
+    help->addAction(dialogs.about);
 }
 
 void MainWindow::buildToolbar() {
+    const FileCommands::Actions& files = fileCommands_->actions();
+    const DialogCommands::Actions& dialogs = dialogCommands_->actions();
     QToolBar* toolbar = addToolBar(QStringLiteral("tlbToolbar"));
     toolbar->setObjectName(QStringLiteral("tlbToolbar"));
     toolbar->setMovable(false);
@@ -287,26 +226,19 @@ void MainWindow::buildToolbar() {
     toolbar->setIconSize(QSize(16, 16));
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-    toolbar->addAction(actOpenROM_);
-    toolbar->addAction(actSaveROM_);
-    toolbar->addAction(actCloseROM_);
+    toolbar->addActions({files.open, files.save, files.close});
     toolbar->addSeparator();
-    toolbar->addAction(actCreateJumpTo_);
-    toolbar->addAction(tlbGridlines_);
-    toolbar->addAction(actCreateStartingLives_);
+    toolbar->addActions({dialogs.jumpTo, tlbGridlines_, dialogs.startingLives});
     toolbar->addSeparator();
-    toolbar->addActions(toolActions_);
+    toolbar->addActions(editCommands_->actions().tools);
     toolbar->addSeparator();
-    toolbar->addAction(actTestInEmulator_);
+    toolbar->addAction(playAndShare_->actions().testInEmulator);
 }
 
 void MainWindow::buildViews() {
     stkCentral_ = new QStackedWidget(this);
     stkCentral_->setObjectName(QStringLiteral("stkCentral"));
     startPage_ = new StartPage(settings_, stkCentral_);
-    connect(startPage_, &StartPage::openImageRequested, this, &MainWindow::openRom);
-    connect(startPage_, &StartPage::demoRequested, this, &MainWindow::openDemo);
-    connect(startPage_, &StartPage::recentImageRequested, this, &MainWindow::openRomFile);
     stkCentral_->addWidget(startPage_);
     auto* central = new QWidget(stkCentral_);
     viewsPage_ = central;
@@ -377,8 +309,9 @@ void MainWindow::buildStatusBar() {
     statusBar()->addWidget(statusPosition_, 1);
     statusBar()->addPermanentWidget(statusTool_);
     statusBar()->addPermanentWidget(statusModified_);
+    statusBar()->addPermanentWidget(comparison_->statusLabel());
     connect(imgTiles_, &ImageView::mouseLeft, statusPosition_, &QLabel::clear);
-    showTool(tools_->currentToolIndex());
+    statusTool_->setText(tools_->currentTool().name());
 }
 
 void MainWindow::connectDocument() {
@@ -403,7 +336,6 @@ void MainWindow::connectSettings() {
             [this] { document_.rebuildBlockSheet(settings_.colours()); });
     connect(&settings_, &Settings::zoomChanged, this, &MainWindow::showZoom);
     connect(&settings_, &Settings::recentFilesChanged, this, [this] {
-        updateRecentFiles();
         if (!document_.isOpen()) {
             startPage_->showRecentImages();
         }
@@ -418,30 +350,9 @@ void MainWindow::showRomState() {
     const bool open = document_.isOpen();
     imgLevel_->setVisible(open);
     imgTiles_->setVisible(open);
-    for (QAction* action : {actSaveROM_,
-                            actSaveAs_,
-                            actRevert_,
-                            actCloseROM_,
-                            actCreateImport_,
-                            actCreateExport_,
-                            actCreateExportSaveState_,
-                            tlbGridlines_,
-                            actCreateJumpTo_,
-                            actCreateStartingLives_,
-                            actCopyPhase_,
-                            actPastePhase_,
-                            actExportPicture_,
-                            actTestInEmulator_,
-                            actCreatePatch_,
-                            actApplyPatch_,
-                            actRestorePoints_,
-                            actSwapPhase_,
-                            actExportPhases_,
-                            actImportPhases_,
-                            actCompareWith_}) {
+    for (QAction* action : std::as_const(imageActions_)) {
         action->setEnabled(open);
     }
-    enableEditCommands(open);
     if (!open) {
         statusPosition_->clear();
         startPage_->showRecentImages();
@@ -479,12 +390,6 @@ void MainWindow::showPhaseCaption(int phase) {
 void MainWindow::showStatus(const QString& text) {
     constexpr int kStatusMessageMilliseconds = 5000;
     statusBar()->showMessage(text, kStatusMessageMilliseconds);
-}
-
-void MainWindow::showChangedPhases(PhaseChangeReport& report) {
-    if (const QString text = report.text(); !text.isEmpty()) {
-        showStatus(text);
-    }
 }
 
 void MainWindow::showModified(bool modified) {
@@ -563,6 +468,34 @@ void MainWindow::reserveScrollBarRoom() {
     scrLevel_->setScrollBarRoom(bars);
 }
 
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile()) {
+        return {};
+    }
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    openRomFile(path);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
@@ -579,10 +512,6 @@ void MainWindow::applyStartupSettings() {
     tlbGridlines_->setChecked(showGridlines_);
     // What the file changed came through the settings' signals; what it left
     // at its default is applied here.
-    updateRecentFiles();
-    if (!document_.isOpen()) {
-        startPage_->showRecentImages();
-    }
     showZoom(settings_.zoom());
     if (settings_.zoom() != zoomBefore) {
         fitToViews();
@@ -592,13 +521,14 @@ void MainWindow::applyStartupSettings() {
     // Asked once the window shows, before anything else is opened.
     QTimer::singleShot(0, this, [this] {
         recovery_->offerLeftRecoveries([this](const QString& path) {
-            return maySetImageAside() && run([this, &path] { openImage(path); });
+            return fileCommands_->maySetImageAside() &&
+                   run([this, &path] { fileCommands_->openImage(path); });
         });
     });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!maySetImageAside()) {
+    if (!fileCommands_->maySetImageAside()) {
         event->ignore();
         return;
     }
@@ -606,22 +536,179 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::KeyPress;
-    if (press || event->type() == QEvent::KeyRelease) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Each key event is handled once: where it is first delivered.
-        QWidget* receiver = focusWidget() != nullptr ? focusWidget() : this;
-        if (widget != nullptr && widget == receiver && widget->window() == this) {
-            if (press) {
-                keyPressed(key->key(), key->modifiers(), key->isAutoRepeat(), key->timestamp());
-            } else {
-                keyReleased(key->key(), key->isAutoRepeat(), key->timestamp());
-            }
-        }
+void MainWindow::toggleGridlines() {
+    showGridlines_ = !showGridlines_;
+    tlbGridlines_->setChecked(showGridlines_);
+    redrawLevel();
+}
+
+void MainWindow::zoomIn() {
+    setZoom(zoom() + 1);
+}
+
+void MainWindow::zoomOut() {
+    setZoom(zoom() - 1);
+}
+
+void MainWindow::actualSize() {
+    setZoom(Settings::kDefaultZoom);
+}
+
+void MainWindow::fitToWindow() {
+    // The largest zoom at which both views show whole in the room the
+    // window gives them now, scroll bars gone.
+    const QLayout* views = centralWidget()->layout();
+    const QMargins margins = views->contentsMargins();
+    const QSize room =
+        centralWidget()->size() - QSize(margins.left() + margins.right() + views->spacing(),
+                                        margins.top() + margins.bottom());
+    int zoom = Settings::kMinZoom;
+    while (zoom < Settings::kMaxZoom && (kLevelWidth + kPickerWidth) * (zoom + 1) <= room.width() &&
+           kLevelHeight * (zoom + 1) <= room.height()) {
+        ++zoom;
     }
-    return QMainWindow::eventFilter(watched, event);
+    setZoom(zoom, WindowFit::Keep);
+}
+
+void MainWindow::zoomAroundMouse(int steps, QPoint viewPosition) {
+    const int before = zoom();
+    // Where the mouse is in the scroll area, and which picture point is there.
+    const QPoint inArea = imgLevel_->mapTo(scrLevel_->viewport(), viewPosition);
+    const QPointF picturePoint = QPointF(viewPosition) / before;
+    setZoom(before + steps, WindowFit::Keep);
+    if (zoom() == before) {
+        return;
+    }
+    const QPointF now = picturePoint * zoom();
+    scrLevel_->horizontalScrollBar()->setValue(qRound(now.x()) - inArea.x());
+    scrLevel_->verticalScrollBar()->setValue(qRound(now.y()) - inArea.y());
+}
+
+int MainWindow::zoom() const {
+    return settings_.zoom();
+}
+
+void MainWindow::setZoom(int zoom, WindowFit fit) {
+    const int before = settings_.zoom();
+    // The views take the new scale from the settings' signal.
+    settings_.setZoom(zoom);
+    if (settings_.zoom() == before) {
+        return;
+    }
+    if (fit == WindowFit::FitViews) {
+        fitToViews();
+    } else {
+        // The scroll areas learn the views' new size before anyone scrolls.
+        centralWidget()->layout()->activate();
+    }
+}
+
+void MainWindow::showZoom(int zoom) {
+    actZoomIn_->setEnabled(zoom < Settings::kMaxZoom);
+    actZoomOut_->setEnabled(zoom > Settings::kMinZoom);
+    imgLevel_->setScale(zoom);
+    imgTiles_->setScale(zoom);
+}
+
+void MainWindow::saveViewSettings() {
+    // The zoom is kept in memory as it changes and written once here.
+    run([this] { settings_.save(); });
+}
+
+int MainWindow::selectedBlock() const {
+    return tools_->selectedBlock();
+}
+
+void MainWindow::pickerReleased(Qt::MouseButton, QPoint position) {
+    if (const std::optional<int> type = PickerBlockAt(position)) {
+        tools_->selectBlock(*type);
+    }
+}
+
+// The status bar names what lies under the mouse only inside a view, not in
+// the band around it that editing still counts.
+void MainWindow::showCell(std::optional<QPoint> cell) {
+    if (!document_.isOpen() || !cell) {
+        statusPosition_->clear();
+        imgLevel_->setAccessibleDescription(QString());
+        return;
+    }
+    // One pass over the pattern: this runs on every step of a drag.
+    const QString text = tr("Row %1, Column %2: %3")
+                             .arg(QString::number(cell->y() + 1), QString::number(cell->x() + 1),
+                                  blockTypeText(document_.cellType(*cell)));
+    statusPosition_->setText(text);
+    imgLevel_->setAccessibleDescription(text);
+}
+
+void MainWindow::showPickerUnderMouse(QPoint position) {
+    const std::optional<int> type = PickerBlockAt(position);
+    if (!document_.isOpen() || position.x() < 0 || position.y() < 0 || !type) {
+        statusPosition_->clear();
+        return;
+    }
+    QString text = blockTypeText(*type);
+    text[0] = text[0].toUpper();
+    statusPosition_->setText(text);
+}
+
+QString MainWindow::blockTypeText(int type) const {
+    const QString name = document_.isOpen() && type >= 0 && type < kBlockTypes
+                             ? document_.layout().BlockTable[static_cast<std::size_t>(type)].Name
+                             : QString();
+    return name.isEmpty() ? tr("block type %1").arg(type)
+                          : tr("block type %1 (%2)").arg(type).arg(name);
+}
+
+void MainWindow::updatePickerTips() {
+    QStringList tips;
+    for (int type = 0; type < kBlockTypes; ++type) {
+        const QString key = type < 10 ? QString::number(type) : QString(QChar(u'A' + type - 10));
+        QString text = blockTypeText(type);
+        text[0] = text[0].toUpper();
+        tips.append(tr("%1 (key %2)").arg(text, key));
+    }
+    imgTiles_->setCellToolTips(QSize(kCellWidth, kCellHeight), tips);
+}
+
+void MainWindow::reserveStatusWidth() {
+    // The widest text the position label shows, so that it is never cut,
+    // whatever the zoom: the window is at least this wide.
+    const QFontMetrics metrics = statusPosition_->fontMetrics();
+    int widest = 0;
+    for (int type = 0; type < kBlockTypes; ++type) {
+        const QString text =
+            tr("Row %1, Column %2: %3").arg(kGridRows).arg(kGridColumns).arg(blockTypeText(type));
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    // A fixed size also spares the status bar a new layout, and with it a
+    // repaint of all of it, each time the text changes; a filled background
+    // spares it the repaint under the text.
+    statusPosition_->setAutoFillBackground(true);
+    statusPosition_->setFixedSize(widest + 2 * statusPosition_->margin() +
+                                      metrics.horizontalAdvance(QLatin1Char(' ')),
+                                  statusPosition_->sizeHint().height());
+}
+
+void MainWindow::togglePhasesDock(bool shown) {
+    phasesDock_->setVisible(shown);
+    fitToViews();
+}
+
+void MainWindow::exportPicture() {
+    run([this] {
+        const QString name =
+            tr("%1 phase %2.png").arg(ImageBaseName(document_)).arg(document_.currentPhase() + 1);
+        const QString path =
+            prompts_.saveFileName(this, SuggestedPath(document_, name), tr("PNG pictures (*.png)"),
+                                  QStringLiteral("png"));
+        if (path.isEmpty()) {
+            return;
+        }
+        // What the level view shows: its zoom, and grid lines if they show.
+        WritePngFile(path, document_.levelPicture(showGridlines_, settings_.gridlineColour()),
+                     zoom());
+    });
 }
 
 } // namespace brickyard

@@ -1,34 +1,64 @@
 // Open (by dialog, by the recent list, by dropping a file), save (also under
 // another name), revert and close the ROM image, and leave the program.
+#include "app/commands/FileCommands.h"
+
 #include <optional>
 #include <utility>
 
+#include <QAction>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMimeData>
+#include <QStandardPaths>
 
 #include "app/common/Prompts.h"
 #include "app/tools/ToolManager.h"
-#include "app/window/MainWindow.h"
-#include "app/window/StartPage.h"
+#include "app/window/Icons.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/document/RomDocument.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
 
 namespace brickyard {
 
-bool MainWindow::maySetImageAside() {
+FileCommands::FileCommands(RomDocument& document, Settings& settings, Prompts& prompts,
+                           ToolManager& tools, QWidget& window)
+    : CommandGroup(document, prompts, window), settings_(settings), tools_(tools),
+      documentsFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    actions_.open =
+        makeAction("actOpenROM", tr("&Open ROM"), Needs::Nothing, [this] { openRom(); });
+    actions_.open->setIcon(CommandIcon(IconKind::Open));
+    actions_.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    actions_.save = makeAction("actSaveROM", tr("&Save ROM"), Needs::Image, [this] { saveRom(); });
+    actions_.save->setIcon(CommandIcon(IconKind::Save));
+    actions_.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    actions_.close =
+        makeAction("actCloseROM", tr("&Close ROM"), Needs::Image, [this] { closeRom(); });
+    actions_.close->setIcon(CommandIcon(IconKind::Close));
+    actions_.close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    actions_.saveAs =
+        makeAction("actSaveAs", tr("Save &As..."), Needs::Image, [this] { saveRomAs(); });
+    actions_.saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    actions_.revert = makeAction("actRevert", tr("Re&vert"), Needs::Image, [this] { revertRom(); });
+    actions_.exit = makeAction("mnuExit", tr("E&xit"), Needs::Nothing, [this] { exit(); });
+    actions_.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    recentMenu_ = new QMenu(tr("Open Rece&nt"), &window);
+    recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+    // Built as it opens, so a file that went away shows disabled.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &FileCommands::updateRecentFiles);
+    connect(&settings_, &Settings::recentFilesChanged, this, &FileCommands::updateRecentFiles);
+}
+
+bool FileCommands::maySetImageAside() {
     // A paste that floats on screen is a change like any other.
-    tools_->placePaste();
+    tools_.placePaste();
     if (!document_.isModified()) {
         return true;
     }
     const Prompts::Answer answer = prompts_.askToSaveChanges(
-        this,
+        &window_,
         tr("Save changes to %1 before closing?").arg(QFileInfo(document_.fileName()).fileName()));
     if (answer == Prompts::Answer::Cancel) {
         return false;
@@ -42,13 +72,13 @@ bool MainWindow::maySetImageAside() {
     return saved;
 }
 
-bool MainWindow::saveImage() {
+bool FileCommands::saveImage() {
     // What the file gets is what the view shows.
-    tools_->placePaste();
+    tools_.placePaste();
     const bool changed = document_.fileChangedOnDisk();
     if (changed &&
-        !prompts_.confirm(this, tr("%1 has changed on disk since it was opened. Overwrite it?")
-                                    .arg(DisplayPath(document_.fileName())))) {
+        !prompts_.confirm(&window_, tr("%1 has changed on disk since it was opened. Overwrite it?")
+                                        .arg(DisplayPath(document_.fileName())))) {
         return false;
     }
     document_.save(changed ? RomDocument::SaveOver::WhateverIsThere
@@ -56,15 +86,15 @@ bool MainWindow::saveImage() {
     return true;
 }
 
-void MainWindow::openRom() {
+void FileCommands::openRom() {
     run([this] {
         QString folder;
         const QFileInfo last(settings_.lastRomLoaded());
         if (!settings_.lastRomLoaded().isEmpty() && last.exists()) {
             folder = last.absolutePath();
         }
-        const QString path =
-            prompts_.openFileName(this, folder, tr("NES ROMs (*.nes)"), Prompts::OpenMode::AnyName);
+        const QString path = prompts_.openFileName(&window_, folder, tr("NES ROMs (*.nes)"),
+                                                   Prompts::OpenMode::AnyName);
         // Asked once the user has chosen another image, before it replaces
         // this one.
         if (!path.isEmpty() && maySetImageAside()) {
@@ -73,13 +103,13 @@ void MainWindow::openRom() {
     });
 }
 
-void MainWindow::openRomFile(const QString& path) {
+void FileCommands::openRomFile(const QString& path) {
     if (maySetImageAside()) {
         run([this, &path] { openImage(path); });
     }
 }
 
-void MainWindow::openImage(const QString& path) {
+void FileCommands::openImage(const QString& path) {
     // The choice is remembered even if the image then fails; an image that
     // opens goes into the recent list. The settings are written once, before
     // the image replaces the one on screen: when they cannot be, the open
@@ -104,112 +134,84 @@ void MainWindow::openImage(const QString& path) {
     document_.open(std::move(*image));
 }
 
-void MainWindow::openDemo() {
+void FileCommands::openDemo() {
     if (maySetImageAside()) {
         run([this] { openImage(EnsureDemoCopy(settings_.dataDir(), documentsFolder_)); });
     }
 }
 
-void MainWindow::saveRom() {
+void FileCommands::saveRom() {
     run([this] {
         if (saveImage()) {
-            prompts_.showMessage(this, tr("Changes Saved."));
+            prompts_.showMessage(&window_, tr("Changes Saved."));
         }
     });
 }
 
-void MainWindow::closeRom() {
+void FileCommands::closeRom() {
     // Asked only when there is something to save, as Exit and Open ask.
     if (maySetImageAside()) {
         document_.close();
     }
 }
 
-void MainWindow::saveRomAs() {
+void FileCommands::saveRomAs() {
     run([this] {
-        const QString path = prompts_.saveFileName(this, document_.fileName(),
+        const QString path = prompts_.saveFileName(&window_, document_.fileName(),
                                                    tr("NES ROMs (*.nes)"), QStringLiteral("nes"));
         if (path.isEmpty()) {
             return;
         }
         const QFileInfo target(path);
         if (target.exists() && target != QFileInfo(document_.fileName()) &&
-            !prompts_.confirm(this, tr("%1 already exists. Replace it?").arg(DisplayPath(path)))) {
+            !prompts_.confirm(&window_,
+                              tr("%1 already exists. Replace it?").arg(DisplayPath(path)))) {
             return;
         }
-        tools_->placePaste();
+        tools_.placePaste();
         document_.saveAs(path);
         settings_.setLastRomLoaded(path);
         settings_.addRecentFile(target.absoluteFilePath());
         settings_.save();
-        showStatus(tr("Saved as %1.").arg(target.fileName()));
+        emit status(tr("Saved as %1.").arg(target.fileName()));
     });
 }
 
-void MainWindow::revertRom() {
+void FileCommands::revertRom() {
     run([this] {
         if (document_.isModified() &&
-            !prompts_.confirm(this, tr("Revert %1 to the file as last saved? Undo brings your "
-                                       "changes back.")
-                                        .arg(QFileInfo(document_.fileName()).fileName()))) {
+            !prompts_.confirm(&window_, tr("Revert %1 to the file as last saved? Undo brings your "
+                                           "changes back.")
+                                            .arg(QFileInfo(document_.fileName()).fileName()))) {
             return;
         }
         document_.revert();
-        showStatus(
+        emit status(
             tr("Reverted to %1 as last saved.").arg(QFileInfo(document_.fileName()).fileName()));
     });
 }
 
-void MainWindow::exit() {
+void FileCommands::exit() {
     if (maySetImageAside()) {
-        saveViewSettings();
-        exitProgram_();
+        emit exitRequested();
     }
 }
 
-void MainWindow::updateRecentFiles() {
-    mnuRecent_->clear();
+void FileCommands::updateRecentFiles() {
+    recentMenu_->clear();
     for (const QString& path : settings_.recentFiles()) {
-        QAction* entry = mnuRecent_->addAction(QDir::toNativeSeparators(path));
+        QAction* entry = recentMenu_->addAction(QDir::toNativeSeparators(path));
         entry->setEnabled(QFileInfo(path).isFile());
         connect(entry, &QAction::triggered, this, [this, path] { openRomFile(path); });
     }
-    mnuRecent_->addSeparator();
-    QAction* clear = mnuRecent_->addAction(tr("&Clear List"));
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(tr("&Clear List"));
     clear->setObjectName(QStringLiteral("actClearRecent"));
     clear->setEnabled(!settings_.recentFiles().isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
         settings_.clearRecentFiles();
         run([this] { settings_.save(); });
     });
-}
-
-namespace {
-
-// The one local file a drag carries, or nothing.
-QString droppedFile(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
-        !data->urls().first().isLocalFile()) {
-        return {};
-    }
-    return data->urls().first().toLocalFile();
-}
-
-} // namespace
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty()) {
-        return;
-    }
-    event->acceptProposedAction();
-    openRomFile(path);
 }
 
 } // namespace brickyard

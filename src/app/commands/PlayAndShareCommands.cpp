@@ -1,7 +1,8 @@
-// Trying the phase on screen in an emulator, and sharing the edits as a
-// patch (never the game image itself).
+#include "app/commands/PlayAndShareCommands.h"
+
 #include <algorithm>
 
+#include <QAction>
 #include <QDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -9,31 +10,46 @@
 #include "app/common/Prompts.h"
 #include "app/common/SuggestedPaths.h"
 #include "app/dialogs/PatchPreviewDialog.h"
-#include "app/window/MainWindow.h"
+#include "app/window/Icons.h"
 #include "app/window/PhaseChangeReport.h"
 #include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/FileLimits.h"
+#include "core/document/RomDocument.h"
 #include "core/emulator/TestCopy.h"
 #include "core/patch/Patch.h"
 #include "core/settings/Settings.h"
 
 namespace brickyard {
-void MainWindow::testInEmulator() {
+
+PlayAndShareCommands::PlayAndShareCommands(RomDocument& document, Settings& settings,
+                                           Prompts& prompts, QWidget& window)
+    : CommandGroup(document, prompts, window), settings_(settings) {
+    actions_.testInEmulator = makeAction("actTestInEmulator", tr("Test Phase in E&mulator"),
+                                         Needs::Image, [this] { testInEmulator(); });
+    actions_.testInEmulator->setIcon(CommandIcon(IconKind::TestInEmulator));
+    actions_.testInEmulator->setShortcut(QKeySequence(Qt::Key_F5));
+    actions_.createPatch = makeAction("actCreatePatch", tr("Create Patc&h..."), Needs::Image,
+                                      [this] { createPatch(); });
+    actions_.applyPatch =
+        makeAction("actApplyPatch", tr("Appl&y Patch..."), Needs::Image, [this] { applyPatch(); });
+}
+
+void PlayAndShareCommands::testInEmulator() {
     run([this] {
         // The copy holds the edits, the user's file stays as it is.
         document_.storePhase();
         const QString command = settings_.effectiveEmulatorCommand();
         TestPhaseInEmulator(command, document_.bytes(), document_.layout(),
                             document_.currentPhase());
-        showStatus(tr("Phase %1 started in the emulator.").arg(document_.currentPhase() + 1));
+        emit status(tr("Phase %1 started in the emulator.").arg(document_.currentPhase() + 1));
     });
 }
 
-void MainWindow::createPatch() {
+void PlayAndShareCommands::createPatch() {
     run([this] {
         const QString path = prompts_.saveFileName(
-            this, SuggestedPath(document_, ImageBaseName(document_) + QStringLiteral(".bps")),
+            &window_, SuggestedPath(document_, ImageBaseName(document_) + QStringLiteral(".bps")),
             tr("Patches (*.ips *.bps)"), QStringLiteral("bps"));
         if (path.isEmpty()) {
             return;
@@ -41,14 +57,14 @@ void MainWindow::createPatch() {
         // From the image as last opened or saved to the image as it is now.
         document_.storePhase();
         WriteWholeFile(path, CreatePatch(path, document_.savedBytes(), document_.bytes()));
-        showStatus(tr("Patch written to %1.").arg(QFileInfo(path).fileName()));
+        emit status(tr("Patch written to %1.").arg(QFileInfo(path).fileName()));
     });
 }
 
-void MainWindow::applyPatch() {
+void PlayAndShareCommands::applyPatch() {
     run([this] {
         const QString path =
-            prompts_.openFileName(this, ImageFolder(document_), tr("Patches (*.ips *.bps)"),
+            prompts_.openFileName(&window_, ImageFolder(document_), tr("Patches (*.ips *.bps)"),
                                   Prompts::OpenMode::ExistingFile);
         if (path.isEmpty()) {
             return;
@@ -58,7 +74,7 @@ void MainWindow::applyPatch() {
         // large IPS patch of runs).
         const QString name = QFileInfo(path).fileName();
         const ByteArray patch = ReadWholeFile(path, kMaxPatchFileBytes);
-        QProgressDialog progress(tr("Applying %1…").arg(name), tr("Cancel"), 0, 1000, this);
+        QProgressDialog progress(tr("Applying %1…").arg(name), tr("Cancel"), 0, 1000, &window_);
         progress.setObjectName(QStringLiteral("dlgApplyPatchProgress"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
@@ -71,14 +87,14 @@ void MainWindow::applyPatch() {
                     return !progress.wasCanceled();
                 });
         } catch (const PatchCancelled&) {
-            showStatus(tr("Applying the patch was cancelled; the image is as it was."));
+            emit status(tr("Applying the patch was cancelled; the image is as it was."));
             return;
         }
         progress.reset();
-        PatchPreviewDialog dialog(document_, std::move(*preview), name, prompts_, this);
+        PatchPreviewDialog dialog(document_, std::move(*preview), name, prompts_, &window_);
         PhaseChangeReport report(document_, tr("Apply Patch"));
         if (dialog.exec() == QDialog::Accepted) {
-            showChangedPhases(report);
+            reportChangedPhases(report);
         }
     });
 }

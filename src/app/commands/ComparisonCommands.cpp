@@ -1,16 +1,15 @@
-// Comparing the image being edited with a second one, read only: the status
-// text says what differs, F8 and Shift+F8 go from one differing phase to the
-// next.
-#include <QFileInfo>
+#include "app/commands/ComparisonCommands.h"
+
+#include <QAction>
 #include <QLabel>
 #include <QLocale>
-#include <QStatusBar>
+#include <QSet>
 
 #include "app/common/Prompts.h"
 #include "app/window/ComparisonSession.h"
 #include "app/window/LevelView.h"
-#include "app/window/MainWindow.h"
 #include "app/window/PhasesDock.h"
+#include "core/document/RomDocument.h"
 
 namespace brickyard {
 
@@ -29,19 +28,29 @@ QSet<QPoint> ChangedCells(const PhaseChange* change) {
 
 } // namespace
 
-void MainWindow::buildComparison() {
-    comparison_ = new ComparisonSession(document_, this);
-    statusCompare_ = new QLabel(this);
+ComparisonCommands::ComparisonCommands(RomDocument& document, Prompts& prompts, PhasesDock& phases,
+                                       LevelView& levelView, QWidget& window)
+    : CommandGroup(document, prompts, window), phases_(phases), levelView_(levelView),
+      comparison_(new ComparisonSession(document, this)), statusCompare_(new QLabel(&window)) {
+    actions_.compareWith = makeAction("actCompareWith", tr("Co&mpare With..."), Needs::Image,
+                                      [this] { compareWith(); });
+    actions_.next = makeAction("actNextDifference", tr("&Next Difference"), Needs::Nothing,
+                               [this] { goToDifference(true); });
+    actions_.next->setShortcut(QKeySequence(Qt::Key_F8));
+    actions_.previous = makeAction("actPreviousDifference", tr("&Previous Difference"),
+                                   Needs::Nothing, [this] { goToDifference(false); });
+    actions_.previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    actions_.stop = makeAction("actStopComparing", tr("&Stop Comparing"), Needs::Nothing,
+                               [this] { comparison_->stop(); });
     statusCompare_->setObjectName(QStringLiteral("lblStatusCompare"));
-    statusBar()->addPermanentWidget(statusCompare_);
-    connect(comparison_, &ComparisonSession::changed, this, &MainWindow::showComparison);
-    connect(&document_, &RomDocument::phaseChanged, this, &MainWindow::showComparison);
+    connect(comparison_, &ComparisonSession::changed, this, &ComparisonCommands::showComparison);
+    connect(&document_, &RomDocument::phaseChanged, this, &ComparisonCommands::showComparison);
     showComparison();
 }
 
-void MainWindow::compareWith() {
+void ComparisonCommands::compareWith() {
     run([this] {
-        const QString path = prompts_.openFileName(this, QString(), tr("NES ROMs (*.nes)"),
+        const QString path = prompts_.openFileName(&window_, QString(), tr("NES ROMs (*.nes)"),
                                                    Prompts::OpenMode::ExistingFile);
         if (!path.isEmpty()) {
             comparison_->start(path);
@@ -49,31 +58,19 @@ void MainWindow::compareWith() {
     });
 }
 
-void MainWindow::nextDifference() {
-    goToDifference(true);
-}
-
-void MainWindow::previousDifference() {
-    goToDifference(false);
-}
-
-void MainWindow::goToDifference(bool forward) {
+void ComparisonCommands::goToDifference(bool forward) {
     const std::optional<int> phase =
         comparison_->difference().nextPhase(document_.currentPhase(), forward);
     if (phase) {
         document_.jumpTo(*phase);
     } else {
-        showStatus(tr("No phase differs from %1.").arg(comparison_->otherName()));
+        emit status(tr("No phase differs from %1.").arg(comparison_->otherName()));
     }
 }
 
-void MainWindow::stopComparing() {
-    comparison_->stop();
-}
-
-void MainWindow::showComparison() {
+void ComparisonCommands::showComparison() {
     const bool active = comparison_->isActive();
-    for (QAction* action : {actNextDifference_, actPreviousDifference_, actStopComparing_}) {
+    for (QAction* action : {actions_.next, actions_.previous, actions_.stop}) {
         action->setEnabled(active);
     }
     const ImageDifference& difference = comparison_->difference();
@@ -81,8 +78,8 @@ void MainWindow::showComparison() {
     for (const PhaseChange& change : difference.phases) {
         differing.insert(change.phase);
     }
-    phasesDock_->showDifferences(differing, active ? comparison_->otherName() : QString());
-    imgLevel_->setDifferentCells(ChangedCells(difference.phase(document_.currentPhase())));
+    phases_.showDifferences(differing, active ? comparison_->otherName() : QString());
+    levelView_.setDifferentCells(ChangedCells(difference.phase(document_.currentPhase())));
     if (!active) {
         statusCompare_->clear();
         statusCompare_->hide();

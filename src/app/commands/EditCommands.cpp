@@ -1,0 +1,138 @@
+#include "app/commands/EditCommands.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QUndoStack>
+
+#include "app/dialogs/ReplaceBlockTypeDialog.h"
+#include "app/tools/AbstractTool.h"
+#include "app/tools/ToolIcons.h"
+#include "app/tools/ToolManager.h"
+#include "core/document/RomDocument.h"
+#include "core/editing/ReplaceBlocks.h"
+
+namespace brickyard {
+
+namespace {
+
+// The tools' menu entries: their names with a mnemonic that no other entry
+// of the Tools menu uses.
+QString ToolMenuText(const AbstractTool& tool) {
+    const QByteArray id(tool.id());
+    if (id == "Brush") {
+        return EditCommands::tr("&Brush");
+    }
+    if (id == "Line") {
+        return EditCommands::tr("Li&ne");
+    }
+    if (id == "Rectangle") {
+        return EditCommands::tr("&Rectangle");
+    }
+    if (id == "FilledRectangle") {
+        return EditCommands::tr("&Filled Rectangle");
+    }
+    if (id == "Fill") {
+        return EditCommands::tr("Fi&ll");
+    }
+    if (id == "Select") {
+        return EditCommands::tr("Selec&t");
+    }
+    return tool.name();
+}
+
+} // namespace
+
+EditCommands::EditCommands(RomDocument& document, Prompts& prompts, ToolManager& tools,
+                           QWidget& window)
+    : CommandGroup(document, prompts, window), tools_(tools) {
+    QUndoStack* stack = document_.undoStack();
+    actions_.undo = stack->createUndoAction(&window, tr("Undo"));
+    actions_.undo->setObjectName(QStringLiteral("actUndo"));
+    actions_.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // The stack names the step in the text; lists of commands use this.
+    actions_.undo->setIconText(tr("Undo"));
+    actions_.redo = stack->createRedoAction(&window, tr("Redo"));
+    actions_.redo->setObjectName(QStringLiteral("actRedo"));
+    actions_.redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actions_.redo->setIconText(tr("Redo"));
+    for (QAction* action : {actions_.undo, actions_.redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(action);
+    }
+    buildToolActions();
+
+    actions_.selectAll =
+        makeAction("actSelectAll", tr("Select &All"), Needs::Image, [this] { tools_.selectAll(); });
+    actions_.selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    actions_.deleteCells = makeAction("actDeleteCells", tr("&Delete"), Needs::Image,
+                                      [this] { run([this] { tools_.deleteSelection(); }); });
+    actions_.deleteCells->setShortcut(QKeySequence(Qt::Key_Delete));
+    actions_.cutCells = makeAction("actCutCells", tr("Cu&t"), Needs::Image,
+                                   [this] { run([this] { tools_.cutSelection(); }); });
+    actions_.cutCells->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    actions_.flipHorizontal =
+        makeAction("actFlipHorizontal", tr("Flip &Horizontally"), Needs::Image,
+                   [this] { run([this] { tools_.flip(Qt::Horizontal); }); });
+    actions_.flipHorizontal->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_H));
+    actions_.flipVertical = makeAction("actFlipVertical", tr("Flip &Vertically"), Needs::Image,
+                                       [this] { run([this] { tools_.flip(Qt::Vertical); }); });
+    actions_.flipVertical->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_V));
+    // Escape works wherever the focus is in the window, not only in the view.
+    QAction* cancel =
+        makeAction("actCancelEdit", tr("Cancel"), Needs::Nothing, [this] { tools_.cancel(); });
+    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    actions_.replaceBlockType = makeAction("actReplaceBlockType", tr("&Replace Block Type..."),
+                                           Needs::Image, [this] { replaceBlockType(); });
+}
+
+void EditCommands::buildToolActions() {
+    auto* group = new QActionGroup(this);
+    const auto& tools = tools_.tools();
+    for (int index = 0; index < static_cast<int>(tools.size()); ++index) {
+        const AbstractTool& tool = *tools.at(static_cast<std::size_t>(index));
+        auto* action = new QAction(ToolIcon(tool.id()), ToolMenuText(tool), &window_);
+        action->setActionGroup(group);
+        action->setObjectName(QStringLiteral("actTool") + QString::fromLatin1(tool.id()));
+        action->setCheckable(true);
+        action->setChecked(index == tools_.currentToolIndex());
+        action->setShortcut(tool.shortcut());
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(
+            tr("%1 (%2)").arg(tool.name(), tool.shortcut().toString(QKeySequence::NativeText)));
+        connect(action, &QAction::triggered, this, [this, index] { tools_.setCurrentTool(index); });
+        window_.addAction(action);
+        actions_.tools.append(action);
+    }
+    connect(&tools_, &ToolManager::currentToolChanged, this, &EditCommands::showTool);
+}
+
+void EditCommands::showTool(int index) {
+    actions_.tools.at(index)->setChecked(true);
+    emit toolShown(tools_.currentTool().name());
+}
+
+void EditCommands::replaceBlockType() {
+    run([this] {
+        // The type under the mouse or the cursor is the likeliest to replace.
+        const std::optional<QPoint> cell = tools_.reportedCell();
+        ReplaceBlockTypeDialog dialog(cell ? document_.cellType(*cell) : 0, tools_.selectedBlock(),
+                                      prompts_, &window_);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        const auto oldType = static_cast<std::uint8_t>(dialog.fromType());
+        const auto newType = static_cast<std::uint8_t>(dialog.toType());
+        if (!dialog.allPhases()) {
+            document_.editCells(ReplaceBlockType(document_.grid(), oldType, newType),
+                                tr("Replace Block Type"));
+            return;
+        }
+        document_.storePhase();
+        document_.replaceBytes(
+            ReplaceBlockTypeInPhases(document_.bytes(), document_.layout(), oldType, newType),
+            tr("Replace Block Type in All Phases"));
+    });
+}
+
+} // namespace brickyard

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+
+#include "app/commands/CommandGroup.h"
+
+namespace brickyard {
+
+class ToolManager;
+
+// Editing: undo and redo, the editing tools (one checkable action each, in
+// one group), the commands on the selected cells, and Replace Block Type.
+class EditCommands : public CommandGroup {
+    Q_OBJECT
+public:
+    EditCommands(RomDocument& document, Prompts& prompts, ToolManager& tools, QWidget& window);
+
+    struct Actions {
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* selectAll = nullptr;
+        QAction* deleteCells = nullptr;
+        QAction* cutCells = nullptr;
+        QAction* flipHorizontal = nullptr;
+        QAction* flipVertical = nullptr;
+        QAction* replaceBlockType = nullptr;
+        // One per tool, in the tools' order.
+        QList<QAction*> tools;
+    };
+    const Actions& actions() const { return actions_; }
+
+signals:
+    // The tool in use changed; its name is for the status bar.
+    void toolShown(const QString& name);
+
+private:
+    void buildToolActions();
+    void showTool(int index);
+    void replaceBlockType();
+
+    ToolManager& tools_;
+    Actions actions_;
+};
+
+} // namespace brickyard
