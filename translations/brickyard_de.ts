@@ -97,6 +97,30 @@
         <source>Rectangle</source>
         <translation>Rechteck</translation>
     </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pinsel</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>&amp;Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
 </context>
 <context>
     <name>brickyard</name>
@@ -261,30 +285,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
 </context>
 <context>
     <name>brickyard::EditCommands</name>
-    <message>
-        <source>&amp;Brush</source>
-        <translation>&amp;Pinsel</translation>
-    </message>
-    <message>
-        <source>Li&amp;ne</source>
-        <translation>&amp;Linie</translation>
-    </message>
-    <message>
-        <source>&amp;Rectangle</source>
-        <translation>&amp;Rechteck</translation>
-    </message>
-    <message>
-        <source>&amp;Filled Rectangle</source>
-        <translation>&amp;Gefülltes Rechteck</translation>
-    </message>
-    <message>
-        <source>Fi&amp;ll</source>
-        <translation>&amp;Füllen</translation>
-    </message>
-    <message>
-        <source>Selec&amp;t</source>
-        <translation>&amp;Auswählen</translation>
-    </message>
     <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>

@@ -97,6 +97,30 @@
         <source>Rectangle</source>
         <translation>Rectángulo</translation>
     </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pincel</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>Relle&amp;nar</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Línea</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>Rectángulo rell&amp;eno</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectángulo</translation>
+    </message>
 </context>
 <context>
     <name>brickyard</name>
@@ -261,30 +285,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
 </context>
 <context>
     <name>brickyard::EditCommands</name>
-    <message>
-        <source>&amp;Brush</source>
-        <translation>&amp;Pincel</translation>
-    </message>
-    <message>
-        <source>Li&amp;ne</source>
-        <translation>&amp;Línea</translation>
-    </message>
-    <message>
-        <source>&amp;Rectangle</source>
-        <translation>&amp;Rectángulo</translation>
-    </message>
-    <message>
-        <source>&amp;Filled Rectangle</source>
-        <translation>Rectángulo rell&amp;eno</translation>
-    </message>
-    <message>
-        <source>Fi&amp;ll</source>
-        <translation>Relle&amp;nar</translation>
-    </message>
-    <message>
-        <source>Selec&amp;t</source>
-        <translation>&amp;Seleccionar</translation>
-    </message>
     <message>
         <source>Undo</source>
         <translation>Deshacer</translation>

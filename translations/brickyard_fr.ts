@@ -97,6 +97,30 @@
         <source>Rectangle</source>
         <translation>Rectangle</translation>
     </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pinceau</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>Rempliss&amp;age</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>&amp;Ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>Rectangle pl&amp;ein</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
 </context>
 <context>
     <name>brickyard</name>
@@ -261,30 +285,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
 </context>
 <context>
     <name>brickyard::EditCommands</name>
-    <message>
-        <source>&amp;Brush</source>
-        <translation>&amp;Pinceau</translation>
-    </message>
-    <message>
-        <source>Li&amp;ne</source>
-        <translation>&amp;Ligne</translation>
-    </message>
-    <message>
-        <source>&amp;Rectangle</source>
-        <translation>&amp;Rectangle</translation>
-    </message>
-    <message>
-        <source>&amp;Filled Rectangle</source>
-        <translation>Rectangle pl&amp;ein</translation>
-    </message>
-    <message>
-        <source>Fi&amp;ll</source>
-        <translation>Rempliss&amp;age</translation>
-    </message>
-    <message>
-        <source>Selec&amp;t</source>
-        <translation>&amp;Sélection</translation>
-    </message>
     <message>
         <source>Undo</source>
         <translation>Annuler</translation>

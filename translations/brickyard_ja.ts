@@ -97,6 +97,30 @@
         <source>Rectangle</source>
         <translation>矩形</translation>
     </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>ブラシ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ll</source>
+        <translation>塗りつぶし(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Selec&amp;t</source>
+        <translation>選択(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne</source>
+        <translation>直線(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Filled Rectangle</source>
+        <translation>塗りつぶし矩形(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>矩形(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard</name>
@@ -261,30 +285,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
 </context>
 <context>
     <name>brickyard::EditCommands</name>
-    <message>
-        <source>&amp;Brush</source>
-        <translation>ブラシ(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Li&amp;ne</source>
-        <translation>直線(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Rectangle</source>
-        <translation>矩形(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Filled Rectangle</source>
-        <translation>塗りつぶし矩形(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Fi&amp;ll</source>
-        <translation>塗りつぶし(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Selec&amp;t</source>
-        <translation>選択(&amp;T)</translation>
-    </message>
     <message>
         <source>Undo</source>
         <translation>元に戻す</translation>

@@ -13,35 +13,6 @@
 
 namespace brickyard {
 
-namespace {
-
-// The tools' menu entries: their names with a mnemonic that no other entry
-// of the Tools menu uses.
-QString ToolMenuText(const AbstractTool& tool) {
-    const QByteArray id(tool.id());
-    if (id == "Brush") {
-        return EditCommands::tr("&Brush");
-    }
-    if (id == "Line") {
-        return EditCommands::tr("Li&ne");
-    }
-    if (id == "Rectangle") {
-        return EditCommands::tr("&Rectangle");
-    }
-    if (id == "FilledRectangle") {
-        return EditCommands::tr("&Filled Rectangle");
-    }
-    if (id == "Fill") {
-        return EditCommands::tr("Fi&ll");
-    }
-    if (id == "Select") {
-        return EditCommands::tr("Selec&t");
-    }
-    return tool.name();
-}
-
-} // namespace
-
 EditCommands::EditCommands(RomDocument& document, Prompts& prompts, ToolManager& tools,
                            QWidget& window)
     : CommandGroup(document, prompts, window), tools_(tools) {
@@ -91,7 +62,7 @@ void EditCommands::buildToolActions() {
     const auto& tools = tools_.tools();
     for (int index = 0; index < static_cast<int>(tools.size()); ++index) {
         const AbstractTool& tool = *tools.at(static_cast<std::size_t>(index));
-        auto* action = new QAction(ToolIcon(tool.id()), ToolMenuText(tool), &window_);
+        auto* action = new QAction(ToolIcon(tool.id()), tool.menuText(), &window_);
         action->setActionGroup(group);
         action->setObjectName(QStringLiteral("actTool") + QString::fromLatin1(tool.id()));
         action->setCheckable(true);

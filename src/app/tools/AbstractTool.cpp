@@ -4,9 +4,10 @@
 
 namespace brickyard {
 
-AbstractTool::AbstractTool(ToolManager& manager, const char* id, QString name,
+AbstractTool::AbstractTool(ToolManager& manager, const char* id, QString name, QString menuText,
                            const QKeySequence& shortcut)
-    : manager_(manager), id_(id), name_(std::move(name)), shortcut_(shortcut) {}
+    : manager_(manager), id_(id), name_(std::move(name)), menuText_(std::move(menuText)),
+      shortcut_(shortcut) {}
 
 AbstractTool::~AbstractTool() = default;
 

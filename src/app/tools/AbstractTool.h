@@ -17,15 +17,18 @@ class ToolManager;
 class AbstractTool {
 public:
     // id: untranslated, names its action ("actTool" + id) and icon; name:
-    // as the Tools menu and Edit → Undo say it; shortcut: the key that
-    // chooses it.
-    AbstractTool(ToolManager& manager, const char* id, QString name, const QKeySequence& shortcut);
+    // as the status bar and Edit → Undo say it; menuText: its entry in the
+    // Tools menu, with a mnemonic no other entry there uses; shortcut: the
+    // key that chooses it.
+    AbstractTool(ToolManager& manager, const char* id, QString name, QString menuText,
+                 const QKeySequence& shortcut);
     virtual ~AbstractTool();
     AbstractTool(const AbstractTool&) = delete;
     AbstractTool& operator=(const AbstractTool&) = delete;
 
     const char* id() const { return id_; }
     const QString& name() const { return name_; }
+    const QString& menuText() const { return menuText_; }
     const QKeySequence& shortcut() const { return shortcut_; }
 
     virtual void mousePressed(QPoint position) = 0;
@@ -44,6 +47,7 @@ protected:
 private:
     const char* id_;
     QString name_;
+    QString menuText_;
     QKeySequence shortcut_;
 };
 

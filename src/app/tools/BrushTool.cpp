@@ -10,7 +10,7 @@ namespace brickyard {
 
 BrushTool::BrushTool(ToolManager& manager)
     : AbstractTool(manager, "Brush", QCoreApplication::translate("Tools", "Brush"),
-                   QKeySequence(Qt::Key_P)) {}
+                   QCoreApplication::translate("Tools", "&Brush"), QKeySequence(Qt::Key_P)) {}
 
 void BrushTool::mousePressed(QPoint position) {
     // Each press begins a new undo step, however many cells it then paints.

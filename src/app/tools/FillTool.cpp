@@ -12,7 +12,7 @@ namespace brickyard {
 
 FillTool::FillTool(ToolManager& manager)
     : AbstractTool(manager, "Fill", QCoreApplication::translate("Tools", "Fill"),
-                   QKeySequence(Qt::Key_G)) {}
+                   QCoreApplication::translate("Tools", "Fi&ll"), QKeySequence(Qt::Key_G)) {}
 
 void FillTool::mousePressed(QPoint position) {
     const std::optional<QPoint> cell = GridCellAt(position);

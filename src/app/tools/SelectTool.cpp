@@ -15,7 +15,7 @@ namespace brickyard {
 
 SelectTool::SelectTool(ToolManager& manager)
     : AbstractTool(manager, "Select", QCoreApplication::translate("Tools", "Select"),
-                   QKeySequence(Qt::Key_M)) {}
+                   QCoreApplication::translate("Tools", "Selec&t"), QKeySequence(Qt::Key_M)) {}
 
 void SelectTool::mousePressed(QPoint position) {
     from_ = ClampedToGrid(CellAt(position));

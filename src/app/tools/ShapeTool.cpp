@@ -49,7 +49,7 @@ bool ShapeTool::cancel() {
 
 LineTool::LineTool(ToolManager& manager)
     : ShapeTool(manager, "Line", QCoreApplication::translate("Tools", "Line"),
-                QKeySequence(Qt::Key_L)) {}
+                QCoreApplication::translate("Tools", "Li&ne"), QKeySequence(Qt::Key_L)) {}
 
 QList<QPoint> LineTool::shapeCells(QPoint from, QPoint to) const {
     return LineCells(from, to);
@@ -59,6 +59,8 @@ RectangleTool::RectangleTool(ToolManager& manager, bool filled)
     : ShapeTool(manager, filled ? "FilledRectangle" : "Rectangle",
                 filled ? QCoreApplication::translate("Tools", "Filled Rectangle")
                        : QCoreApplication::translate("Tools", "Rectangle"),
+                filled ? QCoreApplication::translate("Tools", "&Filled Rectangle")
+                       : QCoreApplication::translate("Tools", "&Rectangle"),
                 filled ? QKeySequence(Qt::SHIFT | Qt::Key_U) : QKeySequence(Qt::Key_U)),
       filled_(filled) {}
 
