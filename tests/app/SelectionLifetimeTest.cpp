@@ -167,8 +167,7 @@ const Case kCases[] = {
              t.trigger("actUndo");
          },
          false},
-    Case{"PageBack", nullptr, [](SelectionLifetimeTest& t) { t.tapKey(Qt::Key_PageDown); },
-         false},
+    Case{"PageBack", nullptr, [](SelectionLifetimeTest& t) { t.tapKey(Qt::Key_PageDown); }, false},
     Case{"PageBackAndForward", nullptr,
          [](SelectionLifetimeTest& t) {
              t.tapKey(Qt::Key_PageDown);

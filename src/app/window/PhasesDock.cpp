@@ -27,7 +27,8 @@ constexpr int kLeastEntryWidth = 64;
 constexpr int kMostEntryWidth = kThumbnailWidth + 16;
 // Room around the picture: its frame, padding and the number below.
 constexpr int kEntryMargin = 8;
-// How often a drag near an edge scrolls, as Qt's own item views do.
+// How often a drag near an edge scrolls, as Qt's own item views do when
+// they scroll by pixels.
 constexpr int kDragScrollInterval = 50;
 // Ticks over which the scrolling grows to its full speed, at which a tick
 // scrolls a quarter of a row.
