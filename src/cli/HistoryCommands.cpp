@@ -15,13 +15,18 @@ int RunHistory(const QStringList& arguments) {
                      QStringLiteral("Lists the restore points of IMAGE, newest first, one per "
                                     "line: number (1 = newest), local time, the command that "
                                     "wrote or \"save\", and the changed phases (\"-\" for "
-                                    "none), separated by tabs."));
+                                    "none), separated by tabs. Without restore points, one "
+                                    "line says so."));
     AddRomArgument(line);
     if (!line.parse(arguments)) {
         return kExitDone;
     }
     const RestorePointStore store(RestorePoints().userDataFolder, line.positional(0));
     const RestorePointIndex index = store.index();
+    if (index.points.isEmpty()) {
+        PrintLine(QStringLiteral("No restore points for %1.")
+                      .arg(QFileInfo(line.positional(0)).fileName()));
+    }
     for (int k = 0; k < index.points.size(); ++k) {
         const RestorePoint& point = index.points[k];
         PrintLine(QStringLiteral("%1\t%2\t%3\t%4")

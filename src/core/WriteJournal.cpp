@@ -13,6 +13,7 @@
 #include "core/Error.h"
 #include "core/FileIO.h"
 #include "core/patch/Crc32.h"
+#include "core/settings/ProgramFiles.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -39,6 +40,15 @@ void RunWriteStepHook(WriteStep step, std::uint64_t bytesDone) {
 }
 
 QString WriteJournalFolder() {
+    // Without an application object (a library's own tests) there is no
+    // program folder that could be a portable one.
+    const QString programDir = QCoreApplication::instance() != nullptr
+                                   ? QCoreApplication::applicationDirPath()
+                                   : QString();
+    return UserDataFolder(programDir) + QStringLiteral("/journal");
+}
+
+QString EarlierWriteJournalFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/brickyard/journal");
 }
@@ -80,9 +90,8 @@ std::uint64_t Get(std::span<const std::uint8_t> in, std::size_t at, int bytes) {
     return value;
 }
 
-// The journal folder, made private to the user when it is made.
-Descriptor OpenJournalFolder(bool create) {
-    const QString folder = WriteJournalFolder();
+// A journal folder, made private to the user when it is made.
+Descriptor OpenJournalFolder(const QString& folder, bool create) {
     if (create && !QFileInfo::exists(folder) && QDir().mkpath(folder)) {
         ::chmod(QFile::encodeName(folder).constData(), 0700);
     }
@@ -108,7 +117,7 @@ bool WriteWhole(int fd, std::span<const std::uint8_t> bytes) {
 
 WriteJournal::WriteJournal(int fd, const struct stat& status, const QString& path,
                            std::span<const std::uint8_t> newBytes)
-    : fd_(fd), journalName_(JournalName(status)) {
+    : fd_(fd), folder_(WriteJournalFolder()), journalName_(JournalName(status)) {
     oldBytes_.resize(static_cast<std::size_t>(status.st_size));
     if (!posix::ReadAllAt(fd, oldBytes_)) {
         throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot write file %1: %2")
@@ -129,7 +138,7 @@ WriteJournal::WriteJournal(int fd, const struct stat& status, const QString& pat
     journal.insert(journal.end(), oldBytes_.begin(), oldBytes_.end());
     Put(journal, Crc32(journal), 4);
 
-    const Descriptor folder = OpenJournalFolder(true);
+    const Descriptor folder = OpenJournalFolder(folder_, true);
     if (!folder.isOpen()) {
         throw CannotKeepOldBytes(path, SystemReason());
     }
@@ -165,14 +174,18 @@ WriteJournal::~WriteJournal() {
 
 void WriteJournal::finish() {
     finished_ = true;
-    const Descriptor folder = OpenJournalFolder(false);
+    const Descriptor folder = OpenJournalFolder(folder_, false);
     if (folder.isOpen() && ::unlinkat(folder.get(), journalName_.constData(), 0) == 0) {
         ::fsync(folder.get());
     }
 }
 
-void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
-    const Descriptor folder = OpenJournalFolder(false);
+namespace {
+
+// Puts the file right from its journal in the folder, if there is one.
+void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
+                       const QString& path) {
+    const Descriptor folder = OpenJournalFolder(journalFolder, false);
     if (!folder.isOpen()) {
         return;
     }
@@ -250,6 +263,20 @@ void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
     if (::unlinkat(folder.get(), name.constData(), 0) == 0) {
         ::fsync(folder.get());
     }
+}
+
+} // namespace
+
+void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
+    // A journal an earlier version left is older than any of this one's:
+    // it is put back first.
+    const QString earlier = EarlierWriteJournalFolder();
+    const QString current = WriteJournalFolder();
+    if (QDir::cleanPath(QFileInfo(earlier).absoluteFilePath()) !=
+        QDir::cleanPath(QFileInfo(current).absoluteFilePath())) {
+        ResolveFromFolder(earlier, status, path);
+    }
+    ResolveFromFolder(current, status, path);
 }
 
 #endif

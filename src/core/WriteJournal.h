@@ -12,12 +12,16 @@
 // the file (removed, its inode perhaps given to another file since) is
 // dropped, never put into another file.
 //
-// Journals lie in the user's own data folder (brickyard/journal under
-// $XDG_DATA_HOME, ~/.local/share on Linux), named after the file's device and
-// inode, so that they are found through any name of the file (hard links
-// included), whatever folder it is in (in place is also how a file in a
-// folder that cannot hold another file is written), and a copy of a private
-// file's bytes never lands where others can read it.
+// Journals lie in `journal` in the user data folder, with the restore points
+// and recovery data (UserDataFolder in core/settings/ProgramFiles.h: beside a
+// portable program, ~/.local/share/brickyard on Linux, or the folder
+// BRICKYARD_USER_DATA_DIR names), in a folder private to the user, named
+// after the file's device and inode, so that they are found through any name
+// of the file (hard links included), whatever folder it is in (in place is
+// also how a file in a folder that cannot hold another file is written), and
+// a copy of a private file's bytes never lands where others can read it.
+// Versions before kept them in brickyard/journal under $XDG_DATA_HOME; a
+// journal left there is still put back.
 
 #include <cstdint>
 #include <span>
@@ -40,8 +44,11 @@ using WriteStepHook = void (*)(WriteStep step, std::uint64_t bytesDone);
 void SetWriteStepHook(WriteStepHook hook);
 void RunWriteStepHook(WriteStep step, std::uint64_t bytesDone = 0);
 
-// The folder the journals lie in.
+// The folder the journals lie in: the running program's user data folder's
+// `journal`.
 QString WriteJournalFolder();
+// Where earlier versions left theirs, looked in too.
+QString EarlierWriteJournalFolder();
 
 #ifdef Q_OS_UNIX
 
@@ -65,6 +72,7 @@ public:
 
 private:
     int fd_;
+    QString folder_;
     int journalFd_ = -1;
     QByteArray journalName_;
     ByteArray oldBytes_;

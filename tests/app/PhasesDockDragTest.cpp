@@ -6,11 +6,15 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QUndoStack>
 
 #include "EditorFixture.h"
 #include "app/window/PhaseThumbnailDelegate.h"
+#include "demo/DemoImage.h"
 
 namespace brickyard::fixtures {
 namespace {
@@ -120,6 +124,84 @@ TEST_F(PhasesDockDragTest, APressThatDoesNotTravelIsAClickAndEscapeDropsADrag) {
     EXPECT_EQ(allPhases(), before);
     EXPECT_EQ(document().undoStack()->index(), steps);
     EXPECT_EQ(document().currentPhase(), 1);
+}
+
+// The demo image's hundred phases fill more of the panel than it shows.
+class PhasesDockDragScrollTest : public EditorFixture {
+protected:
+    PhasesDockDragScrollTest() {
+        programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), DemoDescriptionText());
+        openRom(programDir.writeFile(QStringLiteral("demo.nes"), MakeDemoImage()));
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+        trigger("actShowPhases");
+    }
+    void TearDown() override { action("actShowPhases")->setChecked(false); }
+
+    QListWidget& list() { return *child<QListWidget>("lstPhaseThumbnails"); }
+    QScrollBar& bar() { return *list().verticalScrollBar(); }
+    QTimer& scrollTimer() { return *window().findChild<QTimer*>(QStringLiteral("tmrDragScroll")); }
+    void moveTo(QPoint position) {
+        QMouseEvent move(QEvent::MouseMove, position, list().viewport()->mapToGlobal(position),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list().viewport(), &move);
+    }
+    // One tick of the scrolling timer, as its interval passing gives.
+    void tick() {
+        QTimerEvent event(scrollTimer().timerId());
+        QCoreApplication::sendEvent(&scrollTimer(), &event);
+    }
+    // The phase whose entry is under a viewport position; -1 for none.
+    int phaseAt(QPoint position) { return list().row(list().itemAt(position)); }
+};
+
+// Held near the bottom edge, a drag scrolls the panel until the slot wanted
+// shows; near the top it scrolls back; away from both it stops.
+TEST_F(PhasesDockDragScrollTest, DraggingNearAnEdgeScrollsThePanel) {
+    ASSERT_EQ(document().phaseCount(), 100);
+    ASSERT_NE(window().findChild<QTimer*>(QStringLiteral("tmrDragScroll")), nullptr);
+    ASSERT_EQ(bar().value(), 0);
+    ASSERT_GT(bar().maximum(), 0) << "the panel shows every phase: nothing to scroll";
+    const QPoint from = list().visualItemRect(list().item(0)).center();
+    const int height = list().viewport()->height();
+    const QPoint nearBottom(from.x(), height - 2);
+    const QPoint middle(from.x(), height / 2);
+    const int lastShown = phaseAt(nearBottom);
+
+    QTest::mousePress(list().viewport(), Qt::LeftButton, {}, from);
+    moveTo(middle);
+    EXPECT_FALSE(scrollTimer().isActive());
+    moveTo(nearBottom);
+    ASSERT_TRUE(scrollTimer().isActive());
+    tick();
+    EXPECT_GT(bar().value(), 0);
+    // Each tick scrolls less than a row: it takes some for a new row to come.
+    for (int k = 0; k < 100 && phaseAt(nearBottom) <= lastShown; ++k) {
+        tick();
+    }
+    const int target = phaseAt(nearBottom);
+    ASSERT_GT(target, lastShown) << "a slot that was out of view";
+    EXPECT_NE(list().item(target)->data(PhaseThumbnailDelegate::kDropRole).toInt(), 0);
+
+    // Back in the middle the panel stays; over the top edge it scrolls up.
+    moveTo(middle);
+    const int scrolled = bar().value();
+    tick();
+    EXPECT_FALSE(scrollTimer().isActive());
+    EXPECT_EQ(bar().value(), scrolled);
+    moveTo(QPoint(from.x(), -10));
+    tick();
+    EXPECT_LT(bar().value(), scrolled);
+    moveTo(nearBottom);
+    for (int k = 0; k < 100 && phaseAt(nearBottom) != target; ++k) {
+        tick();
+    }
+    ASSERT_EQ(phaseAt(nearBottom), target);
+
+    const LevelBytes moved = document().phaseBytes(0);
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, nearBottom);
+    EXPECT_FALSE(scrollTimer().isActive());
+    EXPECT_EQ(document().currentPhase(), target);
+    EXPECT_EQ(document().phaseBytes(target), moved);
 }
 
 } // namespace

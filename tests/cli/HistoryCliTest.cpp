@@ -84,8 +84,10 @@ TEST_F(HistoryCliTest, EveryWritingCommandRecordsAPointThatRestoreGivesBack) {
     EXPECT_EQ(ReadWholeFile(romPath_), patched);
 }
 
-TEST_F(HistoryCliTest, AnImageWithoutPointsListsNothing) {
-    EXPECT_EQ(run({"history", romPath_}).out, QString());
+TEST_F(HistoryCliTest, AnImageWithoutPointsSaysSo) {
+    const CliResult result = run({"history", romPath_});
+    EXPECT_EQ(result.out, QStringLiteral("No restore points for rom.nes.\n"));
+    EXPECT_EQ(result.err, QString());
 }
 
 TEST_F(HistoryCliTest, BadRequestsAndBadFilesAreRefused) {

@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include "core/FileIO.h"
+#include "core/settings/ProgramFiles.h"
 #include "support/ChildProcess.h"
 #include "support/DiskFaults.h"
 #include "support/ErrorOf.h"
@@ -187,6 +189,70 @@ TEST_F(InterruptedWriteTest, AWriterStillAtWorkIsWaitedFor) {
     // Released, it is a journal of nothing: it goes, the file stays.
     EXPECT_EQ(ReadWholeFile(path), Bytes(100, 1));
     EXPECT_FALSE(QFile::exists(journal));
+}
+
+// Journals go into the user data folder, wherever that is; a journal an
+// earlier version left in brickyard/journal of the platform's data folder is
+// still put back.
+TEST_F(InterruptedWriteTest, JournalsLieInTheUserDataFolderAndEarlierOnesStillCount) {
+    const QString userData = dir_.filePath(QStringLiteral("user data"));
+    const QString earlierUserData = dir_.filePath(QStringLiteral("data/brickyard"));
+    const struct NamedFolder {
+        explicit NamedFolder(const QString& folder) : old(qgetenv(kUserDataFolderVariable)) {
+            qputenv(kUserDataFolderVariable, QFile::encodeName(folder));
+        }
+        ~NamedFolder() {
+            if (old.isNull()) {
+                qunsetenv(kUserDataFolderVariable);
+            } else {
+                qputenv(kUserDataFolderVariable, old);
+            }
+        }
+        QByteArray old;
+    } named(userData);
+    ASSERT_EQ(WriteJournalFolder(), userData + QStringLiteral("/journal"));
+    ASSERT_EQ(EarlierWriteJournalFolder(), earlierUserData + QStringLiteral("/journal"));
+
+    const ByteArray before = Bytes(std::size_t{3} << 20, 1);
+    const ByteArray after = Bytes(std::size_t{3} << 20, 2);
+    const QString path = dir_.writeFile(QStringLiteral("game.nes"), before);
+    const QString other = dir_.filePath(QStringLiteral("backup.nes"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const auto entries = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    };
+    const struct {
+        const char* name;
+        // The user data folder of the writer that was stopped.
+        QString writerUserData;
+        QString journalFolder;
+        QString otherFolder;
+    } writers[] = {
+        {"this version", userData, WriteJournalFolder(), EarlierWriteJournalFolder()},
+        {"an earlier version", earlierUserData, EarlierWriteJournalFolder(), WriteJournalFolder()},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        const fixtures::ChildEnd end = fixtures::RunInChild([&] {
+            qputenv(kUserDataFolderVariable, QFile::encodeName(writer.writerUserData));
+            gKillStep = WriteStep::PartWritten;
+            gKillAfterBytes = 1 << 20;
+            SetWriteStepHook(KillAtStep);
+            WriteWholeFile(path, after);
+            return 0;
+        });
+        ASSERT_EQ(end.signal, SIGKILL);
+        EXPECT_EQ(entries(writer.journalFolder).size(), 1);
+        EXPECT_EQ(entries(writer.otherFolder), QStringList{});
+
+        // Stopped a third of the way, the file is put back as it was.
+        EXPECT_EQ(ReadWholeFile(other), before);
+        EXPECT_EQ(entries(writer.journalFolder), QStringList{});
+    }
+    // The journal folder holds a copy of private bytes: the user's alone.
+    EXPECT_EQ(QFileInfo(WriteJournalFolder()).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions{});
 }
 
 TEST_F(InterruptedWriteTest, AKilledWritersTemporaryFileGoesWithTheNextSave) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -228,6 +230,50 @@ TEST_F(RomDocumentTest, StrokesMergeIntoOneStep) {
     EXPECT_EQ(document.grid()[1], 15);
     EXPECT_EQ(document.grid()[3], 15);
     EXPECT_EQ(document.grid()[20], before[20]);
+}
+
+// Rewriting the phase on screen as a whole is told apart from editing its
+// cells, so that what marks its cells (a selection) can go with them.
+TEST_F(RomDocumentTest, ReplacingThePhaseOnScreenIsToldApartFromCellEdits) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    QSignalSpy replaced(&document, &RomDocument::phaseReplaced);
+    LevelBytes filled{};
+    filled.fill(0x45);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int replaces;
+    } steps[] = {
+        {"paint", [&] { paint(document, 3, 9); }, 0},
+        {"tool edit",
+         [&] {
+             LevelGrid grid = document.grid();
+             grid[4] = static_cast<std::uint8_t>(grid[4] ^ 1);
+             document.editCells(grid, QStringLiteral("Fill"));
+         },
+         0},
+        {"undo a cell edit", [&] { document.undoStack()->undo(); }, 0},
+        {"import into another phase", [&] { document.importLevel(2, filled); }, 0},
+        {"lives", [&] { document.setStartingLives(6); }, 0},
+        {"import into this phase", [&] { document.importLevel(0, filled); }, 1},
+        {"undo it", [&] { document.undoStack()->undo(); }, 1},
+        {"redo it", [&] { document.undoStack()->redo(); }, 1},
+        {"replace every byte",
+         [&] {
+             ByteArray bytes = document.currentBytes();
+             bytes[static_cast<std::size_t>(standard::kFirstPhase)] ^= 0x11;
+             document.replaceBytes(bytes, QStringLiteral("Restore Point"));
+         },
+         1},
+        {"page", [&] { document.pageForward(); }, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        replaced.clear();
+        step.act();
+        EXPECT_EQ(replaced.count(), step.replaces);
+    }
 }
 
 // A tool's edit is one step named after it, holding only the cells that

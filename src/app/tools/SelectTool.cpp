@@ -57,9 +57,9 @@ void SelectTool::mouseReleased(QPoint position) {
         }
         const QRect cells = selection.cells();
         RomDocument& document = manager_.document();
-        document.editCells(MoveRegion(document.grid(), cells, offset),
-                           QCoreApplication::translate("Tools", "Move"));
-        selection.select(cells.translated(offset));
+        const int changed = document.editCells(MoveRegion(document.grid(), cells, offset),
+                                               QCoreApplication::translate("Tools", "Move"));
+        manager_.selectPlaced(cells.translated(offset), changed);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QUndoStack>
 
 #include "app/tools/BrushTool.h"
 #include "app/tools/FillTool.h"
@@ -45,10 +46,18 @@ ToolManager::ToolManager(RomDocument& document, LevelView& view, QObject* parent
         [this](int key, Qt::KeyboardModifiers modifiers) { return keyPressed(key, modifiers); });
     connect(selection_, &SelectionModel::changed, &view_, &LevelView::setSelection);
     connect(&document_, &RomDocument::cellsChanged, this, &ToolManager::documentChanged);
-    connect(&document_, &RomDocument::phaseChanged, this, [this] {
-        cancelPaste();
-        selection_->clear();
+    // A selection marks cells of the phase as they were: once the phase on
+    // screen is another, or was rewritten as a whole, it means nothing. A
+    // floating paste is the clipboard's, not the phase's: it keeps floating
+    // until placed or dropped, over whatever the view now shows.
+    connect(&document_, &RomDocument::phaseChanged, this, &ToolManager::dropSelection);
+    connect(&document_, &RomDocument::phaseReplaced, this, &ToolManager::dropSelection);
+    connect(document_.undoStack(), &QUndoStack::indexChanged, this, [this](int index) {
+        if (madeBy_ && index < *madeBy_) {
+            dropSelection();
+        }
     });
+    connect(selection_, &SelectionModel::changed, this, [this] { madeBy_.reset(); });
     connect(&document_, &RomDocument::closed, this, [this] {
         currentTool().cancel();
         cancelPaste();
@@ -341,8 +350,25 @@ void ToolManager::placePaste() {
     const GridRegion region = *std::exchange(floating_, std::nullopt);
     showFloatingGrid({}, {}, {});
     const QRect cells = PastedCells(region, floatingAt_);
-    document_.editCells(PasteRegion(document_.grid(), region, floatingAt_), toolText("Paste"));
+    const int changed =
+        document_.editCells(PasteRegion(document_.grid(), region, floatingAt_), toolText("Paste"));
+    selectPlaced(cells, changed);
+}
+
+void ToolManager::selectPlaced(QRect cells, int changed) {
     selection_->select(cells);
+    if (changed > 0 && !selection_->isEmpty()) {
+        madeBy_ = document_.undoStack()->index();
+    }
+}
+
+void ToolManager::dropSelection() {
+    // A drag of the selection, or a shape drawn from cells that are gone,
+    // ends with them; the button's release then finds nothing to do.
+    if (currentTool().cancel()) {
+        showToolCells({});
+    }
+    selection_->clear();
 }
 
 void ToolManager::cancelPaste() {

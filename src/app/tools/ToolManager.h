@@ -70,6 +70,10 @@ public:
     // Places a floating paste where it shows, as a click would; nothing
     // when none floats.
     void placePaste();
+    // Selects the cells that the step just pushed put there (`changed`: how
+    // many cells it changed); undoing that step drops the selection with
+    // them.
+    void selectPlaced(QRect cells, int changed);
 
 signals:
     void currentToolChanged(int index);
@@ -91,6 +95,9 @@ private:
     void cancelPaste();
     void showPaste();
     void documentChanged();
+    // Drops the selection, and a drag of it or anything a tool is in the
+    // middle of.
+    void dropSelection();
 
     RomDocument& document_;
     LevelView& view_;
@@ -110,6 +117,9 @@ private:
     std::optional<QPoint> extendFrom_;
     std::optional<GridRegion> floating_;
     QPoint floatingAt_;
+    // The undo index after the step that placed the selected cells, while
+    // the selection is theirs.
+    std::optional<int> madeBy_;
 };
 
 } // namespace brickyard

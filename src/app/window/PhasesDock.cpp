@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "app/common/WidgetMakers.h"
 #include "app/window/PhaseThumbnailDelegate.h"
@@ -26,11 +27,19 @@ constexpr int kLeastEntryWidth = 64;
 constexpr int kMostEntryWidth = kThumbnailWidth + 16;
 // Room around the picture: its frame, padding and the number below.
 constexpr int kEntryMargin = 8;
+// How often a drag near an edge scrolls, as Qt's own item views do when
+// they scroll by pixels.
+constexpr int kDragScrollInterval = 50;
+// Ticks over which the scrolling grows to its full speed, at which a tick
+// scrolls a quarter of a row.
+constexpr int kDragScrollRamp = 40;
+constexpr int kDragScrollFullSpeed = 4;
 
 } // namespace
 
 PhasesDock::PhasesDock(RomDocument& document, QWidget* parent)
-    : QDockWidget(tr("Phases"), parent), document_(document), list_(new QListWidget(this)) {
+    : QDockWidget(tr("Phases"), parent), document_(document), list_(new QListWidget(this)),
+      dragScroll_(new QTimer(this)) {
     setObjectName(QStringLiteral("dckPhases"));
     setFeatures(QDockWidget::DockWidgetClosable);
     list_->setObjectName(QStringLiteral("lstPhaseThumbnails"));
@@ -51,6 +60,10 @@ PhasesDock::PhasesDock(RomDocument& document, QWidget* parent)
     list_->viewport()->installEventFilter(this);
     setWidget(list_);
     fitEntriesToWidth();
+
+    dragScroll_->setObjectName(QStringLiteral("tmrDragScroll"));
+    dragScroll_->setInterval(kDragScrollInterval);
+    connect(dragScroll_, &QTimer::timeout, this, &PhasesDock::scrollWhileDragging);
 
     connect(list_, &QListWidget::itemClicked, this, &PhasesDock::jumpToEntry);
     connect(list_, &QListWidget::itemActivated, this, &PhasesDock::jumpToEntry);
@@ -256,11 +269,51 @@ bool PhasesDock::dragEntry(const QMouseEvent& event) {
         return true;
     }
     dragging_ = true;
-    const bool copy = (event.modifiers() & Qt::ControlModifier) != 0;
-    list_->viewport()->setCursor(copy ? Qt::DragCopyCursor : Qt::DragMoveCursor);
+    dragPosition_ = position;
+    dragCopies_ = (event.modifiers() & Qt::ControlModifier) != 0;
+    list_->viewport()->setCursor(dragCopies_ ? Qt::DragCopyCursor : Qt::DragMoveCursor);
     QListWidgetItem* item = list_->itemAt(position);
-    showDropTarget(item != nullptr ? list_->row(item) : -1, copy);
+    showDropTarget(item != nullptr ? list_->row(item) : -1, dragCopies_);
+    if (dragScrollDirection(position) == 0) {
+        dragScroll_->stop();
+        dragScrollStep_ = 0;
+    } else if (!dragScroll_->isActive()) {
+        dragScroll_->start();
+    }
     return true;
+}
+
+int PhasesDock::dragScrollDirection(QPoint position) const {
+    // Above or below the viewport counts as at its edge, as the mouse may
+    // leave it while the button is held.
+    const int margin = list_->autoScrollMargin();
+    if (position.y() < margin) {
+        return -1;
+    }
+    if (position.y() >= list_->viewport()->height() - margin) {
+        return 1;
+    }
+    return 0;
+}
+
+void PhasesDock::scrollWhileDragging() {
+    const int direction = dragScrollDirection(dragPosition_);
+    if (!dragging_ || direction == 0) {
+        dragScroll_->stop();
+        dragScrollStep_ = 0;
+        return;
+    }
+    // From half a row a second to a few rows a second, so that a slot can
+    // still be aimed at.
+    const int row = list_->gridSize().height();
+    dragScrollStep_ = std::min(dragScrollStep_ + std::max(row / kDragScrollRamp, 1),
+                               std::max(row / kDragScrollFullSpeed, 1));
+    QScrollBar* bar = list_->verticalScrollBar();
+    bar->setValue(bar->value() + direction * dragScrollStep_);
+    // The entry under the mouse is another now; it shows as far as the
+    // scrolling has brought it.
+    QListWidgetItem* item = list_->itemAt(dragPosition_);
+    showDropTarget(item != nullptr ? list_->row(item) : -1, dragCopies_, false);
 }
 
 bool PhasesDock::dropEntry(const QMouseEvent& event) {
@@ -284,7 +337,7 @@ bool PhasesDock::dropEntry(const QMouseEvent& event) {
     return true;
 }
 
-void PhasesDock::showDropTarget(int phase, bool copy) {
+void PhasesDock::showDropTarget(int phase, bool copy, bool reveal) {
     const int shown = phase == dragFrom_ ? -1 : phase;
     if (QListWidgetItem* old = list_->item(dropTarget_); old != nullptr && dropTarget_ != shown) {
         old->setData(PhaseThumbnailDelegate::kDropRole, QVariant());
@@ -293,7 +346,9 @@ void PhasesDock::showDropTarget(int phase, bool copy) {
     if (QListWidgetItem* item = list_->item(dropTarget_); item != nullptr) {
         item->setData(PhaseThumbnailDelegate::kDropRole,
                       copy ? PhaseThumbnailDelegate::kDropCopy : PhaseThumbnailDelegate::kDropMove);
-        list_->scrollToItem(item);
+        if (reveal) {
+            list_->scrollToItem(item);
+        }
     }
 }
 
@@ -304,6 +359,8 @@ void PhasesDock::endDrag() {
     dropTarget_ = -1;
     dragFrom_ = -1;
     dragging_ = false;
+    dragScroll_->stop();
+    dragScrollStep_ = 0;
     list_->viewport()->unsetCursor();
 }
 

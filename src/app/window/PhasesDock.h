@@ -6,6 +6,7 @@
 class QListWidget;
 class QListWidgetItem;
 class QMouseEvent;
+class QTimer;
 
 namespace brickyard {
 
@@ -17,7 +18,8 @@ class RomDocument;
 // or saved marked, and while comparing with another image the phases that
 // differ from it. A click, or selecting an entry with the keyboard, goes
 // there; dragging an entry onto another moves the phase there (the phases
-// between shift by one), with Ctrl held copies it over that one. Only the
+// between shift by one), with Ctrl held copies it over that one; near the
+// top or bottom edge the drag scrolls the panel. Only the
 // phase that changed is redrawn. Each picture is kept at
 // half size, so a hundred phases cost little memory.
 class PhasesDock : public QDockWidget {
@@ -51,8 +53,12 @@ private:
     bool pressEntry(const QMouseEvent& event);
     bool dragEntry(const QMouseEvent& event);
     bool dropEntry(const QMouseEvent& event);
-    void showDropTarget(int phase, bool copy);
+    // reveal: scrolls the entry wholly into view.
+    void showDropTarget(int phase, bool copy, bool reveal = true);
     void endDrag();
+    // -1 up, 1 down or 0: where a drag at the viewport position scrolls.
+    int dragScrollDirection(QPoint position) const;
+    void scrollWhileDragging();
 
     RomDocument& document_;
     QListWidget* list_;
@@ -66,6 +72,13 @@ private:
     bool dragging_ = false;
     bool dragCancelled_ = false;
     int dropTarget_ = -1;
+    // Where the mouse is in the viewport during a drag, and whether Ctrl was
+    // held: what the entry under it becomes as the panel scrolls.
+    QPoint dragPosition_;
+    bool dragCopies_ = false;
+    // Scrolls while a drag is held near an edge, a little faster each time.
+    QTimer* dragScroll_;
+    int dragScrollStep_ = 0;
 };
 
 } // namespace brickyard

@@ -486,6 +486,7 @@ void RomDocument::writePhaseBytes(int phase, const LevelBytes& bytes) {
               bytes_.begin() + static_cast<std::ptrdiff_t>(phaseOffset(phase)));
     if (phase == currentPhase_) {
         loadPhase();
+        emit phaseReplaced();
         emit cellsChanged(allCells());
     }
     emit phaseContentChanged(phase);
@@ -504,6 +505,7 @@ void RomDocument::writeAllBytes(const ByteArray& bytes) {
     loadPhase();
     emit sheetChanged();
     emit livesChanged(startingLives());
+    emit phaseReplaced();
     emit cellsChanged(allCells());
     for (int phase = 0; phase < layout_.NumberOfLevels; ++phase) {
         emit phaseContentChanged(phase);

@@ -29,8 +29,10 @@ namespace {
 
 bool IsWritablePortableFolder(const QString& programDir) {
     // QFileInfo asks access(2), which also says no to root in a folder
-    // marked immutable or on a read-only mount.
-    return DataFolder(programDir) == programDir && QFileInfo(programDir).isWritable();
+    // marked immutable or on a read-only mount. No folder is none (not the
+    // working folder).
+    return !programDir.isEmpty() && DataFolder(programDir) == programDir &&
+           QFileInfo(programDir).isWritable();
 }
 
 } // namespace

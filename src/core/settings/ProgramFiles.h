@@ -74,13 +74,16 @@ QString UserSettingsFolder();
 QString SettingsFileLocation(const QString& programDir);
 
 // The environment variable that, when set, names the folder for restore
-// points and recovery data instead (scripts and tests keep them apart).
+// points, recovery data and write journals instead (scripts and tests keep
+// them apart).
 inline constexpr char kUserDataFolderVariable[] = "BRICKYARD_USER_DATA_DIR";
 
-// The folder for restore points and recovery data: the one the environment
-// names; else the program folder when that is a portable folder the user can
-// write to, as for the settings; else brickyard in the platform's data folder
-// (~/.local/share/brickyard on Linux). Made when first written.
+// The folder for restore points, recovery data and write journals
+// (core/WriteJournal.h): the one the environment names; else the program
+// folder when that is a portable folder the user can write to, as for the
+// settings; else brickyard in the platform's data folder
+// (~/.local/share/brickyard on Linux). Made when first written. An empty
+// programDir (no program) is not a portable folder.
 QString UserDataFolder(const QString& programDir);
 
 } // namespace brickyard
