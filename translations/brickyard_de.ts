@@ -220,6 +220,11 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>Comparing with %1: %2</source>
         <translation>Vergleich mit %1: %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of the comparison&apos;s status text</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonSession</name>

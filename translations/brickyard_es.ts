@@ -220,6 +220,11 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>Comparing with %1: %2</source>
         <translation>Comparando con %1: %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of the comparison&apos;s status text</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonSession</name>

@@ -220,6 +220,11 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Comparing with %1: %2</source>
         <translation>Comparaison avec %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of the comparison&apos;s status text</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonSession</name>

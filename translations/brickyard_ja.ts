@@ -220,6 +220,11 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>Comparing with %1: %2</source>
         <translation>%1 と比較中: %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of the comparison&apos;s status text</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonSession</name>

@@ -108,10 +108,11 @@ void ComparisonCommands::showComparison() {
                            .arg(difference.lives->to)
                            .arg(difference.lives->from));
     }
-    statusCompare_->setText(parts.join(QStringLiteral(", ")));
+    // Languages part a list in their own way (Japanese with "、").
+    const QString separator = tr(", ", "between the parts of the comparison's status text");
+    statusCompare_->setText(parts.join(separator));
     statusCompare_->setToolTip(
-        tr("Comparing with %1: %2")
-            .arg(comparison_->otherName(), details.join(QStringLiteral(", "))));
+        tr("Comparing with %1: %2").arg(comparison_->otherName(), details.join(separator)));
     statusCompare_->show();
 }
 
