@@ -129,8 +129,22 @@ QString RestorePointStore::FolderFor(const QString& userDataFolder, const QStrin
 
 QStringList RestorePointStore::indexFiles() const {
     QList<std::pair<qint64, QString>> numbered;
-    for (const QString& name :
-         QDir(folder_).entryList({kIndexPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
+    // Names only, and the type of those that may be indexes: the folder holds
+    // a file for each point, and QDir would stat each and match each name
+    // against a pattern compiled anew.
+    std::error_code error;
+    for (std::filesystem::directory_iterator
+             entries(QFile::encodeName(folder_).toStdString(), error),
+         end;
+         !error && entries != end; entries.increment(error)) {
+        const std::u8string utf8 = entries->path().filename().u8string();
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
+                                               static_cast<qsizetype>(utf8.size()));
+        std::error_code typeError;
+        if (!name.startsWith(kIndexPrefix, Qt::CaseInsensitive) ||
+            !entries->is_regular_file(typeError)) {
+            continue;
+        }
         bool ok = false;
         const qint64 number = name.mid(kIndexPrefix.size()).toLongLong(&ok);
         if (ok) {
@@ -332,8 +346,8 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
     }
 
     try {
-        const ContentId oldId = ContentIdOf(old);
         const ContentId newId = ContentIdOf(newBytes);
+        const ContentId oldId = ContentIdOf(old, newBytes, newId);
         // Another program wrote the image since the newest point: that point's
         // patch is made anew from what the image holds now, so that the chain
         // reaches it. Without the bytes it started from, the older points
