@@ -18,6 +18,11 @@
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 namespace brickyard {
 namespace {
 
@@ -84,6 +89,38 @@ ByteArray MakePatch(std::span<const std::uint8_t> source, std::span<const std::u
     return CreateBpsPatch(source, target);
 }
 
+// The names of the files (or links to files) in the folder that begin with
+// the prefix, in any case. The folder holds a file for each point: QDir
+// would look up each one's details and match each name against a pattern
+// compiled anew, where the names alone tell.
+QStringList FilesNamedLike(const QString& folder, const QString& prefix) {
+    QStringList names;
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* entries = ::opendir(path.constData());
+    if (entries == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!name.startsWith(prefix, Qt::CaseInsensitive)) {
+            continue;
+        }
+        struct stat status {};
+        if (entry->d_type == DT_REG ||
+            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+             ::stat((path + '/' + entry->d_name).constData(), &status) == 0 &&
+             S_ISREG(status.st_mode))) {
+            names.append(name);
+        }
+    }
+    ::closedir(entries);
+#else
+    names = QDir(folder).entryList({prefix + u'*'}, QDir::Files | QDir::Hidden);
+#endif
+    return names;
+}
+
 } // namespace
 
 QString CanonicalImagePath(const QString& imagePath) {
@@ -129,22 +166,7 @@ QString RestorePointStore::FolderFor(const QString& userDataFolder, const QStrin
 
 QStringList RestorePointStore::indexFiles() const {
     QList<std::pair<qint64, QString>> numbered;
-    // Names only, and the type of those that may be indexes: the folder holds
-    // a file for each point, and QDir would stat each and match each name
-    // against a pattern compiled anew.
-    std::error_code error;
-    for (std::filesystem::directory_iterator
-             entries(QFile::encodeName(folder_).toStdString(), error),
-         end;
-         !error && entries != end; entries.increment(error)) {
-        const std::u8string utf8 = entries->path().filename().u8string();
-        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
-                                               static_cast<qsizetype>(utf8.size()));
-        std::error_code typeError;
-        if (!name.startsWith(kIndexPrefix, Qt::CaseInsensitive) ||
-            !entries->is_regular_file(typeError)) {
-            continue;
-        }
+    for (const QString& name : FilesNamedLike(folder_, kIndexPrefix)) {
         bool ok = false;
         const qint64 number = name.mid(kIndexPrefix.size()).toLongLong(&ok);
         if (ok) {
@@ -328,7 +350,7 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
     }
     lockFile.close();
     const FileLock lock(lockPath);
-    const ByteArray old = ReadWholeFile(imagePath_, kMaxImageBytes);
+    ByteArray old = ReadWholeFile(imagePath_, kMaxImageBytes);
     if (std::equal(old.begin(), old.end(), newBytes.begin(), newBytes.end())) {
         return;
     }
@@ -376,6 +398,10 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         // A new name: the index names it only once it is whole.
         WriteNewStoreFile(patchPath(point.id), patch);
         points.points.prepend(point);
+        // Let go before the base is read: with two images held at once, the
+        // allocator would give their memory back to the system and take it
+        // anew, page by page, on every save.
+        ByteArray().swap(old);
         keepTip(points, newBytes, newId);
 
         // The oldest go first; the newest always stays.
