@@ -1,8 +1,9 @@
 // The overview of every phase against BM_DrawLevel in the same run: 100
 // thumbnails should cost at most 1.2 times 100 level pictures. A level
 // picture stays in the cache while it is drawn; the overview (1920 x 2560,
-// 19 MiB) does not, so BM_FillOverviewBitmap, writing as many bytes once,
-// shows what the memory alone costs.
+// 19 MiB) does not. BM_FillOverviewBitmap writes as many bytes once through
+// the caches, which read each line from memory before overwriting it; the
+// overview writes its lines past the caches and costs less.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -30,8 +31,8 @@ std::vector<LevelGrid> DemoPhases() {
     return grids;
 }
 
-// Every pixel of a kept overview-sized picture written once: the least that
-// drawing the overview can cost.
+// Every pixel of a kept overview-sized picture written once through the
+// caches.
 void BM_FillOverviewBitmap(benchmark::State& state) {
     const QSize size = OverviewSize(kMaxLevels, kDefaultOverviewColumns);
     std::vector<Colour> pixels(static_cast<std::size_t>(size.width() * size.height()));

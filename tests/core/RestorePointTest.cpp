@@ -253,6 +253,43 @@ TEST(RestorePointIndexTest, EncodesAndDecodesEveryField) {
     EXPECT_EQ(PhaseListText({}), u"-");
 }
 
+TEST(RestorePointIndexTest, TheIdOfAnEditedImageIsTheIdOfItsBytes) {
+    ByteArray like(40976);
+    for (std::size_t k = 0; k < like.size(); ++k) {
+        like[k] = static_cast<std::uint8_t>(k * 131 / 7);
+    }
+    const auto changed = [&](std::initializer_list<std::size_t> at) {
+        ByteArray bytes = like;
+        for (std::size_t k : at) {
+            bytes[k] ^= 0x5A;
+        }
+        return bytes;
+    };
+    ByteArray allChanged = like;
+    for (std::uint8_t& byte : allChanged) {
+        byte = static_cast<std::uint8_t>(~byte);
+    }
+    const struct {
+        const char* name;
+        ByteArray bytes;
+    } cases[] = {
+        {"the same", like},
+        {"the first byte", changed({0})},
+        {"the last byte", changed({like.size() - 1})},
+        {"across blocks", changed({4095, 4096, 8191})},
+        {"apart", changed({17, 20000, 40000})},
+        {"every byte", allChanged},
+        {"shorter", ByteArray(like.begin(), like.end() - 1)},
+        {"empty", {}},
+    };
+    const ContentId likeId = ContentIdOf(like);
+    for (const auto& c : cases) {
+        EXPECT_EQ(ContentIdOf(c.bytes, like, likeId), ContentIdOf(c.bytes)) << c.name;
+    }
+    // An id that is not the other's is not trusted by size.
+    EXPECT_EQ(ContentIdOf(like, like, ContentId{1, likeId.crc}), likeId);
+}
+
 TEST(RestorePointIndexTest, RefusesWhatItWouldNotWrite) {
     RestorePointIndex index{QStringLiteral("/x.nes"), {1, 1}, {1, 1}, {}, {}};
     RestorePoint point;

@@ -35,15 +35,21 @@ std::vector<Span> OwnedSpans(const RomLayout& layout) {
     const auto lives = static_cast<std::size_t>(layout.StartingLivesOffset);
     const Span livesSpan{lives, lives + 1};
     spans.insert(std::upper_bound(spans.begin(), spans.end(), livesSpan, byBegin), livesSpan);
-    std::vector<Span> merged;
+    // Merged in place, the open span kept in a local rather than read back
+    // from the vector at every step.
+    std::size_t kept = 0;
+    Span open = spans.front();
     for (const Span& span : spans) {
-        if (!merged.empty() && span.begin <= merged.back().end) {
-            merged.back().end = std::max(merged.back().end, span.end);
+        if (span.begin <= open.end) {
+            open.end = std::max(open.end, span.end);
         } else {
-            merged.push_back(span);
+            spans[kept++] = open;
+            open = span;
         }
     }
-    return merged;
+    spans[kept++] = open;
+    spans.resize(kept);
+    return spans;
 }
 
 // The first index in [from, to) where the bytes differ (or are the same, with
@@ -90,7 +96,19 @@ void AddRuns(std::vector<ByteRun>& runs, const std::uint8_t* a, const std::uint8
 }
 
 void RequireInside(const RomLayout& layout, std::size_t size) {
-    for (int p = 0; p < layout.NumberOfLevels; ++p) {
+    // The lowest and highest offsets settle the common case in a loop without
+    // an exit; the phase to name is looked for only when one lies outside.
+    const auto offsets = std::span(layout.LevelOffsets)
+                             .first(static_cast<std::size_t>(std::max(layout.NumberOfLevels, 0)));
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+    for (const std::int32_t offset : offsets) {
+        lowest = std::min(lowest, offset);
+        highest = std::max(highest, offset);
+    }
+    const bool phasesInside =
+        lowest >= 0 && static_cast<std::size_t>(highest) + kLevelBytes <= size;
+    for (int p = 0; !phasesInside && p < layout.NumberOfLevels; ++p) {
         const std::int32_t offset = layout.LevelOffsets[static_cast<std::size_t>(p)];
         if (offset < 0 || static_cast<std::size_t>(offset) + kLevelBytes > size) {
             throw Error(QCoreApplication::translate("brickyard::Errors",
@@ -171,10 +189,10 @@ ImageDifference CompareImages(const RomLayout& layout, std::span<const std::uint
         if (std::memcmp(a + offset, b + offset, kLevelBytes) == 0) {
             continue;
         }
-        PhaseChange& change = difference.phases.emplace_back();
-        change.phase = p;
-        change.before = LoadLevel(ConstPackedLevel(a + offset, kLevelBytes));
-        change.after = LoadLevel(ConstPackedLevel(b + offset, kLevelBytes));
+        // Built in place from the decoded grids: clearing the change first,
+        // or copying it whole, costs more than decoding both.
+        difference.phases.emplace_back(p, LoadLevel(ConstPackedLevel(a + offset, kLevelBytes)),
+                                       LoadLevel(ConstPackedLevel(b + offset, kLevelBytes)));
     }
 
     const auto lives = static_cast<std::size_t>(layout.StartingLivesOffset);

@@ -22,6 +22,12 @@ struct CellChange {
 
 // A phase (0-based) whose bytes differ, decoded as it is in each image.
 struct PhaseChange {
+    PhaseChange() = default;
+    // Taken from decoded grids, so that a comparison builds each change in
+    // place.
+    PhaseChange(int changedPhase, const LevelGrid& was, const LevelGrid& becomes)
+        : phase(changedPhase), before(was), after(becomes) {}
+
     int phase = 0;
     LevelGrid before{};
     LevelGrid after{};

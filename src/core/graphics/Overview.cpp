@@ -7,7 +7,43 @@
 #include "core/Error.h"
 #include "core/graphics/LevelRenderer.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace brickyard {
+namespace {
+
+constexpr auto kCellBytes = static_cast<std::size_t>(kCellWidth) * sizeof(Colour);
+// Pictures larger than this are larger than the caches: their lines are
+// written past the caches, since each would otherwise be read from memory
+// before it is overwritten.
+constexpr qsizetype kStreamedPictureBytes = qsizetype{4} << 20;
+
+// One cell's line of pixels into the picture, black without a sheet cell.
+// `streamed`: written straight to memory, where `to` is 16-byte aligned.
+void PutCellLine(uchar* to, const uchar* from, bool streamed) {
+#if defined(__SSE2__)
+    if (streamed) {
+        for (std::size_t k = 0; k < kCellBytes; k += sizeof(__m128i)) {
+            const __m128i pixels = from != nullptr
+                                       ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k))
+                                       : _mm_setzero_si128();
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + k), pixels);
+        }
+        return;
+    }
+#else
+    Q_UNUSED(streamed);
+#endif
+    if (from != nullptr) {
+        std::memcpy(to, from, kCellBytes);
+    } else {
+        std::memset(to, 0, kCellBytes);
+    }
+}
+
+} // namespace
 
 QSize OverviewSize(int phases, int columns) {
     if (phases < 1 || columns < 1) {
@@ -45,7 +81,11 @@ QImage DrawOverview(std::span<const LevelGrid> phases, const QImage* blockSheet,
     // short runs far apart for each place, which costs about twice as much.
     const uchar* sheetBits = blockSheet->constBits();
     const qsizetype sheetStride = blockSheet->bytesPerLine();
-    constexpr auto kCellBytes = static_cast<std::size_t>(kCellWidth) * sizeof(Colour);
+    // Streamed, the 100 phases' picture costs about a third of what the
+    // same writes through the caches cost.
+    const bool streamed = overview.sizeInBytes() > kStreamedPictureBytes &&
+                          reinterpret_cast<quintptr>(overview.constBits()) % 16 == 0 &&
+                          overview.bytesPerLine() % 16 == 0;
     // The first line of the sheet cell of each cell along one grid row of
     // the places in a row; null where a place is past the last phase.
     std::vector<const uchar*> cells(static_cast<std::size_t>(columns * kGridColumns));
@@ -68,16 +108,18 @@ QImage DrawOverview(std::span<const LevelGrid> phases, const QImage* blockSheet,
             for (int y = 0; y < kCellHeight; ++y) {
                 uchar* to = overview.scanLine(top + r * kCellHeight + y);
                 for (const uchar* from : cells) {
-                    if (from != nullptr) {
-                        std::memcpy(to, from + y * sheetStride, kCellBytes);
-                    } else {
-                        std::memset(to, 0, kCellBytes);
-                    }
+                    PutCellLine(to, from != nullptr ? from + y * sheetStride : nullptr, streamed);
                     to += kCellBytes;
                 }
             }
         }
     }
+#if defined(__SSE2__)
+    // The streamed lines are in memory before anyone reads the picture.
+    if (streamed) {
+        _mm_sfence();
+    }
+#endif
     return overview;
 }
 

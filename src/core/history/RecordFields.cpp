@@ -1,10 +1,10 @@
 #include "core/history/RecordFields.h"
 
-#include <QString>
+#include <algorithm>
 
 namespace brickyard {
 
-std::optional<qint64> ParseRecordNumber(const QByteArray& text, qint64 low, qint64 high) {
+std::optional<qint64> ParseRecordNumber(QByteArrayView text, qint64 low, qint64 high) {
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     if (!ok || value < low || value > high || text.startsWith('+')) {
@@ -13,7 +13,7 @@ std::optional<qint64> ParseRecordNumber(const QByteArray& text, qint64 low, qint
     return value;
 }
 
-std::optional<std::uint32_t> ParseRecordCrc(const QByteArray& text) {
+std::optional<std::uint32_t> ParseRecordCrc(QByteArrayView text) {
     bool ok = false;
     const uint value = text.toUInt(&ok, 16);
     if (!ok || text.size() != 8) {
@@ -22,8 +22,8 @@ std::optional<std::uint32_t> ParseRecordCrc(const QByteArray& text) {
     return value;
 }
 
-QString QuotedRecordField(const QByteArray& text) {
-    return QString::fromLatin1(text.left(40));
+QString QuotedRecordField(QByteArrayView text) {
+    return QString::fromLatin1(text.first(std::min<qsizetype>(text.size(), 40)));
 }
 
 } // namespace brickyard

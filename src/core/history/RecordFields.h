@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 
 namespace brickyard {
 
@@ -12,12 +13,12 @@ namespace brickyard {
 // the writer never produces.
 
 // A decimal number from low to high.
-std::optional<qint64> ParseRecordNumber(const QByteArray& text, qint64 low, qint64 high);
+std::optional<qint64> ParseRecordNumber(QByteArrayView text, qint64 low, qint64 high);
 
 // A CRC-32 as eight hexadecimal digits.
-std::optional<std::uint32_t> ParseRecordCrc(const QByteArray& text);
+std::optional<std::uint32_t> ParseRecordCrc(QByteArrayView text);
 
 // The start of a field as quoted in a refusal: never the whole of a long one.
-QString QuotedRecordField(const QByteArray& text);
+QString QuotedRecordField(QByteArrayView text);
 
 } // namespace brickyard

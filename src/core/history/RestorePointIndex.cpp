@@ -1,8 +1,15 @@
 #include "core/history/RestorePointIndex.h"
 
-#include <QByteArrayList>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+
+#include <zlib.h>
+
 #include <QCoreApplication>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include "core/Error.h"
 #include "core/FileIO.h"
@@ -15,20 +22,87 @@ namespace {
 const QByteArray kFirstLine = QByteArrayLiteral("Brickyard restore points 1");
 constexpr int kMaxPhaseNumber = 1 << 16;
 
-QByteArray Encoded(const QString& text) {
-    return QUrl::toPercentEncoding(text);
+// Appends the index's fields to its text without a temporary for each: an
+// index of 200 points is written and read on every save.
+class Writer {
+public:
+    explicit Writer(qsizetype reserve) { text_.reserve(reserve); }
+
+    QByteArray& text() { return text_; }
+
+    Writer& raw(QByteArrayView bytes) {
+        text_.append(bytes);
+        return *this;
+    }
+
+    Writer& number(qint64 value) {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        text_.append(digits.data(), end - digits.data());
+        return *this;
+    }
+
+    Writer& hex(std::uint32_t value) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        std::array<char, 8> digits{};
+        for (std::size_t k = digits.size(); k-- > 0; value >>= 4) {
+            digits[k] = kDigits[value & 0xF];
+        }
+        text_.append(digits.data(), digits.size());
+        return *this;
+    }
+
+    Writer& content(const ContentId& id) { return number(id.size).raw(" ").hex(id.crc); }
+
+    // Percent-encoded as QUrl::toPercentEncoding does; the common text of
+    // unreserved characters only is taken as it is.
+    Writer& encoded(const QString& text) {
+        const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                   u == '-' || u == '.' || u == '_' || u == '~';
+        });
+        if (plain) {
+            for (QChar c : text) {
+                text_.append(static_cast<char>(c.unicode()));
+            }
+        } else {
+            text_.append(QUrl::toPercentEncoding(text));
+        }
+        return *this;
+    }
+
+    Writer& phases(const QList<int>& phases) {
+        if (phases.isEmpty()) {
+            return raw("-");
+        }
+        for (qsizetype k = 0; k < phases.size(); ++k) {
+            if (k > 0) {
+                raw(",");
+            }
+            number(phases[k] + 1);
+        }
+        return *this;
+    }
+
+private:
+    QByteArray text_;
+};
+
+// The parts between the separators, empty ones too, as QByteArray::split
+// gives them.
+QVarLengthArray<QByteArrayView, 12> Split(QByteArrayView text, char separator) {
+    QVarLengthArray<QByteArrayView, 12> parts;
+    qsizetype start = 0;
+    for (qsizetype end = 0; (end = text.indexOf(separator, start)) >= 0; start = end + 1) {
+        parts.append(text.sliced(start, end - start));
+    }
+    parts.append(text.sliced(start));
+    return parts;
 }
 
-QByteArray Hex(std::uint32_t value) {
-    return QByteArray::number(value, 16).rightJustified(8, '0');
-}
-
-QByteArray IdText(const ContentId& id) {
-    return QByteArray::number(id.size) + ' ' + Hex(id.crc);
-}
-
-std::uint32_t CrcOf(const QByteArray& bytes) {
-    return Crc32(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+std::uint32_t CrcOf(QByteArrayView bytes) {
+    return Crc32(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                            static_cast<std::size_t>(bytes.size())));
 }
 
@@ -43,7 +117,7 @@ public:
                 .arg(DisplayPath(fileName_), why));
     }
 
-    qint64 number(const QByteArray& text, qint64 low, qint64 high, const char* what) const {
+    qint64 number(QByteArrayView text, qint64 low, qint64 high, const char* what) const {
         const std::optional<qint64> value = ParseRecordNumber(text, low, high);
         if (!value) {
             refuse(QCoreApplication::translate("brickyard::Errors",
@@ -56,7 +130,7 @@ public:
         return *value;
     }
 
-    std::uint32_t crc(const QByteArray& text) const {
+    std::uint32_t crc(QByteArrayView text) const {
         const std::optional<std::uint32_t> value = ParseRecordCrc(text);
         if (!value) {
             refuse(QCoreApplication::translate("brickyard::Errors", "\"%1\" is not a CRC-32.")
@@ -65,13 +139,18 @@ public:
         return *value;
     }
 
-    ContentId content(const QByteArray& size, const QByteArray& crcText) const {
+    ContentId content(QByteArrayView size, QByteArrayView crcText) const {
         return {number(size, 0, qint64{1} << 40, QT_TRANSLATE_NOOP("brickyard::Errors", "size")),
                 crc(crcText)};
     }
 
-    QString text(const QByteArray& encoded) const {
-        const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
+    QString text(QByteArrayView encoded) const {
+        // Without escapes, ASCII is the text itself.
+        if (std::all_of(encoded.begin(), encoded.end(),
+                        [](char c) { return c != '%' && static_cast<unsigned char>(c) < 0x80; })) {
+            return QString::fromLatin1(encoded);
+        }
+        const QByteArray bytes = QByteArray::fromPercentEncoding(encoded.toByteArray());
         QString text = QString::fromUtf8(bytes);
         if (text.toUtf8() != bytes) {
             refuse(QCoreApplication::translate("brickyard::Errors", "a text in it is not UTF-8."));
@@ -79,12 +158,12 @@ public:
         return text;
     }
 
-    QList<int> phases(const QByteArray& list) const {
+    QList<int> phases(QByteArrayView list) const {
         QList<int> phases;
         if (list == "-") {
             return phases;
         }
-        for (const QByteArray& item : list.split(',')) {
+        for (QByteArrayView item : Split(list, ',')) {
             phases.append(
                 static_cast<int>(number(item, 1, kMaxPhaseNumber,
                                         QT_TRANSLATE_NOOP("brickyard::Errors", "phase"))) -
@@ -103,6 +182,44 @@ ContentId ContentIdOf(std::span<const std::uint8_t> bytes) {
     return {static_cast<qint64>(bytes.size()), Crc32(bytes)};
 }
 
+ContentId ContentIdOf(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> like,
+                      const ContentId& likeId) {
+    const std::size_t size = bytes.size();
+    if (like.size() != size || likeId.size != static_cast<qint64>(size)) {
+        return ContentIdOf(bytes);
+    }
+    // Compared a block at a time, at memcmp's speed.
+    constexpr std::size_t kBlock = 4096;
+    const auto blockEqual = [&](std::size_t at) {
+        return std::memcmp(bytes.data() + at, like.data() + at, std::min(kBlock, size - at)) == 0;
+    };
+    // Where two strings of one size differ only in [begin, end), their CRC-32s
+    // differ by the two CRC-32s of that stretch, carried over the bytes after
+    // it: crc(P X S) = crc(P Y S) ^ shift(crc(X) ^ crc(Y), |S|).
+    uLong crc = likeId.crc;
+    std::size_t differing = 0;
+    for (std::size_t begin = 0; begin < size;) {
+        if (blockEqual(begin)) {
+            begin += kBlock;
+            continue;
+        }
+        std::size_t end = std::min(begin + kBlock, size);
+        while (end < size && !blockEqual(end)) {
+            end = std::min(end + kBlock, size);
+        }
+        differing += end - begin;
+        // Reading that much twice costs more than reading all once.
+        if (differing > size / 2) {
+            return ContentIdOf(bytes);
+        }
+        const std::uint32_t stretch =
+            Crc32(bytes.subspan(begin, end - begin)) ^ Crc32(like.subspan(begin, end - begin));
+        crc ^= crc32_combine(stretch, 0, static_cast<z_off_t>(size - end));
+        begin = end;
+    }
+    return {static_cast<qint64>(size), static_cast<std::uint32_t>(crc)};
+}
+
 QString PhaseListText(const QList<int>& phases) {
     if (phases.isEmpty()) {
         return QStringLiteral("-");
@@ -115,21 +232,29 @@ QString PhaseListText(const QList<int>& phases) {
 }
 
 ByteArray EncodeRestorePointIndex(const RestorePointIndex& index) {
-    QByteArray text = kFirstLine + '\n';
-    text += "image " + Encoded(index.imagePath) + '\n';
-    text += "tip " + IdText(index.tip) + '\n';
-    const QByteArray tipPatch(reinterpret_cast<const char*>(index.tipPatch.data()),
-                              static_cast<qsizetype>(index.tipPatch.size()));
-    text += "base " + IdText(index.base) + ' ' +
-            (tipPatch.isEmpty() ? QByteArray("-") : tipPatch.toBase64()) + '\n';
-    for (const RestorePoint& point : index.points) {
-        text += "point " + QByteArray::number(point.id) + ' ' +
-                QByteArray::number(point.time.toMSecsSinceEpoch()) + ' ' + IdText(point.before) +
-                ' ' + IdText(point.source) + ' ' + QByteArray::number(point.patchBytes) + ' ' +
-                PhaseListText(point.phases).toLatin1() + ' ' + Encoded(point.what) + '\n';
+    Writer out(256 + index.points.size() * 96 +
+               static_cast<qsizetype>(index.tipPatch.size()) * 4 / 3);
+    out.raw(kFirstLine).raw("\n");
+    out.raw("image ").encoded(index.imagePath).raw("\n");
+    out.raw("tip ").content(index.tip).raw("\n");
+    out.raw("base ").content(index.base).raw(" ");
+    if (index.tipPatch.empty()) {
+        out.raw("-");
+    } else {
+        out.raw(QByteArray::fromRawData(reinterpret_cast<const char*>(index.tipPatch.data()),
+                                        static_cast<qsizetype>(index.tipPatch.size()))
+                    .toBase64());
     }
-    text += "end " + Hex(CrcOf(text)) + '\n';
-    return ByteArray(text.begin(), text.end());
+    out.raw("\n");
+    for (const RestorePoint& point : index.points) {
+        out.raw("point ").number(point.id).raw(" ").number(point.time.toMSecsSinceEpoch());
+        out.raw(" ").content(point.before).raw(" ").content(point.source);
+        out.raw(" ").number(point.patchBytes).raw(" ").phases(point.phases);
+        out.raw(" ").encoded(point.what).raw("\n");
+    }
+    const std::uint32_t seal = CrcOf(out.text());
+    out.raw("end ").hex(seal).raw("\n");
+    return ByteArray(out.text().begin(), out.text().end());
 }
 
 RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
@@ -138,9 +263,9 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
     if (static_cast<qint64>(bytes.size()) > kMaxRestorePointIndexBytes) {
         decoder.refuse(QCoreApplication::translate("brickyard::Errors", "it is too large."));
     }
-    const QByteArray text(reinterpret_cast<const char*>(bytes.data()),
-                          static_cast<qsizetype>(bytes.size()));
-    if (!text.startsWith(kFirstLine + '\n')) {
+    const QByteArrayView text(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (!text.startsWith(kFirstLine) || text.size() == kFirstLine.size() ||
+        text[kFirstLine.size()] != '\n') {
         decoder.refuse(
             QCoreApplication::translate("brickyard::Errors", "its first line is not \"%1\".")
                 .arg(QString::fromLatin1(kFirstLine)));
@@ -150,8 +275,8 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
     if (endLine < 0 || !text.endsWith('\n')) {
         decoder.refuse(QCoreApplication::translate("brickyard::Errors", "it is cut short."));
     }
-    const QByteArray body = text.left(endLine + 1);
-    const QByteArray seal = text.mid(endLine + 5).chopped(1);
+    const QByteArrayView body = text.first(endLine + 1);
+    const QByteArrayView seal = text.sliced(endLine + 5).chopped(1);
     if (decoder.crc(seal) != CrcOf(body)) {
         decoder.refuse(QCoreApplication::translate("brickyard::Errors",
                                                    "it is damaged (its checksum does not match)."));
@@ -161,12 +286,12 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
     bool haveImage = false;
     bool haveTip = false;
     bool haveBase = false;
-    QByteArrayList lines = body.split('\n');
-    lines.removeFirst(); // the first line
-    lines.removeLast();  // after the last newline
-    for (const QByteArray& line : lines) {
-        const QByteArrayList fields = line.split(' ');
-        const QByteArray& kind = fields.first();
+    const auto lines = Split(body, '\n');
+    // Past the first line, and before the empty part after the last newline.
+    for (qsizetype k = 1; k + 1 < lines.size(); ++k) {
+        const QByteArrayView line = lines[k];
+        const auto fields = Split(line, ' ');
+        const QByteArrayView kind = fields.front();
         if (kind == "image" && fields.size() == 2 && !haveImage) {
             index.imagePath = decoder.text(fields[1]);
             haveImage = true;
@@ -177,7 +302,7 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
             index.base = decoder.content(fields[1], fields[2]);
             if (fields[3] != "-") {
                 const auto tipPatch = QByteArray::fromBase64Encoding(
-                    fields[3], QByteArray::AbortOnBase64DecodingErrors);
+                    fields[3].toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
                 if (!tipPatch || tipPatch.decoded.isEmpty()) {
                     decoder.refuse(QCoreApplication::translate("brickyard::Errors",
                                                                "its tip patch is not Base64."));
@@ -207,9 +332,10 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
             }
             index.points.append(point);
         } else {
-            decoder.refuse(QCoreApplication::translate(
-                               "brickyard::Errors", "it holds a line it does not expect: \"%1\".")
-                               .arg(QString::fromUtf8(line.left(60))));
+            decoder.refuse(
+                QCoreApplication::translate("brickyard::Errors",
+                                            "it holds a line it does not expect: \"%1\".")
+                    .arg(QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), 60)))));
         }
     }
     if (!haveImage || !haveTip || !haveBase) {

@@ -19,6 +19,11 @@ struct ContentId {
 };
 
 ContentId ContentIdOf(std::span<const std::uint8_t> bytes);
+// The same for bytes that differ from `like`, of known id, in few places:
+// only the stretches that differ are read twice (a CRC-32 of the whole
+// follows from theirs), which costs less than reading every byte again.
+ContentId ContentIdOf(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> like,
+                      const ContentId& likeId);
 
 // One restore point: the bytes an image had before one write, kept as a BPS
 // patch from the bytes of the next newer point (or, for the newest, from the

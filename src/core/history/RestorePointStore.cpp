@@ -18,6 +18,11 @@
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 namespace brickyard {
 namespace {
 
@@ -84,6 +89,38 @@ ByteArray MakePatch(std::span<const std::uint8_t> source, std::span<const std::u
     return CreateBpsPatch(source, target);
 }
 
+// The names of the files (or links to files) in the folder that begin with
+// the prefix, in any case. The folder holds a file for each point: QDir
+// would look up each one's details and match each name against a pattern
+// compiled anew, where the names alone tell.
+QStringList FilesNamedLike(const QString& folder, const QString& prefix) {
+    QStringList names;
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* entries = ::opendir(path.constData());
+    if (entries == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!name.startsWith(prefix, Qt::CaseInsensitive)) {
+            continue;
+        }
+        struct stat status {};
+        if (entry->d_type == DT_REG ||
+            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+             ::stat((path + '/' + entry->d_name).constData(), &status) == 0 &&
+             S_ISREG(status.st_mode))) {
+            names.append(name);
+        }
+    }
+    ::closedir(entries);
+#else
+    names = QDir(folder).entryList({prefix + u'*'}, QDir::Files | QDir::Hidden);
+#endif
+    return names;
+}
+
 } // namespace
 
 QString CanonicalImagePath(const QString& imagePath) {
@@ -129,8 +166,7 @@ QString RestorePointStore::FolderFor(const QString& userDataFolder, const QStrin
 
 QStringList RestorePointStore::indexFiles() const {
     QList<std::pair<qint64, QString>> numbered;
-    for (const QString& name :
-         QDir(folder_).entryList({kIndexPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name : FilesNamedLike(folder_, kIndexPrefix)) {
         bool ok = false;
         const qint64 number = name.mid(kIndexPrefix.size()).toLongLong(&ok);
         if (ok) {
@@ -314,7 +350,7 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
     }
     lockFile.close();
     const FileLock lock(lockPath);
-    const ByteArray old = ReadWholeFile(imagePath_, kMaxImageBytes);
+    ByteArray old = ReadWholeFile(imagePath_, kMaxImageBytes);
     if (std::equal(old.begin(), old.end(), newBytes.begin(), newBytes.end())) {
         return;
     }
@@ -332,8 +368,8 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
     }
 
     try {
-        const ContentId oldId = ContentIdOf(old);
         const ContentId newId = ContentIdOf(newBytes);
+        const ContentId oldId = ContentIdOf(old, newBytes, newId);
         // Another program wrote the image since the newest point: that point's
         // patch is made anew from what the image holds now, so that the chain
         // reaches it. Without the bytes it started from, the older points
@@ -362,6 +398,10 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         // A new name: the index names it only once it is whole.
         WriteNewStoreFile(patchPath(point.id), patch);
         points.points.prepend(point);
+        // Let go before the base is read: with two images held at once, the
+        // allocator would give their memory back to the system and take it
+        // anew, page by page, on every save.
+        ByteArray().swap(old);
         keepTip(points, newBytes, newId);
 
         // The oldest go first; the newest always stays.
