@@ -295,7 +295,8 @@ TEST_F(ToolsTest, CopiedCellsFloatUntilAClickPlacesThemClippedAtTheEdge) {
 }
 
 // What floats on screen is what gets saved: saving places it first, and
-// closing asks about it as about any unsaved change.
+// closing asks about it as about any unsaved change; Cancel leaves it
+// floating, to be placed as before.
 TEST_F(ToolsTest, SavingOrClosingPlacesAFloatingPasteFirst) {
     trigger("actToolSelect");
     drag({0, 0}, {1, 0});
@@ -321,6 +322,11 @@ TEST_F(ToolsTest, SavingOrClosingPlacesAFloatingPasteFirst) {
     trigger("actCloseROM");
     EXPECT_EQ(prompts.saveQuestions.size(), 1);
     EXPECT_TRUE(document().isOpen());
+    EXPECT_EQ(view().floatingCells(), QRect(3, 3, 2, 1));
+    EXPECT_EQ(document().grid(), expected);
+    EXPECT_FALSE(document().isModified());
+    press(3, 3);
+    release(3, 3);
     EXPECT_EQ(cell(3, 3), 0);
     EXPECT_EQ(cell(3, 4), 1);
 }
