@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
@@ -374,6 +375,25 @@ TEST_F(ToolsTest, SelectAllThenCopyIsThePhasesCopy) {
     trigger("actCopyPhase");
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(
         QStringLiteral("application/x-brickyard-phase")));
+}
+
+// The dialog names the types as the description file does, as the status
+// bar and the block picker do.
+TEST_F(ToolsTest, ReplaceBlockTypeNamesTheTypes) {
+    rom.layout().BlockTable[7].Name = QStringLiteral("Bomb");
+    programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), rom.descriptionText());
+    openRom(writeRom(rom, QStringLiteral("named.nes")));
+    QStringList items;
+    EXPECT_TRUE(triggerWithDialog<ReplaceBlockTypeDialog>("actReplaceBlockType", [&](auto& d) {
+        const auto* box = d.template findChild<QComboBox*>(QStringLiteral("cboTo"));
+        for (int type = 0; type < box->count(); ++type) {
+            items.append(box->itemText(type));
+        }
+        d.reject();
+    }));
+    ASSERT_EQ(items.size(), kBlockTypes);
+    EXPECT_EQ(items[7], QStringLiteral("Block type 7 (Bomb, key 7)"));
+    EXPECT_EQ(items[11], QStringLiteral("Block type 11 (key B)"));
 }
 
 TEST_F(ToolsTest, ReplaceBlockTypeInThisPhaseOrInAll) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QStringList>
 #include <QUndoStack>
 
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
@@ -10,6 +11,7 @@
 #include "app/tools/ToolManager.h"
 #include "core/document/RomDocument.h"
 #include "core/editing/ReplaceBlocks.h"
+#include "core/rom/RomLayout.h"
 
 namespace brickyard {
 
@@ -87,8 +89,12 @@ void EditCommands::replaceBlockType() {
     run([this] {
         // The type under the mouse or the cursor is the likeliest to replace.
         const std::optional<QPoint> cell = tools_.reportedCell();
+        QStringList typeNames;
+        for (const BlockDefinition& block : document_.layout().BlockTable) {
+            typeNames.append(block.Name);
+        }
         ReplaceBlockTypeDialog dialog(cell ? document_.cellType(*cell) : 0, tools_.selectedBlock(),
-                                      prompts_, &window_);
+                                      typeNames, prompts_, &window_);
         if (dialog.exec() != QDialog::Accepted) {
             return;
         }
