@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
 
@@ -15,6 +16,7 @@
 #include "QtPrinters.h"
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
 #include "app/window/LevelView.h"
+#include "app/window/PhaseChangeReport.h"
 #include "core/editing/GridRegion.h"
 
 namespace brickyard::fixtures {
@@ -412,11 +414,19 @@ TEST_F(ToolsTest, ReplaceBlockTypeInThisPhaseOrInAll) {
         d.accept();
     }));
     EXPECT_EQ(document().undoStack()->count(), 1);
+    QList<int> changed;
     for (int phase = 0; phase < standard::kPhases; ++phase) {
         LevelGrid want = standard::StandardGrid(phase);
         std::replace(want.begin(), want.end(), std::uint8_t{15}, std::uint8_t{0});
         EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), want) << phase;
+        if (want != standard::StandardGrid(phase)) {
+            changed.append(phase);
+        }
     }
+    // Phases away from the screen changed: the status bar says which.
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              ChangedPhasesText(QStringLiteral("Replace Block Type in All Phases"), changed));
     trigger("actUndo");
     for (int phase = 0; phase < standard::kPhases; ++phase) {
         EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), standard::StandardGrid(phase));

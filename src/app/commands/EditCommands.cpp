@@ -9,6 +9,7 @@
 #include "app/tools/AbstractTool.h"
 #include "app/tools/ToolIcons.h"
 #include "app/tools/ToolManager.h"
+#include "app/window/PhaseChangeReport.h"
 #include "core/document/RomDocument.h"
 #include "core/editing/ReplaceBlocks.h"
 #include "core/rom/RomLayout.h"
@@ -105,10 +106,12 @@ void EditCommands::replaceBlockType() {
                                 tr("Replace Block Type"));
             return;
         }
-        document_.storePhase();
+        // Most of the phases it changes are away from the screen.
+        PhaseChangeReport report(document_, tr("Replace Block Type in All Phases"));
         document_.replaceBytes(
             ReplaceBlockTypeInPhases(document_.bytes(), document_.layout(), oldType, newType),
             tr("Replace Block Type in All Phases"));
+        reportChangedPhases(report);
     });
 }
 
