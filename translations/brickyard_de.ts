@@ -1614,6 +1614,10 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Block type %1 (%2, key %3)</source>
+        <translation>Blocktyp %1 (%2, Taste %3)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::RestorePointsDialog</name>

@@ -1614,6 +1614,10 @@ Brickyard ha apartado estos datos de recuperación.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Block type %1 (%2, key %3)</source>
+        <translation>Tipo de bloque %1 (%2, tecla %3)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::RestorePointsDialog</name>

@@ -1614,6 +1614,10 @@ Brickyard a mis ces données de récupération de côté.</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Block type %1 (%2, key %3)</source>
+        <translation>Type de bloc %1 (%2, touche %3)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::RestorePointsDialog</name>

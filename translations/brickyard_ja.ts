@@ -1614,6 +1614,10 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Block type %1 (%2, key %3)</source>
+        <translation>ブロックの種類 %1 (%2、キー %3)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::RestorePointsDialog</name>

@@ -9,6 +9,7 @@
 #include "core/FileLimits.h"
 #include "core/compare/ImageComparison.h"
 #include "core/compare/PatchPreview.h"
+#include "core/patch/Patch.h"
 
 namespace brickyard::cli {
 namespace {
@@ -145,6 +146,14 @@ int RunDiff(const QStringList& arguments) {
         throw UsageError(line.isSet(patchOption) ? QStringLiteral("Give B or --patch, not both.")
                                                  : QStringLiteral("Missing argument: B."),
                          QStringLiteral("diff"));
+    }
+    // A patch read as an image would only tell what of the description it
+    // cannot hold.
+    if (PatchFormatOfName(line.positional(1))) {
+        throw UsageError(
+            QStringLiteral("%1 is a patch: give it as --patch %1 to compare A with what it makes.")
+                .arg(line.positional(1)),
+            QStringLiteral("diff"));
     }
     try {
         return Diff(line, jsonOption, patchOption);

@@ -12,7 +12,7 @@ namespace brickyard::cli {
 
 int RunHistory(const QStringList& arguments) {
     CommandLine line(QStringLiteral("history"),
-                     QStringLiteral("Lists the restore points of IMAGE, newest first, one per "
+                     QStringLiteral("Lists the restore points of ROM, newest first, one per "
                                     "line: number (1 = newest), local time, the command that "
                                     "wrote or \"save\", and the changed phases (\"-\" for "
                                     "none), separated by tabs. Without restore points, one "

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include "EditorFixture.h"
@@ -15,6 +16,7 @@
 #include "app/dialogs/ImportPhasesDialog.h"
 #include "app/dialogs/PatchPreviewDialog.h"
 #include "app/dialogs/SwapPhaseDialog.h"
+#include "app/window/PhaseChangeReport.h"
 #include "core/exchange/LevelPack.h"
 #include "core/patch/Patch.h"
 
@@ -119,6 +121,9 @@ TEST_F(PhaseUnitsDialogsTest, ExportedPhasesImportElsewhereAfterShowingWhatTheyR
     EXPECT_EQ(document().grid(), standard::StandardGrid(1));
     EXPECT_EQ(document().storedPhaseBytes(1), bytesOf(rom, 2));
     EXPECT_EQ(document().storedPhaseBytes(2), bytesOf(rom, 2));
+    // Phases away from the screen changed: the status bar says which.
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              ChangedPhasesText(QStringLiteral("Import Phases"), {0, 1}));
 }
 
 } // namespace

@@ -117,6 +117,10 @@ TEST_F(PhasesDockDragTest, APressThatDoesNotTravelIsAClickAndEscapeDropsADrag) {
     moveTo(centre(2));
     EXPECT_EQ(document().currentPhase(), 1);
     QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, centre(0));
+    // The panel still shows the phase on screen as its own.
+    EXPECT_EQ(list().currentRow(), 1);
+    EXPECT_TRUE(list().item(1)->isSelected());
+    EXPECT_FALSE(list().item(0)->isSelected());
     press(1);
     moveTo(centre(0));
     moveTo(centre(1));

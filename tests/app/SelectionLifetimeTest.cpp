@@ -193,7 +193,23 @@ const Case kCases[] = {
     Case{"ImportLevelIntoAnotherPhase", nullptr,
          [](SelectionLifetimeTest& t) { t.document().importLevel(3, t.filledPhase(0x33)); }, true},
     Case{"StartingLives", nullptr,
-         [](SelectionLifetimeTest& t) { t.document().setStartingLives(7); }, true}};
+         [](SelectionLifetimeTest& t) { t.document().setStartingLives(7); }, true},
+    // A restore point or patch that rewrites only other phases leaves this one.
+    Case{"RestorePointOfAnotherPhase", nullptr,
+         [](SelectionLifetimeTest& t) {
+             ByteArray restored = t.document().bytes();
+             restored[kFirstPhaseByte + 3 * kLevelBytes] ^= 0x0F;
+             t.document().replaceBytes(restored, QStringLiteral("Restore Point"));
+         },
+         true},
+    Case{"UndoRestorePointOfAnotherPhase", nullptr,
+         [](SelectionLifetimeTest& t) {
+             ByteArray restored = t.document().bytes();
+             restored[kFirstPhaseByte + 3 * kLevelBytes] ^= 0x0F;
+             t.document().replaceBytes(restored, QStringLiteral("Restore Point"));
+             t.trigger("actUndo");
+         },
+         true}};
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
     return param.param.name;

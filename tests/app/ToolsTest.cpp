@@ -5,8 +5,10 @@
 #include <functional>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
 
@@ -14,6 +16,7 @@
 #include "QtPrinters.h"
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
 #include "app/window/LevelView.h"
+#include "app/window/PhaseChangeReport.h"
 #include "core/editing/GridRegion.h"
 
 namespace brickyard::fixtures {
@@ -295,7 +298,8 @@ TEST_F(ToolsTest, CopiedCellsFloatUntilAClickPlacesThemClippedAtTheEdge) {
 }
 
 // What floats on screen is what gets saved: saving places it first, and
-// closing asks about it as about any unsaved change.
+// closing asks about it as about any unsaved change; Cancel leaves it
+// floating, to be placed as before.
 TEST_F(ToolsTest, SavingOrClosingPlacesAFloatingPasteFirst) {
     trigger("actToolSelect");
     drag({0, 0}, {1, 0});
@@ -321,6 +325,11 @@ TEST_F(ToolsTest, SavingOrClosingPlacesAFloatingPasteFirst) {
     trigger("actCloseROM");
     EXPECT_EQ(prompts.saveQuestions.size(), 1);
     EXPECT_TRUE(document().isOpen());
+    EXPECT_EQ(view().floatingCells(), QRect(3, 3, 2, 1));
+    EXPECT_EQ(document().grid(), expected);
+    EXPECT_FALSE(document().isModified());
+    press(3, 3);
+    release(3, 3);
     EXPECT_EQ(cell(3, 3), 0);
     EXPECT_EQ(cell(3, 4), 1);
 }
@@ -370,6 +379,25 @@ TEST_F(ToolsTest, SelectAllThenCopyIsThePhasesCopy) {
         QStringLiteral("application/x-brickyard-phase")));
 }
 
+// The dialog names the types as the description file does, as the status
+// bar and the block picker do.
+TEST_F(ToolsTest, ReplaceBlockTypeNamesTheTypes) {
+    rom.layout().BlockTable[7].Name = QStringLiteral("Bomb");
+    programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), rom.descriptionText());
+    openRom(writeRom(rom, QStringLiteral("named.nes")));
+    QStringList items;
+    EXPECT_TRUE(triggerWithDialog<ReplaceBlockTypeDialog>("actReplaceBlockType", [&](auto& d) {
+        const auto* box = d.template findChild<QComboBox*>(QStringLiteral("cboTo"));
+        for (int type = 0; type < box->count(); ++type) {
+            items.append(box->itemText(type));
+        }
+        d.reject();
+    }));
+    ASSERT_EQ(items.size(), kBlockTypes);
+    EXPECT_EQ(items[7], QStringLiteral("Block type 7 (Bomb, key 7)"));
+    EXPECT_EQ(items[11], QStringLiteral("Block type 11 (key B)"));
+}
+
 TEST_F(ToolsTest, ReplaceBlockTypeInThisPhaseOrInAll) {
     EXPECT_TRUE(triggerWithDialog<ReplaceBlockTypeDialog>("actReplaceBlockType", [](auto& d) {
         d.setTypes(3, 9);
@@ -386,11 +414,19 @@ TEST_F(ToolsTest, ReplaceBlockTypeInThisPhaseOrInAll) {
         d.accept();
     }));
     EXPECT_EQ(document().undoStack()->count(), 1);
+    QList<int> changed;
     for (int phase = 0; phase < standard::kPhases; ++phase) {
         LevelGrid want = standard::StandardGrid(phase);
         std::replace(want.begin(), want.end(), std::uint8_t{15}, std::uint8_t{0});
         EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), want) << phase;
+        if (want != standard::StandardGrid(phase)) {
+            changed.append(phase);
+        }
     }
+    // Phases away from the screen changed: the status bar says which.
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              ChangedPhasesText(QStringLiteral("Replace Block Type in All Phases"), changed));
     trigger("actUndo");
     for (int phase = 0; phase < standard::kPhases; ++phase) {
         EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), standard::StandardGrid(phase));

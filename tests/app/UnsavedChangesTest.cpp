@@ -1,6 +1,7 @@
 // Unsaved changes: the status bar says so, and leaving the image (Exit, the
 // close box, opening another image) offers to save them first.
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -9,10 +10,14 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
+#include <QUndoStack>
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/window/LevelView.h"
+#include "core/rom/LevelCodec.h"
 
 namespace brickyard::fixtures {
 namespace {
@@ -77,6 +82,79 @@ TEST_F(UnsavedChangesTest, StatusBarSaysModifiedExactlyWhileTheImageDiffers) {
 }
 
 enum class Leave { Exit, CloseBox, OpenAnother };
+
+// A paste that floats on screen is a change: leaving asks about it. Saved,
+// it is placed first; kept by Cancel, it floats on as it was, unplaced;
+// given up, it goes with the image.
+TEST_F(UnsavedChangesTest, AFloatingPasteIsAChangeThatCancelLeavesFloating) {
+    auto& view = *child<LevelView>("imgLevel");
+    const auto hover = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &move);
+    };
+    const QRect floating(4, 6, 2, 1);
+    const std::uint8_t before = cell(6, 4);
+    // Row 6, column 4 of phase 1 as the file holds it.
+    const auto savedCell = [&] {
+        const ByteArray bytes = fileBytes(romPath);
+        LevelBytes phase{};
+        std::copy_n(bytes.begin() + standard::kFirstPhase, phase.size(), phase.begin());
+        return LoadLevel(phase)[6 * kGridColumns + 4];
+    };
+    const struct {
+        const char* name;
+        Prompts::Answer answer;
+        Leave leave;
+        bool goesOn;
+    } cases[] = {
+        {"Cancel", Prompts::Answer::Cancel, Leave::Exit, false},
+        {"NoAndOpenAnother", Prompts::Answer::No, Leave::OpenAnother, true},
+        {"Yes", Prompts::Answer::Yes, Leave::Exit, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openRom(romPath);
+        exitRequests = 0;
+        prompts.saveQuestions.clear();
+        // Cells 0 and 1, the first painted 7, float over row 6 from column 4.
+        document().paintCells({QPoint(0, 0)}, 7);
+        trigger("actToolSelect");
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, cellCentre(0, 0));
+        QMouseEvent drag(QEvent::MouseMove, cellCentre(0, 1), view.mapToGlobal(cellCentre(0, 1)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &drag);
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, cellCentre(0, 1));
+        trigger("actCopyPhase");
+        trigger("actUndo");
+        ASSERT_FALSE(document().isModified());
+        trigger("actPastePhase");
+        hover(cellCentre(6, 4));
+        ASSERT_EQ(view.floatingCells(), floating);
+        const int steps = document().undoStack()->count();
+
+        prompts.saveAnswers = {c.answer};
+        if (c.leave == Leave::Exit) {
+            trigger("mnuExit");
+            EXPECT_EQ(exitRequests, c.goesOn ? 1 : 0);
+        } else {
+            openRom(otherPath);
+            EXPECT_EQ(document().fileName(), otherPath);
+        }
+        EXPECT_EQ(prompts.saveQuestions, QStringList{kQuestion});
+        EXPECT_EQ(savedCell(), c.answer == Prompts::Answer::Yes ? 7 : before);
+        if (!c.goesOn) {
+            EXPECT_EQ(view.floatingCells(), floating);
+            EXPECT_EQ(cell(6, 4), before);
+            EXPECT_FALSE(document().isModified());
+            EXPECT_EQ(document().undoStack()->count(), steps);
+            trigger("actCancelEdit");
+        } else if (c.leave == Leave::OpenAnother) {
+            EXPECT_TRUE(view.floatingCells().isNull());
+        }
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    }
+}
 enum class Reply { Unmodified, EditUndone, Yes, No, Cancel, YesButTheSaveFails };
 
 using LeaveCase = std::tuple<Leave, Reply>;

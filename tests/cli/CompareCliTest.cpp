@@ -111,6 +111,7 @@ TEST_F(CompareCliTest, ErrorsExitWithTwo) {
         {"patch for another file", {"diff", editedPath_, "--patch", patch}, "made for another"},
         {"both B and a patch", {"diff", romPath_, editedPath_, "--patch", patch}, "not both"},
         {"no B", {"diff", romPath_}, "Missing argument: B."},
+        {"a patch as B", {"diff", romPath_, patch}, "--patch"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +119,8 @@ TEST_F(CompareCliTest, ErrorsExitWithTwo) {
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.err.contains(QLatin1String(c.error))) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
+        // One short message, not a report on the description file.
+        EXPECT_LE(result.err.count(u'\n'), 3) << result.err.toStdString();
     }
 }
 

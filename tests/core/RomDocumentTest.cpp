@@ -266,6 +266,14 @@ TEST_F(RomDocumentTest, ReplacingThePhaseOnScreenIsToldApartFromCellEdits) {
              document.replaceBytes(bytes, QStringLiteral("Restore Point"));
          },
          1},
+        {"replace every byte but this phase's",
+         [&] {
+             ByteArray bytes = document.currentBytes();
+             bytes[static_cast<std::size_t>(standard::kFirstPhase + kLevelBytes)] ^= 0x11;
+             document.replaceBytes(bytes, QStringLiteral("Restore Point"));
+         },
+         0},
+        {"undo it too", [&] { document.undoStack()->undo(); }, 0},
         {"page", [&] { document.pageForward(); }, 0},
     };
     for (const auto& step : steps) {

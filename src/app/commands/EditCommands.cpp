@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QStringList>
 #include <QUndoStack>
 
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
 #include "app/tools/AbstractTool.h"
 #include "app/tools/ToolIcons.h"
 #include "app/tools/ToolManager.h"
+#include "app/window/PhaseChangeReport.h"
 #include "core/document/RomDocument.h"
 #include "core/editing/ReplaceBlocks.h"
+#include "core/rom/RomLayout.h"
 
 namespace brickyard {
 
@@ -87,8 +90,12 @@ void EditCommands::replaceBlockType() {
     run([this] {
         // The type under the mouse or the cursor is the likeliest to replace.
         const std::optional<QPoint> cell = tools_.reportedCell();
+        QStringList typeNames;
+        for (const BlockDefinition& block : document_.layout().BlockTable) {
+            typeNames.append(block.Name);
+        }
         ReplaceBlockTypeDialog dialog(cell ? document_.cellType(*cell) : 0, tools_.selectedBlock(),
-                                      prompts_, &window_);
+                                      typeNames, prompts_, &window_);
         if (dialog.exec() != QDialog::Accepted) {
             return;
         }
@@ -99,10 +106,12 @@ void EditCommands::replaceBlockType() {
                                 tr("Replace Block Type"));
             return;
         }
-        document_.storePhase();
+        // Most of the phases it changes are away from the screen.
+        PhaseChangeReport report(document_, tr("Replace Block Type in All Phases"));
         document_.replaceBytes(
             ReplaceBlockTypeInPhases(document_.bytes(), document_.layout(), oldType, newType),
             tr("Replace Block Type in All Phases"));
+        reportChangedPhases(report);
     });
 }
 

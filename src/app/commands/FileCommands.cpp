@@ -52,9 +52,9 @@ FileCommands::FileCommands(RomDocument& document, Settings& settings, Prompts& p
 }
 
 bool FileCommands::maySetImageAside() {
-    // A paste that floats on screen is a change like any other.
-    tools_.placePaste();
-    if (!document_.isModified()) {
+    // A paste that floats on screen is a change like any other: the save
+    // places it, Cancel leaves it floating, and No gives it up with the rest.
+    if (!document_.isModified() && !tools_.isPasting()) {
         return true;
     }
     const Prompts::Answer answer = prompts_.askToSaveChanges(
@@ -64,6 +64,7 @@ bool FileCommands::maySetImageAside() {
         return false;
     }
     if (answer == Prompts::Answer::No) {
+        tools_.cancelPaste();
         return true;
     }
     // A failed save shows its error and keeps everything as it was.

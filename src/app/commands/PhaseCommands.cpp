@@ -105,7 +105,10 @@ void PhaseCommands::importPhases() {
         }
         // Every file is read and checked before the dialog shows.
         ImportPhasesDialog dialog(document_, ReadLevelPack(folder), folder, prompts_, &window_);
+        // The phases it replaces are mostly away from the screen.
+        PhaseChangeReport report(document_, tr("Import Phases"));
         dialog.exec();
+        reportChangedPhases(report);
     });
 }
 

@@ -47,10 +47,14 @@ ExportPhasesDialog::ExportPhasesDialog(RomDocument& document, Prompts& prompts, 
     layout->addWidget(MakeLabel(*this, QStringLiteral("lblFolder"), tr("Folder:")), 0, 0);
     layout->addWidget(txtFolder_, 0, 1, 1, 3);
     layout->addWidget(cmdBrowse, 0, 4);
+    // The range reads as one phrase: "to" stays beside both of its phases.
+    auto* range = new QHBoxLayout;
+    range->addWidget(cbFirst_);
+    range->addWidget(MakeLabel(*this, QStringLiteral("lblLast"), tr("to:")));
+    range->addWidget(cbLast_);
+    range->addStretch();
     layout->addWidget(MakeLabel(*this, QStringLiteral("lblFirst"), tr("From:")), 1, 0);
-    layout->addWidget(cbFirst_, 1, 1);
-    layout->addWidget(MakeLabel(*this, QStringLiteral("lblLast"), tr("to:")), 1, 2);
-    layout->addWidget(cbLast_, 1, 3);
+    layout->addLayout(range, 1, 1, 1, 4);
     layout->addLayout(buttons, 2, 0, 1, 5);
     fixSize();
 }

@@ -15,26 +15,30 @@ namespace brickyard {
 
 namespace {
 
-QComboBox* makeTypeBox(QDialog& dialog, const QString& name) {
+QComboBox* makeTypeBox(QDialog& dialog, const QString& name, const QStringList& typeNames) {
     auto* box = new QComboBox(&dialog);
     box->setObjectName(name);
     for (int type = 0; type < kBlockTypes; ++type) {
-        box->addItem(ReplaceBlockTypeDialog::tr("Block type %1 (key %2)")
-                         .arg(type)
-                         .arg(QString::number(type, 16).toUpper()));
+        const QString key = QString::number(type, 16).toUpper();
+        const QString typeName = typeNames.value(type);
+        box->addItem(typeName.isEmpty()
+                         ? ReplaceBlockTypeDialog::tr("Block type %1 (key %2)").arg(type).arg(key)
+                         : ReplaceBlockTypeDialog::tr("Block type %1 (%2, key %3)")
+                               .arg(QString::number(type), typeName, key));
     }
     return box;
 }
 
 } // namespace
 
-ReplaceBlockTypeDialog::ReplaceBlockTypeDialog(int from, int to, Prompts& prompts, QWidget* owner)
+ReplaceBlockTypeDialog::ReplaceBlockTypeDialog(int from, int to, const QStringList& typeNames,
+                                               Prompts& prompts, QWidget* owner)
     : BrickyardDialog(owner, prompts, tr("Replace Block Type")) {
     setObjectName(QStringLiteral("frmReplaceBlockType"));
     auto* lblFrom = MakeLabel(*this, QStringLiteral("lblFrom"), tr("Replace:"));
-    auto* cboFrom = makeTypeBox(*this, QStringLiteral("cboFrom"));
+    auto* cboFrom = makeTypeBox(*this, QStringLiteral("cboFrom"), typeNames);
     auto* lblTo = MakeLabel(*this, QStringLiteral("lblTo"), tr("By:"));
-    auto* cboTo = makeTypeBox(*this, QStringLiteral("cboTo"));
+    auto* cboTo = makeTypeBox(*this, QStringLiteral("cboTo"), typeNames);
     lblFrom->setBuddy(cboFrom);
     lblTo->setBuddy(cboTo);
     auto* optThisPhase = new QRadioButton(tr("In this phase"), this);

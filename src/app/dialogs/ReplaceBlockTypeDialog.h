@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "app/common/BrickyardDialog.h"
 
 class QComboBox;
@@ -12,8 +14,10 @@ namespace brickyard {
 class ReplaceBlockTypeDialog : public BrickyardDialog {
     Q_OBJECT
 public:
-    // from, to: the types offered first.
-    ReplaceBlockTypeDialog(int from, int to, Prompts& prompts, QWidget* owner);
+    // from, to: the types offered first; typeNames: the types' names by
+    // number, as the description file gives them (empty: none).
+    ReplaceBlockTypeDialog(int from, int to, const QStringList& typeNames, Prompts& prompts,
+                           QWidget* owner);
 
     int fromType() const;
     int toType() const;

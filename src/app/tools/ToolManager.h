@@ -70,6 +70,8 @@ public:
     // Places a floating paste where it shows, as a click would; nothing
     // when none floats.
     void placePaste();
+    // Drops a floating paste unplaced; nothing when none floats.
+    void cancelPaste();
     // Selects the cells that the step just pushed put there (`changed`: how
     // many cells it changed); undoing that step drops the selection with
     // them.
@@ -92,7 +94,6 @@ private:
     void hoverAt(std::optional<QPoint> cell);
     void report(std::optional<QPoint> cell);
     void moveCursor(QPoint step, bool extend);
-    void cancelPaste();
     void showPaste();
     void documentChanged();
     // Drops the selection, and a drag of it or anything a tool is in the

@@ -317,10 +317,12 @@ void PhasesDock::scrollWhileDragging() {
 }
 
 bool PhasesDock::dropEntry(const QMouseEvent& event) {
-    dragCancelled_ = false;
+    // The release that ends a drag Escape dropped belongs to the drag: the
+    // list would select the entry under it, another than the phase on screen.
+    const bool cancelled = std::exchange(dragCancelled_, false);
     if (!dragging_) {
         dragFrom_ = -1;
-        return false;
+        return cancelled;
     }
     const int from = dragFrom_;
     const int to = dropTarget_;

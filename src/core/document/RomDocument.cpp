@@ -498,6 +498,7 @@ void RomDocument::writeLives(std::uint8_t lives) {
 }
 
 void RomDocument::writeAllBytes(const ByteArray& bytes) {
+    const LevelGrid shown = grid_;
     bytes_ = bytes;
     // The tiles and level palettes may have changed too.
     levelPalettes_ = LoadLevelPalettes(bytes_, layout_.LevelPaletteOffset);
@@ -505,7 +506,10 @@ void RomDocument::writeAllBytes(const ByteArray& bytes) {
     loadPhase();
     emit sheetChanged();
     emit livesChanged(startingLives());
-    emit phaseReplaced();
+    // Bytes that leave the phase on screen as it shows leave it unreplaced.
+    if (grid_ != shown) {
+        emit phaseReplaced();
+    }
     emit cellsChanged(allCells());
     for (int phase = 0; phase < layout_.NumberOfLevels; ++phase) {
         emit phaseContentChanged(phase);

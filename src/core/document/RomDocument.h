@@ -237,9 +237,9 @@ signals:
     void phaseChanged(int phase);
     // The phase on screen was rewritten as a whole rather than edited cell
     // by cell: its bytes or the image's replaced (revert, reload, import,
-    // a patch, a restore point, or the undo or redo of one of them). Sent
-    // before the cellsChanged that follows; what was marked on its cells no
-    // longer means anything.
+    // a patch, a restore point, or the undo or redo of one of them) so that
+    // it shows other cells. Sent before the cellsChanged that follows; what
+    // was marked on its cells no longer means anything.
     void phaseReplaced();
     // Cells of the phase on screen took new types.
     void cellsChanged(const QList<int>& cells);
