@@ -207,6 +207,25 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
     }
 }
 
+// What Export Level wrote under a name typed without extension, Import
+// Level finds under the same name; a file of that very name comes first.
+TEST_F(ImportLevelTest, ANameTypedWithoutItsExtensionFindsTheExportedFile) {
+    const LevelBytes source = document().storedPhaseBytes(1);
+    const QString exported = exportPhase(1);
+    const QString typed = exported.chopped(4);
+    ASSERT_TRUE(exported.endsWith(QStringLiteral(".wcd")));
+    prompts.messages.clear();
+    import(typed, 2);
+    EXPECT_EQ(document().phaseBytes(2), source);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+
+    // A file named exactly as typed is the one imported.
+    programDir.writeFile(QStringLiteral("phase"), EncodeLevelData(document().storedPhaseBytes(3)));
+    import(typed, 2);
+    EXPECT_EQ(document().phaseBytes(2), document().storedPhaseBytes(3));
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+}
+
 TEST_F(ImportLevelTest, CommandShowsTheDialogModally) {
     const ByteArray data(kLevelBytes, 0x77);
     ByteArray file = Join("WCDATA", {});

@@ -23,7 +23,13 @@ void ImportLevelDialog::browse() {
 }
 
 bool ImportLevelDialog::act() {
-    const QString path = fileNameEdit().text();
+    QString path = fileNameEdit().text();
+    // A name typed without its extension finds the file Export Level wrote
+    // under it, since Export adds ".wcd" to such a name.
+    if (const QString withSuffix = WithDefaultSuffix(path, QStringLiteral("wcd"));
+        !path.isEmpty() && !QFileInfo(path).isFile() && QFileInfo(withSuffix).isFile()) {
+        path = withSuffix;
+    }
     if (path.isEmpty()) {
         prompts().showMessage(this, tr("The file specified does not exist"));
         return false;
