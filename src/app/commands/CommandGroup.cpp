@@ -13,18 +13,25 @@ namespace brickyard {
 CommandGroup::CommandGroup(RomDocument& document, Prompts& prompts, QWidget& window)
     : QObject(&window), document_(document), prompts_(prompts), window_(window) {}
 
+void AddWindowAction(QWidget& window, QAction* action) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+}
+
 QAction* CommandGroup::makeAction(const char* name, const QString& text, Needs needs,
                                   std::function<void()> handler) {
     auto* action = new QAction(text, &window_);
     action->setObjectName(QString::fromLatin1(name));
-    // Shortcuts work whatever part of the window has the focus.
-    action->setShortcutContext(Qt::WindowShortcut);
-    window_.addAction(action);
     connect(action, &QAction::triggered, this, std::move(handler));
+    addAction(action, needs);
+    return action;
+}
+
+void CommandGroup::addAction(QAction* action, Needs needs) {
+    AddWindowAction(window_, action);
     if (needs == Needs::Image) {
         imageActions_.append(action);
     }
-    return action;
 }
 
 bool CommandGroup::run(const std::function<void()>& command) {

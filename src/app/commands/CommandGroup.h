@@ -15,6 +15,10 @@ class PhaseChangeReport;
 class Prompts;
 class RomDocument;
 
+// Makes the action one of the window's, its shortcut working wherever the
+// focus is in the window.
+void AddWindowAction(QWidget& window, QAction* action);
+
 // A group of the main window's commands and what they do: their actions
 // (with their object names, and shortcuts that work wherever the focus is in
 // the window) and the handlers behind them. The window places the actions in
@@ -36,6 +40,9 @@ protected:
     // An action of the window, named `name`, that runs `handler`.
     QAction* makeAction(const char* name, const QString& text, Needs needs,
                         std::function<void()> handler);
+    // An action made elsewhere (undo, redo, the tools') taken on as one of
+    // the window's.
+    void addAction(QAction* action, Needs needs);
     // Runs a command through the error guard; whether it ran to its end.
     bool run(const std::function<void()>& command);
     // Says in the status bar which phases the watched command changed, if it

@@ -31,8 +31,7 @@ EditCommands::EditCommands(RomDocument& document, Prompts& prompts, ToolManager&
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     actions_.redo->setIconText(tr("Redo"));
     for (QAction* action : {actions_.undo, actions_.redo}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        window.addAction(action);
+        addAction(action, Needs::Nothing);
     }
     buildToolActions();
 
@@ -71,11 +70,10 @@ void EditCommands::buildToolActions() {
         action->setCheckable(true);
         action->setChecked(index == tools_.currentToolIndex());
         action->setShortcut(tool.shortcut());
-        action->setShortcutContext(Qt::WindowShortcut);
         action->setToolTip(
             tr("%1 (%2)").arg(tool.name(), tool.shortcut().toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, [this, index] { tools_.setCurrentTool(index); });
-        window_.addAction(action);
+        addAction(action, Needs::Nothing);
         actions_.tools.append(action);
     }
     connect(&tools_, &ToolManager::currentToolChanged, this, &EditCommands::showTool);

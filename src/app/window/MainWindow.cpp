@@ -129,9 +129,8 @@ void MainWindow::buildViewActions() {
     const auto makeAction = [this](const char* name, const QString& text, auto slot) {
         auto* action = new QAction(text, this);
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, slot);
-        addAction(action);
+        AddWindowAction(*this, action);
         return action;
     };
     tlbGridlines_ = makeAction("tlbGridlines", tr("Show &Gridlines"), &MainWindow::toggleGridlines);
@@ -146,8 +145,7 @@ void MainWindow::buildViewActions() {
     actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
     actShowPhases_->setCheckable(true);
     actShowPhases_->setShortcut(QKeySequence(Qt::Key_F2));
-    actShowPhases_->setShortcutContext(Qt::WindowShortcut);
-    addAction(actShowPhases_);
+    AddWindowAction(*this, actShowPhases_);
     connect(actShowPhases_, &QAction::toggled, this, &MainWindow::togglePhasesDock);
 
     actZoomIn_ = makeAction("actZoomIn", tr("Zoom &In"), &MainWindow::zoomIn);

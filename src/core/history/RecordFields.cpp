@@ -22,6 +22,10 @@ std::optional<std::uint32_t> ParseRecordCrc(QByteArrayView text) {
     return value;
 }
 
+QByteArray RecordCrcText(std::uint32_t crc) {
+    return QByteArray::number(crc, 16).rightJustified(8, '0');
+}
+
 QString QuotedRecordField(QByteArrayView text) {
     return QString::fromLatin1(text.first(std::min<qsizetype>(text.size(), 40)));
 }

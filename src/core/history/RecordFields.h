@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -17,6 +18,8 @@ std::optional<qint64> ParseRecordNumber(QByteArrayView text, qint64 low, qint64 
 
 // A CRC-32 as eight hexadecimal digits.
 std::optional<std::uint32_t> ParseRecordCrc(QByteArrayView text);
+// The field ParseRecordCrc reads: eight lower-case hexadecimal digits.
+QByteArray RecordCrcText(std::uint32_t crc);
 
 // The start of a field as quoted in a refusal: never the whole of a long one.
 QString QuotedRecordField(QByteArrayView text);

@@ -34,10 +34,6 @@ void Append(ByteArray& out, const QByteArray& text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-QByteArray Hex(std::uint32_t value) {
-    return QByteArray::number(value, 16).rightJustified(8, '0');
-}
-
 // A lock that no live process holds counts as stale at once; its age alone
 // never does (an editor may keep unsaved changes for days).
 std::unique_ptr<QLockFile> MakeLock(const QString& path) {
@@ -126,10 +122,11 @@ ByteArray EncodeRecoveryData(const RecoveryData& data) {
     Append(out, kFirstLine);
     Append(out, "image " + QUrl::toPercentEncoding(data.imagePath) + '\n');
     Append(out, "phase " + QByteArray::number(data.phase) + '\n');
-    Append(out, "saved " + QByteArray::number(data.saved.size) + ' ' + Hex(data.saved.crc) + '\n');
+    Append(out, "saved " + QByteArray::number(data.saved.size) + ' ' +
+                    RecordCrcText(data.saved.crc) + '\n');
     Append(out, "bytes " + QByteArray::number(static_cast<qint64>(data.bytes.size())) + '\n');
     out.insert(out.end(), data.bytes.begin(), data.bytes.end());
-    Append(out, "\nend " + Hex(CrcOf(out)) + '\n');
+    Append(out, "\nend " + RecordCrcText(CrcOf(out)) + '\n');
     return out;
 }
 

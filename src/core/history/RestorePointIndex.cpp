@@ -42,17 +42,9 @@ public:
         return *this;
     }
 
-    Writer& hex(std::uint32_t value) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        std::array<char, 8> digits{};
-        for (std::size_t k = digits.size(); k-- > 0; value >>= 4) {
-            digits[k] = kDigits[value & 0xF];
-        }
-        text_.append(digits.data(), digits.size());
-        return *this;
+    Writer& content(const ContentId& id) {
+        return number(id.size).raw(" ").raw(RecordCrcText(id.crc));
     }
-
-    Writer& content(const ContentId& id) { return number(id.size).raw(" ").hex(id.crc); }
 
     // Percent-encoded as QUrl::toPercentEncoding does; the common text of
     // unreserved characters only is taken as it is.
@@ -68,19 +60,6 @@ public:
             }
         } else {
             text_.append(QUrl::toPercentEncoding(text));
-        }
-        return *this;
-    }
-
-    Writer& phases(const QList<int>& phases) {
-        if (phases.isEmpty()) {
-            return raw("-");
-        }
-        for (qsizetype k = 0; k < phases.size(); ++k) {
-            if (k > 0) {
-                raw(",");
-            }
-            number(phases[k] + 1);
         }
         return *this;
     }
@@ -249,11 +228,11 @@ ByteArray EncodeRestorePointIndex(const RestorePointIndex& index) {
     for (const RestorePoint& point : index.points) {
         out.raw("point ").number(point.id).raw(" ").number(point.time.toMSecsSinceEpoch());
         out.raw(" ").content(point.before).raw(" ").content(point.source);
-        out.raw(" ").number(point.patchBytes).raw(" ").phases(point.phases);
+        out.raw(" ").number(point.patchBytes).raw(" ").raw(PhaseListText(point.phases).toLatin1());
         out.raw(" ").encoded(point.what).raw("\n");
     }
     const std::uint32_t seal = CrcOf(out.text());
-    out.raw("end ").hex(seal).raw("\n");
+    out.raw("end ").raw(RecordCrcText(seal)).raw("\n");
     return ByteArray(out.text().begin(), out.text().end());
 }
 
