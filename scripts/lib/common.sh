@@ -65,6 +65,19 @@ brickyard_jobs() {
 # llvm-symbolizer for readable reports.
 BRICKYARD_SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
 
+# The Release build with warnings as errors, in the given folder.
+brickyard_release_build() {
+    local build="$1"
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRICKYARD_WARNINGS_AS_ERRORS=ON
+    cmake --build "$build" -j "$(brickyard_jobs)"
+}
+
+# Every test of the given build folder; one that hangs fails instead of
+# holding the run up.
+brickyard_ctest() {
+    ctest --test-dir "$1" --output-on-failure -j "$(brickyard_jobs)" --timeout 300
+}
+
 # Sanitizer settings for running our programs: the first report of any kind
 # ends the program with a failure, leaks included. fuzz/lsan.supp may name
 # blocks Qt or fontconfig keep for the life of the process, never ours.
@@ -126,4 +139,43 @@ brickyard_tidy_check() {
         echo "clang-tidy found the above (full output: $build/clang-tidy.log)" >&2
         return 1
     }
+}
+
+# Stages of a check run, timed: brickyard_stage NAME FUNCTION [ARG...] runs
+# the function in a process of its own under /usr/bin/time (package `time`)
+# and notes its wall time and CPU time (user + system, its children
+# included); brickyard_stage_table prints what was noted as one table.
+BRICKYARD_STAGE_LOG=""
+brickyard_stage() {
+    local name="$1"
+    shift
+    if [ -z "$BRICKYARD_STAGE_LOG" ]; then
+        BRICKYARD_STAGE_LOG="$(mktemp)"
+    fi
+    echo "== $name"
+    local times status=0
+    times="$(mktemp)"
+    /usr/bin/time -q -f '%e %U %S' -o "$times" \
+        bash "$BRICKYARD_ROOT/scripts/lib/stage.sh" "$@" || status=$?
+    local wall user system
+    read -r wall user system <"$times" || true
+    rm -f "$times"
+    printf '%s\t%s\t%s\t%s\n' "$name" "${wall:-0}" "${user:-0}" "${system:-0}" \
+        >>"$BRICKYARD_STAGE_LOG"
+    return "$status"
+}
+
+brickyard_stage_table() {
+    [ -n "$BRICKYARD_STAGE_LOG" ] && [ -f "$BRICKYARD_STAGE_LOG" ] || return 0
+    echo "== Stages: wall and CPU seconds ($(nproc 2>/dev/null || echo '?') processors, $(brickyard_jobs) jobs)"
+    awk -F '\t' '
+        BEGIN { printf "%-44s %9s %9s\n", "stage", "wall s", "CPU s" }
+        {
+            cpu = $3 + $4
+            printf "%-44s %9.0f %9.0f\n", $1, $2, cpu
+            wall_total += $2; cpu_total += cpu
+        }
+        END { printf "%-44s %9.0f %9.0f\n", "total", wall_total, cpu_total }
+    ' "$BRICKYARD_STAGE_LOG"
+    rm -f "$BRICKYARD_STAGE_LOG"
 }
