@@ -4,8 +4,10 @@
 # non-zero status, after printing the report; the input is kept under
 # <build>/artifacts.
 #
-# Usage: fuzz/run.sh [--build DIR] [--seconds N] [--parallel N] [TARGET...]
+# Usage: fuzz/run.sh [--build DIR] [--no-build] [--seconds N] [--parallel N] [TARGET...]
 #   --build DIR    build folder (default build/fuzz)
+#   --no-build     run the targets the folder already holds (scripts/test
+#                  builds them with the sanitized tests, in one build)
 #   --seconds N    time per target (default 20)
 #   --parallel N   targets run at the same time (default 1)
 #   TARGET         description settings palettes level_data save_state open
@@ -19,13 +21,15 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
 seconds=20
 parallel=1
+configure=true
 targets=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --build) build="$(realpath -m "$2")"; shift 2 ;;
+    --no-build) configure=false; shift ;;
     --seconds) seconds="$2"; shift 2 ;;
     --parallel) parallel="$2"; shift 2 ;;
-    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,19p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
     esac
 done
@@ -34,10 +38,12 @@ if [ ${#targets[@]} -eq 0 ]; then
         bps_patch region_text restore_points recovery)
 fi
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBRICKYARD_BUILD_FUZZ=ON -DBRICKYARD_BUILD_TESTS=OFF -DBRICKYARD_BUILD_BENCH=OFF \
-    -DBRICKYARD_BUILD_APP=OFF >/dev/null
-cmake --build "$build" --target brickyard_fuzz -j "$(nproc 2>/dev/null || echo 2)"
+if $configure; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBRICKYARD_BUILD_FUZZ=ON -DBRICKYARD_BUILD_TESTS=OFF -DBRICKYARD_BUILD_BENCH=OFF \
+        -DBRICKYARD_BUILD_APP=OFF >/dev/null
+    cmake --build "$build" --target brickyard_fuzz -j "$(nproc 2>/dev/null || echo 2)"
+fi
 
 # Every report is fatal; leaks are reported too (libFuzzer checks each input).
 # A smaller quarantine and malloc context than the defaults roughly double

@@ -68,7 +68,9 @@ BRICKYARD_SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
 # The Release build with warnings as errors, in the given folder.
 brickyard_release_build() {
     local build="$1"
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRICKYARD_WARNINGS_AS_ERRORS=ON
+    # No benchmarks: scripts/bench builds and runs those.
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRICKYARD_WARNINGS_AS_ERRORS=ON \
+        -DBRICKYARD_BUILD_BENCH=OFF
     cmake --build "$build" -j "$(brickyard_jobs)"
 }
 
@@ -92,28 +94,37 @@ brickyard_sanitizer_environment() {
     fi
 }
 
-# Builds the core and app tests with ASan + UBSan in build/asan (-O1 with
-# debug information) and runs them through ctest. gcc, as in the Release
-# build, so that no warning only clang gives can stop it.
-brickyard_sanitized_tests() {
-    local build=build/asan
-    local flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+# One clang build with AddressSanitizer and UndefinedBehaviorSanitizer
+# serves both the fuzz targets and the sanitized tests: everything compiled
+# with coverage for libFuzzer (which costs the tests little), -O1 with line
+# tables for readable reports, assertions on. Warnings stay warnings: the
+# Release build (gcc) holds the tree to them.
+BRICKYARD_SANITIZED_BUILD=build/sanitized
+
+brickyard_sanitized_build() {
+    local build="$BRICKYARD_SANITIZED_BUILD"
     brickyard_sanitizer_environment
     # Test discovery runs the test programs during the build, so the
     # sanitizer settings and the display-less platform apply there too.
     export QT_QPA_PLATFORM=offscreen
-    CC=gcc CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS="$flags" \
-        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-        -DBRICKYARD_BUILD_BENCH=OFF -DBRICKYARD_BUILD_FUZZ=OFF
+    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+        -DBRICKYARD_BUILD_FUZZ=ON -DBRICKYARD_BUILD_TESTS=ON -DBRICKYARD_BUILD_APP=ON \
+        -DBRICKYARD_BUILD_BENCH=OFF
     cmake --build "$build" -j "$(brickyard_jobs)"
-    # A sanitized test runs a few times slower; one that hangs fails here
-    # instead of holding the run up.
-    ctest --test-dir "$build" --output-on-failure -j "$(brickyard_jobs)" --timeout 300
 }
 
-# Builds the fuzz targets (clang, build/fuzz) and runs each for the given
-# number of seconds over its committed corpus; a crash fails.
+# The tests of the sanitized build. A sanitized test runs a few times
+# slower; one that hangs fails here instead of holding the run up.
+brickyard_sanitized_tests() {
+    brickyard_sanitizer_environment
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir "$BRICKYARD_SANITIZED_BUILD" --output-on-failure -j "$(brickyard_jobs)" \
+        --timeout 300
+}
+
+# Runs each fuzz target of the sanitized build for the given number of
+# seconds over its committed corpus; a crash fails.
 brickyard_fuzz_smoke() {
     local seconds="$1"
     local parallel
@@ -121,7 +132,8 @@ brickyard_fuzz_smoke() {
     if [ "$parallel" -gt 4 ]; then
         parallel=4
     fi
-    "$BRICKYARD_ROOT/fuzz/run.sh" --build build/fuzz --seconds "$seconds" --parallel "$parallel"
+    "$BRICKYARD_ROOT/fuzz/run.sh" --build "$BRICKYARD_SANITIZED_BUILD" --no-build \
+        --seconds "$seconds" --parallel "$parallel"
 }
 
 # Every C++ file of the tree is formatted as .clang-format says; prints the
@@ -134,7 +146,14 @@ brickyard_format_check() {
 # compile commands of the given build folder; any finding fails.
 brickyard_tidy_check() {
     local build="$1"
-    run-clang-tidy -quiet -p "$build" -j "$(brickyard_jobs)" "$BRICKYARD_ROOT/src/" >"$build/clang-tidy.log" 2>&1 || {
+    # The compile commands without the precompiled headers: clang cannot read
+    # gcc's, and parsed without them every file shows that it includes what
+    # it uses.
+    mkdir -p "$build/tidy"
+    sed -E 's# -Winvalid-pch -include [^ ]*/cmake_pch\.hxx##g' "$build/compile_commands.json" \
+        >"$build/tidy/compile_commands.json"
+    run-clang-tidy -quiet -p "$build/tidy" -j "$(brickyard_jobs)" "$BRICKYARD_ROOT/src/" \
+        >"$build/clang-tidy.log" 2>&1 || {
         grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u >&2
         echo "clang-tidy found the above (full output: $build/clang-tidy.log)" >&2
         return 1

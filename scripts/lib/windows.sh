@@ -11,6 +11,14 @@ BRICKYARD_WINDOWS_TOOLCHAIN="$BRICKYARD_ROOT/cmake/mingw-w64-x86_64.cmake"
 BRICKYARD_WINDOWS_BUILD="$BRICKYARD_ROOT/build/windows"
 BRICKYARD_WINDOWS_ZIP="$BRICKYARD_WINDOWS_BUILD/Brickyard-windows-x64.zip"
 
+# The Linux brickyard-cli that the cross build makes demo.nes with (it
+# cannot run its own) and that scripts/check-windows compares with:
+# BRICKYARD_HOST_CLI when set (a Linux build's, beside its Data/; scripts/test
+# hands over its Release build's), else one built in build/windows/host.
+brickyard_windows_host_cli() {
+    echo "${BRICKYARD_HOST_CLI:-$BRICKYARD_WINDOWS_BUILD/host/bin/brickyard-cli}"
+}
+
 # posix threads: the win32 flavour has no std::thread. The MinGW zlib is
 # Debian's, for find_package(ZLIB) in the cross build.
 BRICKYARD_WINDOWS_PACKAGES=(
