@@ -219,12 +219,7 @@ QString DescriptionPath(const CommandLine& line) {
 
 QString OutputPath(const CommandLine& line, const QStringList& inputs) {
     QString output = line.required(OutputOption());
-    for (const QString& input : inputs) {
-        if (SameFile(output, input)) {
-            throw Error(QStringLiteral("Cannot write file %1: it is the input file %2")
-                            .arg(DisplayPath(output), DisplayPath(input)));
-        }
-    }
+    RefuseOverwritingInput(output, inputs);
     return output;
 }
 

@@ -348,6 +348,16 @@ QString DisplayPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+void RefuseOverwritingInput(const QString& output, const QStringList& inputs) {
+    for (const QString& input : inputs) {
+        if (SameFile(output, input)) {
+            throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                    "Cannot write file %1: it is the input file %2")
+                            .arg(DisplayPath(output), DisplayPath(input)));
+        }
+    }
+}
+
 ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) {
     QFile file;
     // Only a plain file has an end: opening a named pipe waits for a writer,

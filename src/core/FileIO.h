@@ -5,6 +5,7 @@
 #include <span>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/Bytes.h"
 
@@ -57,6 +58,11 @@ std::optional<FileStamp> StampOf(const QString& path);
 // Whether both paths lead to one and the same existing file, however they are
 // spelled: through "./", "..", symbolic or hard links.
 bool SameFile(const QString& a, const QString& b);
+
+// Throws Error("Cannot write file <output>: it is the input file <input>")
+// when the output leads to one of the inputs (SameFile): writing it would
+// destroy what is being read. Empty inputs and missing files are no matter.
+void RefuseOverwritingInput(const QString& output, const QStringList& inputs);
 
 // Replaces the file with exactly these bytes and returns the stamp of the
 // file written.
