@@ -7,6 +7,7 @@
 
 #include "core/Error.h"
 #include "core/FileLimits.h"
+#include "core/Text.h"
 
 #include "core/WriteJournal.h"
 
@@ -345,7 +346,7 @@ FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
 } // namespace
 
 QString DisplayPath(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return EscapeControlCharacters(QDir::toNativeSeparators(path));
 }
 
 void RefuseOverwritingInput(const QString& output, const QStringList& inputs) {

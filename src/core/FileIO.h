@@ -106,7 +106,9 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,
                          const FileStamp& readAs);
 
-// The path as the user's platform spells it, for messages.
+// The path as the user's platform spells it, for messages, with its control
+// characters escaped (EscapeControlCharacters in core/Text.h): a name read
+// from a folder or a file cannot steer a terminal or forge a line.
 QString DisplayPath(const QString& path);
 
 } // namespace brickyard

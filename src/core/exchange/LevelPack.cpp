@@ -49,7 +49,7 @@ LevelPack ReadLevelPack(const QString& folder) {
         if (number < 1 || number > kMaxLevels) {
             throw Error(QCoreApplication::translate(
                             "brickyard::Errors", "%1 names phase %2; phases are numbered 1 to %3.")
-                            .arg(entry)
+                            .arg(DisplayPath(entry))
                             .arg(number)
                             .arg(kMaxLevels));
         }
