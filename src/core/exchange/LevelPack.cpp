@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "core/Error.h"
+#include "core/FileGroup.h"
 #include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/rom/RomLayout.h"
@@ -16,15 +17,13 @@ QString LevelPackFileName(int phase) {
     return QStringLiteral("phase-%1.wcd").arg(phase + 1, 3, 10, QLatin1Char('0'));
 }
 
-void WriteLevelPack(const QString& folder, const LevelPack& pack) {
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create folder %1")
-                        .arg(DisplayPath(folder)));
-    }
-    const QDir dir(folder);
+void WriteLevelPack(const QString& folder, const LevelPack& pack, const QStringList& inputs) {
+    std::vector<GroupFile> files;
+    files.reserve(pack.size());
     for (const auto& [phase, bytes] : pack) {
-        WriteLevelFile(dir.filePath(LevelPackFileName(phase)), bytes);
+        files.push_back({LevelPackFileName(phase), EncodeLevelData(bytes)});
     }
+    WriteFileGroup(folder, files, inputs);
 }
 
 LevelPack ReadLevelPack(const QString& folder) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/rom/LevelCodec.h"
 
@@ -16,10 +17,13 @@ using LevelPack = std::map<int, LevelBytes>;
 // "phase-007.wcd" for phase index 6.
 QString LevelPackFileName(int phase);
 
-// Writes every phase of the pack into the folder, creating it when missing;
-// files of other phases already there are left alone. Throws Error when the
-// folder cannot be made or a file cannot be written.
-void WriteLevelPack(const QString& folder, const LevelPack& pack);
+// Writes every phase of the pack into the folder, creating it when missing,
+// all files or none (WriteFileGroup in core/FileGroup.h): files of other
+// phases already there are left alone, a link at a phase's name is replaced,
+// never followed, and a name that leads to one of the inputs (the image, its
+// description) refuses the whole pack. Throws Error when the folder cannot
+// be made or a file cannot be written, naming it.
+void WriteLevelPack(const QString& folder, const LevelPack& pack, const QStringList& inputs);
 
 // Reads every phase-NNN.wcd of the folder; other files are ignored. Every
 // file is read and checked before the pack is returned, so a pack is taken
