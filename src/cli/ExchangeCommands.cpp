@@ -93,7 +93,7 @@ int RunImport(const QStringList& arguments) {
         const LevelPack pack = ReadLevelPack(line.positional(1));
         document->importPhases(PlaceLevelPack(pack, first > 0 ? first - 1 : pack.begin()->first,
                                               document->phaseCount()));
-        document->save();
+        document->save(QStringLiteral("import"));
         return kExitDone;
     }
     const int phase = PhaseNumber(line);

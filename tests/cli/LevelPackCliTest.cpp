@@ -186,6 +186,32 @@ TEST_F(LevelPackCliTest, AFailedExportLeavesTheFolderAsItWas) {
                   MakeDemoImage().data() + DemoLayout().LevelOffsets[0], kLevelBytes)));
 }
 
+TEST_F(LevelPackCliTest, ImportAllRefusesALinkAndRecordsItsRestorePointAsImport) {
+    LevelBytes level{};
+    level.fill(0x21);
+    const QString outside = dir_.filePath("outside.wcd");
+    WriteLevelFile(outside, level);
+    const QString linked = QDir(pack_).filePath("phase-002.wcd");
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(linked).constData()),
+        0);
+    const QStringList import = {"import", romPath_,        "--all",
+                                pack_,    "--description", descriptionPath_};
+    const CliResult refused = RunCli(import);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(DisplayPath(linked))) << refused.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(romPath_), rom_.bytes());
+
+    QFile::remove(linked);
+    WriteLevelFile(linked, level);
+    const CliResult imported = RunCli(import);
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    const QStringList history = RunCli({"history", romPath_}).out.split(u'\t');
+    ASSERT_EQ(history.size(), 4) << history.join(u'\t').toStdString();
+    EXPECT_EQ(history[2], QStringLiteral("import"));
+    EXPECT_EQ(history[3], QStringLiteral("2\n"));
+}
+
 #endif
 
 } // namespace

@@ -179,6 +179,19 @@ TEST(LevelPackTest, WhatAKilledExportLeftGoesWithTheNextExport) {
     EXPECT_EQ(ReadLevelPack(folder), pack);
 }
 
+TEST(LevelPackTest, ReadsNoPhaseFileThroughALink) {
+    TempDir dir;
+    const QString folder = dir.filePath(QStringLiteral("pack"));
+    WriteLevelPack(folder, {{0, Filled(1)}}, {});
+    const QString outside = dir.filePath(QStringLiteral("outside.wcd"));
+    WriteLevelFile(outside, Filled(2));
+    const QString linked = QDir(folder).filePath(QStringLiteral("phase-002.wcd"));
+    Symlink(outside, linked);
+    EXPECT_EQ(ErrorOf([&] { ReadLevelPack(folder); }),
+              QStringLiteral("%1 is a link; a level pack must hold its phase files themselves.")
+                  .arg(linked));
+}
+
 #endif
 
 } // namespace

@@ -59,6 +59,13 @@ LevelPack ReadLevelPack(const QString& folder) {
                             .arg(DisplayPath(folder)));
         }
         const QString path = dir.filePath(entry);
+        // A pack unpacked from elsewhere may lead anywhere through a link.
+        if (QFileInfo(path).isSymLink()) {
+            throw Error(QCoreApplication::translate(
+                            "brickyard::Errors",
+                            "%1 is a link; a level pack must hold its phase files themselves.")
+                            .arg(DisplayPath(path)));
+        }
         const LevelData level = ReadLevelFile(path);
         if (level.verdict != LevelData::Verdict::Accepted) {
             throw Error(

@@ -28,8 +28,8 @@ void WriteLevelPack(const QString& folder, const LevelPack& pack, const QStringL
 // Reads every phase-NNN.wcd of the folder; other files are ignored. Every
 // file is read and checked before the pack is returned, so a pack is taken
 // whole or not at all. Throws Error when the folder does not exist, holds no
-// phase files, names a phase outside 1..100, or a file is not level data or
-// cannot be read (naming the file).
+// phase files, names a phase outside 1..100, or a file is a symbolic link,
+// is not level data or cannot be read (naming the file).
 LevelPack ReadLevelPack(const QString& folder);
 
 // The pack moved so that its first phase lands on `first` (0-based), the
