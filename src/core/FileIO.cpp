@@ -46,7 +46,8 @@ Error CannotWrite(const QString& path, const QString& reason) {
 }
 
 Error NotARegularFile(const QString& path) {
-    return CannotWrite(path, QStringLiteral("it is not a regular file"));
+    return CannotWrite(
+        path, QCoreApplication::translate("brickyard::Errors", "it is not a regular file"));
 }
 
 Error TooLarge(const QString& path, qint64 size, qint64 maxBytes) {
