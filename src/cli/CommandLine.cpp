@@ -11,6 +11,7 @@
 
 #include "core/Error.h"
 #include "core/FileIO.h"
+#include "core/Text.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/graphics/PngFile.h"
 #include "core/rom/LayoutCheck.h"
@@ -219,12 +220,7 @@ QString DescriptionPath(const CommandLine& line) {
 
 QString OutputPath(const CommandLine& line, const QStringList& inputs) {
     QString output = line.required(OutputOption());
-    for (const QString& input : inputs) {
-        if (SameFile(output, input)) {
-            throw Error(QStringLiteral("Cannot write file %1: it is the input file %2")
-                            .arg(DisplayPath(output), DisplayPath(input)));
-        }
-    }
+    RefuseOverwritingInput(output, inputs);
     return output;
 }
 
@@ -296,7 +292,23 @@ void WritePng(const QImage& picture, int scale, const QString& path) {
 }
 
 void PrintLine(const QString& text) {
-    QTextStream(stdout) << text << '\n';
+    QTextStream(stdout) << EscapeControlCharacters(text) << '\n';
+}
+
+void PrintFields(const QStringList& fields) {
+    QStringList escaped;
+    for (const QString& field : fields) {
+        escaped.append(EscapeControlCharacters(field));
+    }
+    QTextStream(stdout) << escaped.join(u'\t') << '\n';
+}
+
+void PrintError(const QString& message) {
+    QStringList lines = message.split(u'\n');
+    for (QString& line : lines) {
+        line = EscapeControlCharacters(line);
+    }
+    QTextStream(stderr) << lines.join(u'\n') << '\n';
 }
 
 } // namespace brickyard::cli

@@ -126,7 +126,18 @@ int PhaseIndex(const RomDocument& document, int phase);
 // the old file (or none) is left in place.
 void WritePng(const QImage& picture, int scale, const QString& path);
 
-// One line of text on standard output.
+// What the tool prints. Text read from files (names, paths, what the
+// restore-point index says) reaches the terminal only through these, with
+// its control characters escaped (EscapeControlCharacters in core/Text.h),
+// so that it can neither steer the terminal nor forge a line. The program's
+// own text without such data (help, JSON of numbers) is written as it is.
+//
+// One line on standard output.
 void PrintLine(const QString& text);
+// One line of fields separated by tabs on standard output.
+void PrintFields(const QStringList& fields);
+// A message on standard error: its own line breaks kept, every other control
+// character escaped.
+void PrintError(const QString& message);
 
 } // namespace brickyard::cli

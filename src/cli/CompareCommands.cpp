@@ -111,7 +111,8 @@ int Diff(const CommandLine& line, const QCommandLineOption& jsonOption,
         difference = CompareImages(first->layout(), first->bytes(), second->bytes());
     }
     if (line.isSet(jsonOption)) {
-        PrintLine(DifferenceJson(difference));
+        // Numbers only, on lines of their own.
+        QTextStream(stdout) << DifferenceJson(difference) << '\n';
     } else {
         PrintDifference(difference);
     }
@@ -159,7 +160,7 @@ int RunDiff(const QStringList& arguments) {
         return Diff(line, jsonOption, patchOption);
     } catch (const Error& error) {
         // Status 1 means "they differ" here, so an error takes 2.
-        QTextStream(stderr) << error.message() << '\n';
+        PrintError(error.message());
         return kExitTrouble;
     }
 }

@@ -28,7 +28,8 @@ int RunExport(const QStringList& arguments) {
     line.addOption(PhaseOption());
     const QCommandLineOption allOption =
         AllOption(QStringLiteral("Write every phase into the output folder as phase-NNN.wcd, "
-                                 "creating the folder when needed."));
+                                 "creating the folder when needed: all files or none, replacing "
+                                 "links rather than writing through them."));
     line.addOption(allOption);
     line.addOption(OutputOption());
     line.addOption(DescriptionOption());
@@ -46,7 +47,8 @@ int RunExport(const QStringList& arguments) {
 
     const auto document = OpenDocument(rom, description, LoadDefaultPalette());
     if (line.isSet(allOption)) {
-        WriteLevelPack(output, document->phasePack(0, document->phaseCount() - 1));
+        WriteLevelPack(output, document->phasePack(0, document->phaseCount() - 1),
+                       {rom, description});
         return kExitDone;
     }
     const LevelBytes bytes = document->storedPhaseBytes(PhaseIndex(*document, phase));
@@ -91,7 +93,7 @@ int RunImport(const QStringList& arguments) {
         const LevelPack pack = ReadLevelPack(line.positional(1));
         document->importPhases(PlaceLevelPack(pack, first > 0 ? first - 1 : pack.begin()->first,
                                               document->phaseCount()));
-        document->save();
+        document->save(QStringLiteral("import"));
         return kExitDone;
     }
     const int phase = PhaseNumber(line);

@@ -29,10 +29,8 @@ int RunHistory(const QStringList& arguments) {
     }
     for (int k = 0; k < index.points.size(); ++k) {
         const RestorePoint& point = index.points[k];
-        PrintLine(QStringLiteral("%1\t%2\t%3\t%4")
-                      .arg(k + 1)
-                      .arg(point.time.toLocalTime().toString(Qt::ISODate), point.what,
-                           PhaseListText(point.phases)));
+        PrintFields({QString::number(k + 1), point.time.toLocalTime().toString(Qt::ISODate),
+                     point.what, PhaseListText(point.phases)});
     }
     return kExitDone;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -131,9 +132,16 @@ int RunLives(const QStringList& arguments) {
 
 int RunMakeDemo(const QStringList& arguments) {
     CommandLine line(QStringLiteral("make-demo"),
-                     QStringLiteral("Writes the demo ROM image, demo.nes, into a folder."));
+                     QStringLiteral("Writes the demo ROM image, demo.nes, into a folder. A "
+                                    "demo.nes there that holds other bytes is replaced only with "
+                                    "--force, after a restore point."));
     line.addPositional(QStringLiteral("DIR"),
                        QStringLiteral("Folder for demo.nes; created when missing."));
+    const QCommandLineOption forceOption(
+        QStringLiteral("force"),
+        QStringLiteral("Replace a demo.nes that is not the demo image (a restore point keeps "
+                       "it)."));
+    line.addOption(forceOption);
     if (!line.parse(arguments)) {
         return kExitDone;
     }
@@ -141,7 +149,28 @@ int RunMakeDemo(const QStringList& arguments) {
     if (!QDir().mkpath(folder)) {
         throw Error(QStringLiteral("Cannot create folder %1").arg(DisplayPath(folder)));
     }
-    WriteWholeFile(QDir(folder).filePath(QStringLiteral("demo.nes")), MakeDemoImage());
+    const QString path = QDir(folder).filePath(QStringLiteral("demo.nes"));
+    const ByteArray demo = MakeDemoImage();
+    // Only a file that exists is compared; anything else in the way is for
+    // the write to refuse.
+    if (!QFileInfo(path).isFile()) {
+        WriteWholeFile(path, demo);
+        return kExitDone;
+    }
+    // Another writer must wait until this one's bytes are in the file.
+    const FileLock lock(path);
+    FileStamp stamp;
+    if (ReadWholeFile(path, kMaxImageBytes, stamp) == demo) {
+        // A build makes it again and again: the file is left as it is.
+        return kExitDone;
+    }
+    if (!line.isSet(forceOption)) {
+        throw Error(QStringLiteral("%1 is not the demo image; give --force to replace it (a "
+                                   "restore point keeps it).")
+                        .arg(DisplayPath(path)));
+    }
+    RecordImageWrite(path, demo, QStringLiteral("make-demo"));
+    WriteWholeFile(path, demo, stamp);
     return kExitDone;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/VersionText.h"
 
 namespace {
@@ -60,10 +61,6 @@ QString ProgramHelp() {
     return text;
 }
 
-void PrintError(const QString& text) {
-    QTextStream(stderr) << text << '\n';
-}
-
 int Run(const QStringList& arguments) {
     const QString name = arguments.value(1);
     if (name == u"--help" || name == u"-h" || name == u"-?" || name == u"help") {
@@ -95,7 +92,10 @@ int main(int argc, char* argv[]) {
         const QString help = error.command().isEmpty() ? kProgramName + QStringLiteral(" --help")
                                                        : kProgramName + u' ' + error.command() +
                                                              QStringLiteral(" --help");
-        PrintError(QStringLiteral("%1: %2\nTry '%3'.").arg(kProgramName, error.message(), help));
+        // A usage message is one line, whatever the arguments it quotes hold.
+        PrintError(
+            QStringLiteral("%1: %2\nTry '%3'.")
+                .arg(kProgramName, brickyard::EscapeControlCharacters(error.message()), help));
         return kExitUsage;
     } catch (const brickyard::Error& error) {
         PrintError(error.message());

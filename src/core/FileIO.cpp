@@ -7,6 +7,7 @@
 
 #include "core/Error.h"
 #include "core/FileLimits.h"
+#include "core/Text.h"
 
 #include "core/WriteJournal.h"
 
@@ -45,7 +46,8 @@ Error CannotWrite(const QString& path, const QString& reason) {
 }
 
 Error NotARegularFile(const QString& path) {
-    return CannotWrite(path, QStringLiteral("it is not a regular file"));
+    return CannotWrite(
+        path, QCoreApplication::translate("brickyard::Errors", "it is not a regular file"));
 }
 
 Error TooLarge(const QString& path, qint64 size, qint64 maxBytes) {
@@ -345,7 +347,17 @@ FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
 } // namespace
 
 QString DisplayPath(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return EscapeControlCharacters(QDir::toNativeSeparators(path));
+}
+
+void RefuseOverwritingInput(const QString& output, const QStringList& inputs) {
+    for (const QString& input : inputs) {
+        if (SameFile(output, input)) {
+            throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                    "Cannot write file %1: it is the input file %2")
+                            .arg(DisplayPath(output), DisplayPath(input)));
+        }
+    }
 }
 
 ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/Bytes.h"
 
@@ -58,6 +59,11 @@ std::optional<FileStamp> StampOf(const QString& path);
 // spelled: through "./", "..", symbolic or hard links.
 bool SameFile(const QString& a, const QString& b);
 
+// Throws Error("Cannot write file <output>: it is the input file <input>")
+// when the output leads to one of the inputs (SameFile): writing it would
+// destroy what is being read. Empty inputs and missing files are no matter.
+void RefuseOverwritingInput(const QString& output, const QStringList& inputs);
+
 // Replaces the file with exactly these bytes and returns the stamp of the
 // file written.
 //
@@ -100,7 +106,9 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,
                          const FileStamp& readAs);
 
-// The path as the user's platform spells it, for messages.
+// The path as the user's platform spells it, for messages, with its control
+// characters escaped (EscapeControlCharacters in core/Text.h): a name read
+// from a folder or a file cannot steer a terminal or forge a line.
 QString DisplayPath(const QString& path);
 
 } // namespace brickyard

@@ -72,10 +72,6 @@ bool LockWithin(int fd, int milliseconds) {
     }
 }
 
-namespace {
-
-// The process id a name of the form prefix + "<id>-..." carries; 0 for any
-// other name.
 pid_t WriterOf(const char* name, const QByteArray& prefix) {
     const QByteArray text(name);
     if (!text.startsWith(prefix)) {
@@ -87,7 +83,15 @@ pid_t WriterOf(const char* name, const QByteArray& prefix) {
     return ok && id > 0 ? static_cast<pid_t>(id) : 0;
 }
 
-} // namespace
+QByteArray OwnName(const QByteArray& prefix) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = prefix + QByteArray::number(::getpid()) + '-';
+    for (int i = 0; i < 6; ++i) {
+        name +=
+            kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters) - 1)];
+    }
+    return name;
+}
 
 void RemoveDeadWritersFiles(int folderFd, const QByteArray& prefix) {
     const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -123,13 +127,8 @@ void RemoveDeadWritersFiles(int folderFd, const QByteArray& prefix) {
 }
 
 int CreateOwnFile(int folderFd, const QByteArray& prefix, QByteArray& name) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = prefix + QByteArray::number(::getpid()) + '-';
-        for (int i = 0; i < 6; ++i) {
-            name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters) -
-                                                                 1)];
-        }
+        name = OwnName(prefix);
         const int fd = ::openat(folderFd, name.constData(),
                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {

@@ -68,6 +68,13 @@ inline bool SameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The process id a name of the form prefix + "<id>-..." carries; 0 for any
+// other name.
+pid_t WriterOf(const char* name, const QByteArray& prefix);
+
+// A name of the writer's own: prefix + "<process id>-<random>".
+QByteArray OwnName(const QByteArray& prefix);
+
 // Removes the hidden files a writer that died left in the folder: names
 // beginning with `prefix` followed by the process id of a process that no
 // longer runs, owned by this user, and not locked (a live writer holds a lock

@@ -39,4 +39,22 @@ std::size_t CaseInsensitiveHash(QStringView text, std::size_t seed) {
     return qHashBits(folded.data(), folded.size() * sizeof(char32_t), seed);
 }
 
+QString EscapeControlCharacters(QStringView text) {
+    constexpr char16_t kLineSeparator = 0x2028;
+    constexpr char16_t kParagraphSeparator = 0x2029;
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            escaped += QStringLiteral("\\x") + QString::number(u, 16).rightJustified(2, u'0');
+        } else if (u == kLineSeparator || u == kParagraphSeparator) {
+            escaped += QStringLiteral("\\u") + QString::number(u, 16);
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 } // namespace brickyard

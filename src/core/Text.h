@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 namespace brickyard {
@@ -30,5 +31,12 @@ QList<QStringView> SplitLines(QStringView text);
 // Every bit of the result depends on every bit of the text and on the seed,
 // so that names made to share some bits still spread over a table's buckets.
 std::size_t CaseInsensitiveHash(QStringView text, std::size_t seed);
+
+// The text with every control character written out as an escape, so that
+// text read from a file cannot steer a terminal or start a line of its own:
+// C0 controls (line breaks and tabs among them), DEL and C1 controls as
+// \xHH, the line and paragraph separators as \u2028 and \u2029. Everything
+// else, backslashes included, stays as it is.
+QString EscapeControlCharacters(QStringView text);
 
 } // namespace brickyard

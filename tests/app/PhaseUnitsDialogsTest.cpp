@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "app/dialogs/PatchPreviewDialog.h"
 #include "app/dialogs/SwapPhaseDialog.h"
 #include "app/window/PhaseChangeReport.h"
+#include "core/FileIO.h"
 #include "core/exchange/LevelPack.h"
 #include "core/patch/Patch.h"
 
@@ -124,6 +126,34 @@ TEST_F(PhaseUnitsDialogsTest, ExportedPhasesImportElsewhereAfterShowingWhatTheyR
     // Phases away from the screen changed: the status bar says which.
     EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
               ChangedPhasesText(QStringLiteral("Import Phases"), {0, 1}));
+}
+
+TEST_F(PhaseUnitsDialogsTest, ExportPhasesWritesNothingThroughALinkToTheImageOrItsDescription) {
+    const QString romPath = writeRom(rom);
+    openRom(romPath);
+    const QString description = programDir.filePath(QStringLiteral("Data/WreckingCrewJUE.ini"));
+    const QString descriptionText = fileText(description);
+    const QString folder = programDir.filePath(QStringLiteral("pack"));
+    const QString link = QDir(folder).filePath(QStringLiteral("phase-002.wcd"));
+    QDir().mkpath(folder);
+    for (const QString& input : {romPath, description}) {
+        SCOPED_TRACE(input.toStdString());
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(input, link));
+        prompts.errors.clear();
+        ASSERT_TRUE(triggerWithDialog<ExportPhasesDialog>(
+            "actExportPhases", [&folder](ExportPhasesDialog& dialog) {
+                ChildOf<QLineEdit>(dialog, "txtFolder")->setText(folder);
+                ChildOf<QPushButton>(dialog, "cmdExport")->click();
+            }));
+        EXPECT_EQ(prompts.errors,
+                  QStringList{QStringLiteral("Cannot write file %1: it is the input file %2")
+                                  .arg(DisplayPath(link), DisplayPath(input))});
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("phase-002.wcd")});
+        EXPECT_EQ(fileBytes(romPath), rom.bytes());
+        EXPECT_EQ(fileText(description), descriptionText);
+    }
 }
 
 } // namespace

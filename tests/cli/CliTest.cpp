@@ -2,6 +2,7 @@
 // temporary folder, judged by exit status, output and the files it leaves.
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,42 @@ TEST_F(CliTest, MakeDemoWritesAnImageTheDefaultDescriptionFits) {
     // The description installed beside the program is the demo's own.
     const CliResult check = RunCli({"check", folder + "/demo.nes"});
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+}
+
+TEST_F(CliTest, MakeDemoReplacesAnotherFileOnlyWhenForcedAndKeepsARestorePoint) {
+    const QString folder = dir_.filePath("demo");
+    const QString demo = folder + "/demo.nes";
+    ASSERT_EQ(RunCli({"make-demo", folder}).exitCode, 0);
+    const std::optional<FileStamp> made = StampOf(demo);
+    ASSERT_TRUE(made);
+
+    // The same bytes again, as every build makes them: nothing is written.
+    const CliResult again = RunCli({"make-demo", folder});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(StampOf(demo), made);
+
+    ByteArray edited = MakeDemoImage();
+    edited[static_cast<std::size_t>(DemoLayout().LevelOffsets[0])] ^= 0xFF;
+    dir_.writeFile("demo/demo.nes", edited);
+    const CliResult refused = RunCli({"make-demo", folder});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err.trimmed(),
+              QStringLiteral("%1 is not the demo image; give --force to replace it (a restore "
+                             "point keeps it).")
+                  .arg(DisplayPath(demo)));
+    EXPECT_EQ(FileBytes(demo), edited);
+    EXPECT_EQ(RunCli({"history", demo}).out, "No restore points for demo.nes.\n");
+
+    const CliResult forced = RunCli({"make-demo", folder, "--force"});
+    ASSERT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_EQ(FileBytes(demo), MakeDemoImage());
+    const QStringList point = RunCli({"history", demo}).out.split(u'\t');
+    ASSERT_EQ(point.size(), 4);
+    EXPECT_EQ(point[2], "make-demo");
+    EXPECT_EQ(point[3], "1\n");
+    const QString restored = dir_.filePath("restored.nes");
+    ASSERT_EQ(RunCli({"restore", demo, "1", "-o", restored}).exitCode, 0);
+    EXPECT_EQ(FileBytes(restored), edited);
 }
 
 } // namespace

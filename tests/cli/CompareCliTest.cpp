@@ -166,7 +166,7 @@ TEST_F(CompareCliTest, ExportAllThenImportAllElsewhere) {
 
 TEST_F(CompareCliTest, APackThatDoesNotFitChangesNothing) {
     const QString folder = dir_.filePath("pack");
-    WriteLevelPack(folder, {{0, {}}, {1, {}}});
+    WriteLevelPack(folder, {{0, {}}, {1, {}}}, {});
     struct Case {
         const char* name;
         QStringList arguments;

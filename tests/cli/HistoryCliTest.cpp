@@ -106,5 +106,71 @@ TEST_F(HistoryCliTest, BadRequestsAndBadFilesAreRefused) {
         << damaged.err.toStdString();
 }
 
+// Control characters other than the line breaks and tabs that lay the
+// output out.
+QString ControlsIn(const QString& text) {
+    QString found;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u != u'\n' && u != u'\t' &&
+            (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)) {
+            found += QString::number(u, 16) + u' ';
+        }
+    }
+    return found;
+}
+
+TEST_F(HistoryCliTest, TextFromFilesReachesTheTerminalEscaped) {
+    // Names and texts that would move the cursor, retitle the window or
+    // forge a line of output.
+    const QString odd = dir_.writeFile(QStringLiteral("odd\x1b[2J\nname\u2028.nes"), rom_.bytes());
+    const QString oddEscaped = QStringLiteral("odd\\x1b[2J\\x0aname\\u2028.nes");
+    const QString what = QStringLiteral("save\x1b]0;owned\x07\n2\t2000-01-01T00:00:00\tforged\t-") +
+                         QChar(0x85) + QChar(0x7F) + QChar(0x2029);
+    ByteArray changed = rom_.bytes();
+    changed[0] ^= 1;
+    RestorePointStore(fixtures::CliUserDataFolder(), odd).record(changed, what, nullptr);
+
+    const CliResult history = run({"history", odd});
+    EXPECT_EQ(history.out.count(u'\n'), 1) << history.out.toStdString();
+    const QStringList fields = history.out.trimmed().split(u'\t');
+    ASSERT_EQ(fields.size(), 4) << history.out.toStdString();
+    EXPECT_EQ(fields[2], QStringLiteral("save\\x1b]0;owned\\x07\\x0a2\\x092000-01-01T00:00:00"
+                                        "\\x09forged\\x09-\\x85\\x7f\\u2029"));
+
+    const QString bare = dir_.writeFile(QStringLiteral("bare\r\x9b"
+                                                       "31m.nes"),
+                                        rom_.bytes());
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        QString out;
+        QString err;
+    } cases[] = {
+        {"no points", {"history", bare}, 0, "No restore points for bare\\x0d\\x9b31m.nes.\n", ""},
+        {"a path in an error",
+         {"export", odd, "-o", odd},
+         1,
+         "",
+         QStringLiteral("Cannot write file %1: it is the input file %1\n")
+             .arg(dir_.filePath(oddEscaped))},
+        {"an argument in a usage error",
+         {"history", odd, "more\nforged"},
+         2,
+         "",
+         "brickyard-cli: Unexpected argument: more\\x0aforged.\nTry 'brickyard-cli history "
+         "--help'.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(ControlsIn(result.out + result.err), QString());
+    }
+}
+
 } // namespace
 } // namespace brickyard

@@ -74,7 +74,8 @@ void ExportPhasesDialog::exportPhases() {
         throw Error(
             tr("The last phase (%1) comes before the first (%2).").arg(last + 1).arg(first + 1));
     }
-    WriteLevelPack(folder, document_.phasePack(first, last));
+    WriteLevelPack(folder, document_.phasePack(first, last),
+                   {document_.fileName(), document_.descriptionFileName()});
     prompts().showMessage(this, tr("Brickyard has exported phases %1 to %2 to %3.")
                                     .arg(first + 1)
                                     .arg(last + 1)

@@ -65,6 +65,7 @@ RomDocument::ReadImage RomDocument::Read(const QString& romPath, const QString& 
     image.blockSheet = BuildBlockSheet(image.layout, {image.bytes, image.levelPalettes, colours});
     image.colours = colours;
     image.fileName = romPath;
+    image.descriptionFileName = descriptionPath;
     return image;
 }
 
@@ -77,6 +78,7 @@ void RomDocument::open(ReadImage image) {
     savedBytes_ = image.bytes;
     bytes_ = std::move(image.bytes);
     fileName_ = image.fileName;
+    descriptionFileName_ = image.descriptionFileName;
     stamp_ = image.stamp;
     layout_ = std::move(image.layout);
     levelPalettes_ = image.levelPalettes;

@@ -63,6 +63,8 @@ public:
     const ByteArray& savedBytes() const { return savedBytes_; }
     // Where Save writes; kept by close.
     const QString& fileName() const { return fileName_; }
+    // The description file the image was opened with.
+    const QString& descriptionFileName() const { return descriptionFileName_; }
     const RomLayout& layout() const { return layout_; }
     int phaseCount() const { return open_ ? layout_.NumberOfLevels : 0; }
     // 0-based.
@@ -105,6 +107,7 @@ public:
     // what it read and cannot fail.
     struct ReadImage {
         QString fileName;
+        QString descriptionFileName;
         ByteArray bytes;
         FileStamp stamp;
         RomLayout layout;
@@ -285,6 +288,7 @@ private:
     ByteArray bytes_;
     ByteArray savedBytes_;
     QString fileName_;
+    QString descriptionFileName_;
     // The file as opened or last saved.
     std::optional<FileStamp> stamp_;
     RomLayout layout_;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "core/Error.h"
+#include "core/FileGroup.h"
 #include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/rom/RomLayout.h"
@@ -16,15 +17,13 @@ QString LevelPackFileName(int phase) {
     return QStringLiteral("phase-%1.wcd").arg(phase + 1, 3, 10, QLatin1Char('0'));
 }
 
-void WriteLevelPack(const QString& folder, const LevelPack& pack) {
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create folder %1")
-                        .arg(DisplayPath(folder)));
-    }
-    const QDir dir(folder);
+void WriteLevelPack(const QString& folder, const LevelPack& pack, const QStringList& inputs) {
+    std::vector<GroupFile> files;
+    files.reserve(pack.size());
     for (const auto& [phase, bytes] : pack) {
-        WriteLevelFile(dir.filePath(LevelPackFileName(phase)), bytes);
+        files.push_back({LevelPackFileName(phase), EncodeLevelData(bytes)});
     }
+    WriteFileGroup(folder, files, inputs);
 }
 
 LevelPack ReadLevelPack(const QString& folder) {
@@ -49,7 +48,7 @@ LevelPack ReadLevelPack(const QString& folder) {
         if (number < 1 || number > kMaxLevels) {
             throw Error(QCoreApplication::translate(
                             "brickyard::Errors", "%1 names phase %2; phases are numbered 1 to %3.")
-                            .arg(entry)
+                            .arg(DisplayPath(entry))
                             .arg(number)
                             .arg(kMaxLevels));
         }
@@ -60,6 +59,13 @@ LevelPack ReadLevelPack(const QString& folder) {
                             .arg(DisplayPath(folder)));
         }
         const QString path = dir.filePath(entry);
+        // A pack unpacked from elsewhere may lead anywhere through a link.
+        if (QFileInfo(path).isSymLink()) {
+            throw Error(QCoreApplication::translate(
+                            "brickyard::Errors",
+                            "%1 is a link; a level pack must hold its phase files themselves.")
+                            .arg(DisplayPath(path)));
+        }
         const LevelData level = ReadLevelFile(path);
         if (level.verdict != LevelData::Verdict::Accepted) {
             throw Error(
