@@ -891,6 +891,18 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>it names no image.</source>
         <translation>Es nennt kein Abbild.</translation>
     </message>
+    <message>
+        <source>%1 is a link; a level pack must hold its phase files themselves.</source>
+        <translation>%1 ist ein Link; ein Paket muss seine Phasendateien selbst enthalten.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: it is the input file %2</source>
+        <translation>Datei %1 kann nicht geschrieben werden: sie ist die Eingabedatei %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

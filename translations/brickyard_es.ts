@@ -891,6 +891,18 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>it names no image.</source>
         <translation>no indica ninguna imagen.</translation>
     </message>
+    <message>
+        <source>%1 is a link; a level pack must hold its phase files themselves.</source>
+        <translation>%1 es un enlace; un paquete debe contener sus propios archivos de fase.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: it is the input file %2</source>
+        <translation>No se puede escribir el archivo %1: es el archivo de entrada %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -891,6 +891,18 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>it names no image.</source>
         <translation>il ne désigne aucune image.</translation>
     </message>
+    <message>
+        <source>%1 is a link; a level pack must hold its phase files themselves.</source>
+        <translation>%1 est un lien&#xa0;; un lot doit contenir ses fichiers de phase eux-mêmes.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: it is the input file %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: c&apos;est le fichier d&apos;entrée %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -891,6 +891,18 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>it names no image.</source>
         <translation>イメージが記載されていません。</translation>
     </message>
+    <message>
+        <source>%1 is a link; a level pack must hold its phase files themselves.</source>
+        <translation>%1 はリンクです。パックにはフェーズのファイルそのものが必要です。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: it is the input file %2</source>
+        <translation>ファイル %1 に書き込めません: 入力ファイル %2 です</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
