@@ -62,6 +62,8 @@ using posix::Descriptor;
 using posix::SystemReason;
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'B', 'R', 'K', 'J', 'R', 'N', 'L', '2'};
+// That of the journals of earlier versions, which kept the old bytes only.
+constexpr std::array<std::uint8_t, 8> kEarlierMagic = {'B', 'R', 'K', 'J', 'R', 'N', 'L', '1'};
 // The progress follows the magic, rewritten in place as the write goes:
 // where the bytes are new and where old, the smallest and largest size,
 // whether it is settled, the file's modification and change time then, and
@@ -359,8 +361,14 @@ void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
     }
     const std::optional<StoredJournal> journal = DecodeJournal(bytes);
     if (!journal) {
-        Warn(QStringLiteral("The journal of a stopped save over %1 is damaged; it is dropped, and "
-                            "the file is left as it is.")
+        // An earlier version's journal cannot tell a file written since.
+        const bool earlier = bytes.size() >= kEarlierMagic.size() &&
+                             std::equal(kEarlierMagic.begin(), kEarlierMagic.end(), bytes.begin());
+        Warn((earlier ? QStringLiteral("The journal of a stopped save over %1 is of an earlier "
+                                       "version, which cannot tell whether the file was changed "
+                                       "since; it is dropped, and the file is left as it is.")
+                      : QStringLiteral("The journal of a stopped save over %1 is damaged; it is "
+                                       "dropped, and the file is left as it is."))
                  .arg(DisplayPath(path)));
         drop();
         return;

@@ -51,7 +51,9 @@
 // used another folder (a portable program elsewhere, or another
 // BRICKYARD_USER_DATA_DIR) is not seen. Versions before kept them in
 // brickyard/journal under $XDG_DATA_HOME, the default folder's journal on
-// Linux; a journal left there is still found.
+// Linux; a journal left there is still found. Theirs kept only the old
+// bytes, which cannot tell a file written since: such a journal is dropped
+// with a warning, and the file left as it is.
 
 #include <cstdint>
 #include <functional>

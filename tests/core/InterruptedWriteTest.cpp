@@ -282,6 +282,42 @@ TEST_F(InterruptedWriteTest, AWriterStillAtWorkIsWaitedFor) {
     EXPECT_FALSE(QFile::exists(journal));
 }
 
+// A journal that cannot say whether the file was written since (damaged, or
+// of an earlier version, which kept only the old bytes) is dropped with a
+// warning; the file is left as it is.
+TEST_F(InterruptedWriteTest, AJournalThatCannotTellIsDroppedWithAWarning) {
+    const struct {
+        const char* name;
+        QByteArray journal;
+        const char* says;
+    } cases[] = {
+        {"damaged", QByteArray("BRKJRNL2") + QByteArray(200, 'x'), "damaged"},
+        {"of an earlier version", QByteArray("BRKJRNL1") + QByteArray(200, 'x'), "earlier version"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir_.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        ASSERT_TRUE(QDir().mkpath(WriteJournalFolder()));
+        QFile journal(WriteJournalFolder() +
+                      QStringLiteral("/%1-%2.journal")
+                          .arg(static_cast<qulonglong>(status.st_dev), 0, 16)
+                          .arg(static_cast<qulonglong>(status.st_ino), 0, 16));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        ASSERT_EQ(journal.write(c.journal), c.journal.size());
+        journal.close();
+        gWarnings.clear();
+
+        EXPECT_EQ(ReadWholeFile(path), Bytes(100, 1));
+        EXPECT_EQ(journals(), QStringList{});
+        EXPECT_EQ(gWarnings.size(), 1);
+        EXPECT_TRUE(gWarnings.value(0).contains(path) &&
+                    gWarnings.value(0).contains(QLatin1String(c.says)))
+            << gWarnings.value(0).toStdString();
+    }
+}
+
 // Journals go into the user data folder, wherever that is; a journal an
 // earlier version left in brickyard/journal of the platform's data folder is
 // still put back.
