@@ -115,6 +115,8 @@ protected:
                                  : dir_.filePath(QStringLiteral("data/brickyard"));
         if (c.named) {
             qputenv(kUserDataFolderVariable, QFile::encodeName(folder));
+        } else {
+            qunsetenv(kUserDataFolderVariable);
         }
         EXPECT_EQ(UserDataFolder(QString()), folder);
         if (c.existingMode != 0) {
