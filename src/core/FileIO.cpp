@@ -70,6 +70,7 @@ QString LinkTarget(const QString& path) {
 #ifdef Q_OS_UNIX
 
 using posix::Descriptor;
+using posix::StampFrom;
 using posix::SystemReason;
 
 // The hidden name of a temporary file, followed by the writer's process id.
@@ -83,20 +84,9 @@ Error Replaced(const QString& path) {
                                           "another file has taken its place since it was read"));
 }
 
-FileStamp StampFrom(const struct stat& status) {
-#ifdef Q_OS_DARWIN
-    const timespec& modified = status.st_mtimespec;
-    const timespec& changed = status.st_ctimespec;
-#else
-    const timespec& modified = status.st_mtim;
-    const timespec& changed = status.st_ctim;
-#endif
-    const auto nanoseconds = [](const timespec& time) {
-        return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + static_cast<qint64>(time.tv_nsec);
-    };
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<qint64>(status.st_size), nanoseconds(modified), nanoseconds(changed)};
-}
+// Who may read the file written: as the old file allowed (a new one, as
+// the umask allows), or only the user.
+enum class Access { AsBefore, OwnerOnly };
 
 // A file in a folder removed when this goes, unless kept.
 class RemovedUnlessKept {
@@ -192,9 +182,10 @@ bool WriteInPieces(int fd, std::span<const std::uint8_t> bytes) {
 }
 
 // Writes the bytes over the file itself, which keeps its inode, links,
-// owner, mode and attributes; the old bytes are journalled meanwhile.
+// owner, mode (the group's and others' permissions taken first for a private
+// file) and attributes; the old bytes are journalled meanwhile.
 FileStamp WriteInPlace(const QString& path, int folder, const QByteArray& name,
-                       const struct stat& old, std::span<const std::uint8_t> bytes) {
+                       const struct stat& old, std::span<const std::uint8_t> bytes, Access access) {
     Descriptor fd(::openat(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.isOpen()) {
         if (errno == ELOOP) {
@@ -213,6 +204,10 @@ FileStamp WriteInPlace(const QString& path, int folder, const QByteArray& name,
         throw Replaced(path);
     }
     ResolveInterruptedWrite(status, path);
+    if (access == Access::OwnerOnly && (status.st_mode & 077) != 0 &&
+        ::fchmod(fd.get(), status.st_mode & 07700) != 0) {
+        throw CannotWrite(path, SystemReason());
+    }
     if (::fstat(fd.get(), &status) != 0) {
         throw CannotWrite(path, SystemReason());
     }
@@ -222,12 +217,29 @@ FileStamp WriteInPlace(const QString& path, int folder, const QByteArray& name,
 #ifdef Q_OS_LINUX
         // Room for the longer file first, so a full disk fails it before the
         // bytes change. Not every file system can reserve room.
-        if (size > status.st_size && ::fallocate(fd.get(), 0, 0, size) != 0 &&
-            errno != EOPNOTSUPP && errno != ENOSYS) {
+        if (size > status.st_size && !journal.step(0, bytes.size(), [&] {
+                return ::fallocate(fd.get(), 0, 0, size) == 0 || errno == EOPNOTSUPP ||
+                       errno == ENOSYS;
+            })) {
             throw CannotWrite(path, SystemReason());
         }
 #endif
-        if (!WriteInPieces(fd.get(), bytes) || ::ftruncate(fd.get(), size) != 0 ||
+        // In pieces, each a step of the journal, letting a test stop the
+        // process between two.
+        for (std::size_t done = 0; done < bytes.size();) {
+            const std::size_t piece = std::min(kPieceBytes, bytes.size() - done);
+            const std::uint64_t reached =
+                std::max<std::uint64_t>(journal.progress().largestSize, done + piece);
+            if (!journal.step(done + piece, reached, [&] {
+                    return posix::WriteAllAt(fd.get(), bytes.subspan(done, piece), done);
+                })) {
+                throw CannotWrite(path, SystemReason());
+            }
+            done += piece;
+            RunWriteStepHook(WriteStep::PartWritten, done);
+        }
+        if (!journal.step(bytes.size(), bytes.size(),
+                          [&] { return ::ftruncate(fd.get(), size) == 0; }) ||
             ::fsync(fd.get()) != 0) {
             throw CannotWrite(path, SystemReason());
         }
@@ -248,7 +260,7 @@ FileStamp WriteInPlace(const QString& path, int folder, const QByteArray& name,
 }
 
 FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
-                    const FileStamp* readAs) {
+                    const FileStamp* readAs, Access access) {
     if (path.isEmpty()) {
         throw CannotCreate(path);
     }
@@ -290,7 +302,7 @@ FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
         }
         // A new file would take the place of one name only.
         if (old.st_nlink > 1) {
-            return WriteInPlace(path, folder.get(), name, old, bytes);
+            return WriteInPlace(path, folder.get(), name, old, bytes, access);
         }
         oldFd = Descriptor(::openat(folder.get(), name.constData(),
                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -302,23 +314,27 @@ FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
     }
     posix::RemoveDeadWritersFiles(folder.get(), kTemporaryPrefix);
     QByteArray temporaryName;
-    Descriptor fd(posix::CreateOwnFile(folder.get(), kTemporaryPrefix, temporaryName));
+    // A private file is the user's alone from its first moment; any other
+    // takes the old file's attributes.
+    const bool takesAttributes = exists && access == Access::AsBefore;
+    Descriptor fd(posix::CreateOwnFile(folder.get(), kTemporaryPrefix, temporaryName,
+                                       access == Access::OwnerOnly ? 0600 : 0666));
     if (!fd.isOpen()) {
         // The folder may not be written, but the file may.
         if (exists) {
-            return WriteInPlace(path, folder.get(), name, old, bytes);
+            return WriteInPlace(path, folder.get(), name, old, bytes, access);
         }
         throw CannotCreate(path);
     }
     RemovedUnlessKept temporary(folder.get(), temporaryName);
     RunWriteStepHook(WriteStep::TemporaryCreated);
-    if (exists && !TakeAttributes(fd.get(), oldFd.get(), old)) {
+    if (takesAttributes && !TakeAttributes(fd.get(), oldFd.get(), old)) {
         fd.close();
         temporary.remove();
-        return WriteInPlace(path, folder.get(), name, old, bytes);
+        return WriteInPlace(path, folder.get(), name, old, bytes, access);
     }
     if (!WriteInPieces(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
-        (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0)) {
+        (takesAttributes && ::fchmod(fd.get(), old.st_mode & 07777) != 0)) {
         throw CannotWrite(path, SystemReason());
     }
     RunWriteStepHook(WriteStep::Written);
@@ -450,12 +466,48 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes) {
-    return WriteFile(path, bytes, nullptr);
+    return WriteFile(path, bytes, nullptr, Access::AsBefore);
 }
 
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,
                          const FileStamp& readAs) {
-    return WriteFile(path, bytes, &readAs);
+    return WriteFile(path, bytes, &readAs, Access::AsBefore);
+}
+
+FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_t> bytes) {
+    return WriteFile(path, bytes, nullptr, Access::OwnerOnly);
+}
+
+bool MakePrivateFolder(const QString& folder) {
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // Made from the top down, each private from the start.
+    QStringList missing;
+    for (QString at = path; !QFileInfo::exists(at);) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).path();
+        if (up == at) {
+            break;
+        }
+        at = up;
+    }
+    for (const QString& at : missing) {
+        if (::mkdir(QFile::encodeName(at).constData(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return false;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    // Where the file system keeps no modes, there is nothing to take back.
+    if (status.st_uid == ::geteuid() && (status.st_mode & 077) != 0) {
+        ::chmod(QFile::encodeName(path).constData(), status.st_mode & 07700);
+    }
+    return true;
 }
 
 #else
@@ -503,6 +555,15 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
         throw CannotWrite(path, reason);
     }
     return StampOf(path).value_or(FileStamp{});
+}
+
+FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_t> bytes) {
+    // The user's own folders are private to them by their access lists.
+    return WriteWholeFile(path, bytes);
+}
+
+bool MakePrivateFolder(const QString& folder) {
+    return QDir().mkpath(folder);
 }
 
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,

@@ -17,7 +17,6 @@ namespace brickyard {
 // the path names anything but a plain file (a folder, a named pipe, a device),
 // which is never opened; Error("File <path> is too large (<n> bytes, at most
 // <maxBytes>)") when it is larger.
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
 //
 // A file left half written by a write in place that was stopped is put right
 // first (see core/WriteJournal.h), which may throw Error as well.
@@ -105,6 +104,20 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
 // read" is thrown. A path where no file stands any more is written anew.
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,
                          const FileStamp& readAs);
+
+// WriteWholeFile for what is the user's alone (recovery data): the file has
+// mode 0600 from the moment it is made, whatever the umask allows or a file
+// it replaces had; one written in place loses the group's and others'
+// permissions before its bytes change.
+FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_t> bytes);
+
+// Makes the folder, and any missing folder above it, private to the user:
+// mode 0700, given as each is made, so that none is ever open to others. An
+// existing `folder` the user owns loses the group's and others' permissions
+// (where its file system keeps modes); existing folders above it are left as
+// they are. False (errno says why) when it cannot be made or is no folder.
+// Elsewhere than on Unix, the folder is made.
+bool MakePrivateFolder(const QString& folder);
 
 // The path as the user's platform spells it, for messages, with its control
 // characters escaped (EscapeControlCharacters in core/Text.h): a name read

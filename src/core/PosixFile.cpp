@@ -42,6 +42,21 @@ bool TransferAll(std::size_t size, std::uint64_t offset, Transfer transfer) {
 
 } // namespace
 
+FileStamp StampFrom(const struct stat& status) {
+#ifdef Q_OS_DARWIN
+    const timespec& modified = status.st_mtimespec;
+    const timespec& changed = status.st_ctimespec;
+#else
+    const timespec& modified = status.st_mtim;
+    const timespec& changed = status.st_ctim;
+#endif
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + static_cast<qint64>(time.tv_nsec);
+    };
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<qint64>(status.st_size), nanoseconds(modified), nanoseconds(changed)};
+}
+
 bool WriteAllAt(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset) {
     return TransferAll(bytes.size(), offset, [&](std::size_t done, off_t at) {
         return ::pwrite(fd, bytes.data() + done, bytes.size() - done, at);
@@ -126,11 +141,11 @@ void RemoveDeadWritersFiles(int folderFd, const QByteArray& prefix) {
     ::closedir(folder);
 }
 
-int CreateOwnFile(int folderFd, const QByteArray& prefix, QByteArray& name) {
+int CreateOwnFile(int folderFd, const QByteArray& prefix, QByteArray& name, mode_t mode) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = OwnName(prefix);
         const int fd = ::openat(folderFd, name.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             // Nobody else has it yet: the lock is granted at once.
             ::flock(fd, LOCK_EX | LOCK_NB);

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/FileIO.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +65,9 @@ bool ReadAllAt(int fd, std::span<std::uint8_t> bytes);
 // false when another holder kept it that long (or errno for other failures).
 bool LockWithin(int fd, int milliseconds);
 
+// The stamp of the file fstat or stat described.
+FileStamp StampFrom(const struct stat& status);
+
 // Whether both describe one file.
 inline bool SameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -82,9 +87,9 @@ QByteArray OwnName(const QByteArray& prefix);
 void RemoveDeadWritersFiles(int folderFd, const QByteArray& prefix);
 
 // A new empty file in the folder named prefix + "<process id>-<random>",
-// open for reading and writing and locked; -1 with errno when none can be
-// made.
-int CreateOwnFile(int folderFd, const QByteArray& prefix, QByteArray& name);
+// open for reading and writing and locked, with the mode bits the umask
+// leaves of `mode`; -1 with errno when none can be made.
+int CreateOwnFile(int folderFd, const QByteArray& prefix, QByteArray& name, mode_t mode = 0666);
 
 } // namespace brickyard::posix
 

@@ -1,6 +1,7 @@
 // A save stopped at any point (the process killed) leaves the old file or
-// the new one, never a mix, once the file is read again; and a killed
-// writer's temporary file goes with the next save in its folder.
+// the new one, never a mix, once the file is read again, unless another
+// program wrote the file since; and a killed writer's temporary file goes
+// with the next save in its folder.
 
 #include "core/WriteJournal.h"
 
@@ -49,13 +50,25 @@ void KillAtStep(WriteStep step, std::uint64_t bytesDone) {
     }
 }
 
-// Journals go to a folder of the test's own.
+// What the code warned of, a line each.
+QStringList gWarnings;
+
+void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) {
+        gWarnings.append(text);
+    }
+}
+
+// Journals go to a folder of the test's own; warnings are collected.
 class InterruptedWriteTest : public testing::Test {
 protected:
-    InterruptedWriteTest() : old_(qgetenv("XDG_DATA_HOME")) {
+    InterruptedWriteTest()
+        : old_(qgetenv("XDG_DATA_HOME")), oldHandler_(qInstallMessageHandler(CollectWarning)) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
+        gWarnings.clear();
     }
     ~InterruptedWriteTest() override {
+        qInstallMessageHandler(oldHandler_);
         if (old_.isNull()) {
             qunsetenv("XDG_DATA_HOME");
         } else {
@@ -82,6 +95,7 @@ protected:
 
     TempDir dir_;
     QByteArray old_;
+    QtMessageHandler oldHandler_;
 };
 
 struct KillPoint {
@@ -143,6 +157,83 @@ TEST_F(InterruptedWriteTest, AnUntouchedOrFinishedFileIsLeftAsItIs) {
     EXPECT_EQ(journals(), QStringList{});
 }
 
+// The bytes as they lie on disk, read around the program's own reader (which
+// would put a torn file right first).
+ByteArray RawBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    return {bytes.begin(), bytes.end()};
+}
+
+// Writes the bytes over the file as `cp` does: the same file, cut to nothing
+// and written anew.
+void CopyOver(const QString& path, const ByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())),
+        static_cast<qint64>(bytes.size()));
+}
+
+// Another program that writes the file after the save was stopped (a backup
+// copied over it, say) has the last word: the old bytes are not put back
+// over its bytes, and the journal goes with a warning that names the file.
+// Its bytes may even be old and new ones mixed as a torn file's are. Old or
+// new bytes whole need no warning.
+TEST_F(InterruptedWriteTest, AFileWrittenSinceTheStoppedSaveIsLeftAsItIs) {
+    // All of one size: only the bytes and the times tell.
+    const ByteArray before = Bytes(std::size_t{3} << 20, 1);
+    const ByteArray after = Bytes(std::size_t{3} << 20, 2);
+    const ByteArray backup = Bytes(std::size_t{3} << 20, 3);
+    ByteArray earlier = before;
+    std::copy_n(after.begin(), 1000, earlier.begin());
+    constexpr std::size_t kNotYetWritten = std::size_t{2} << 20;
+    const struct {
+        const char* name;
+        // Nothing: one byte is changed instead.
+        const ByteArray* copiedOver;
+        bool warns;
+    } cases[] = {
+        {"a backup copied over it", &backup, true},
+        {"an earlier version copied over it, new bytes where the save had written", &earlier, true},
+        {"one byte changed where the save had not written yet", nullptr, true},
+        {"its old bytes copied back", &before, false},
+        {"the new bytes copied over it", &after, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir_.writeFile(QStringLiteral("game.nes"), before);
+        const QString other = dir_.filePath(QStringLiteral("backup.nes"));
+        QFile::remove(other);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                  0);
+        ASSERT_TRUE(SaveKilledAt(path, after, WriteStep::PartWritten, 1 << 20));
+        ASSERT_EQ(journals().size(), 1u);
+        ByteArray expected = RawBytes(path);
+        if (c.copiedOver != nullptr) {
+            CopyOver(path, *c.copiedOver);
+            expected = *c.copiedOver;
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(static_cast<qint64>(kNotYetWritten)));
+            ASSERT_EQ(file.write("\xA5", 1), 1);
+            expected[kNotYetWritten] = 0xA5;
+        }
+        gWarnings.clear();
+
+        EXPECT_EQ(ReadWholeFile(other), expected);
+        EXPECT_EQ(journals(), QStringList{});
+        EXPECT_EQ(gWarnings.size(), c.warns ? 1 : 0);
+        EXPECT_TRUE(!c.warns || gWarnings.value(0).contains(other))
+            << gWarnings.value(0).toStdString();
+        QFile::remove(other);
+    }
+}
+
 // The journal of a removed file is never put into another file that was
 // given its inode since (made here by naming the journal after the other).
 TEST_F(InterruptedWriteTest, AJournalOfARemovedFileIsDropped) {
@@ -189,6 +280,42 @@ TEST_F(InterruptedWriteTest, AWriterStillAtWorkIsWaitedFor) {
     // Released, it is a journal of nothing: it goes, the file stays.
     EXPECT_EQ(ReadWholeFile(path), Bytes(100, 1));
     EXPECT_FALSE(QFile::exists(journal));
+}
+
+// A journal that cannot say whether the file was written since (damaged, or
+// of an earlier version, which kept only the old bytes) is dropped with a
+// warning; the file is left as it is.
+TEST_F(InterruptedWriteTest, AJournalThatCannotTellIsDroppedWithAWarning) {
+    const struct {
+        const char* name;
+        QByteArray journal;
+        const char* says;
+    } cases[] = {
+        {"damaged", QByteArray("BRKJRNL2") + QByteArray(200, 'x'), "damaged"},
+        {"of an earlier version", QByteArray("BRKJRNL1") + QByteArray(200, 'x'), "earlier version"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir_.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        ASSERT_TRUE(QDir().mkpath(WriteJournalFolder()));
+        QFile journal(WriteJournalFolder() +
+                      QStringLiteral("/%1-%2.journal")
+                          .arg(static_cast<qulonglong>(status.st_dev), 0, 16)
+                          .arg(static_cast<qulonglong>(status.st_ino), 0, 16));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        ASSERT_EQ(journal.write(c.journal), c.journal.size());
+        journal.close();
+        gWarnings.clear();
+
+        EXPECT_EQ(ReadWholeFile(path), Bytes(100, 1));
+        EXPECT_EQ(journals(), QStringList{});
+        EXPECT_EQ(gWarnings.size(), 1);
+        EXPECT_TRUE(gWarnings.value(0).contains(path) &&
+                    gWarnings.value(0).contains(QLatin1String(c.says)))
+            << gWarnings.value(0).toStdString();
+    }
 }
 
 // Journals go into the user data folder, wherever that is; a journal an

@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QUrl>
 
@@ -13,6 +12,7 @@
 #include "core/history/RecordFields.h"
 #include "core/history/RestorePointStore.h"
 #include "core/patch/Crc32.h"
+#include "core/settings/ProgramFiles.h"
 
 namespace brickyard {
 namespace {
@@ -20,10 +20,11 @@ namespace {
 const QByteArray kFirstLine = QByteArrayLiteral("Brickyard recovery 1\n");
 const QString kSuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
+const QString kFolderName = QStringLiteral("Recovery");
 constexpr int kMaxPhase = 1 << 16;
 
 QString RecoveryFolder(const QString& userDataFolder) {
-    return userDataFolder + QStringLiteral("/Recovery");
+    return userDataFolder + u'/' + kFolderName;
 }
 
 std::uint32_t CrcOf(std::span<const std::uint8_t> bytes) {
@@ -175,7 +176,8 @@ RecoveryData DecodeRecoveryData(std::span<const std::uint8_t> bytes, const QStri
     return data;
 }
 
-RecoveryFile::RecoveryFile(const QString& userDataFolder, const QString& imagePath) {
+RecoveryFile::RecoveryFile(const QString& userDataFolder, const QString& imagePath)
+    : userDataFolder_(userDataFolder) {
     const QByteArray hash =
         QCryptographicHash::hash(CanonicalImagePath(imagePath).toUtf8(), QCryptographicHash::Sha256)
             .toHex()
@@ -190,10 +192,10 @@ RecoveryFile::RecoveryFile(const QString& userDataFolder, const QString& imagePa
 RecoveryFile::~RecoveryFile() = default;
 
 void RecoveryFile::write(const RecoveryData& data) {
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    // A copy of the image: the user's alone, as the image may be.
+    if (!MakeUserDataSubfolder(userDataFolder_, kFolderName)) {
         throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create folder %1")
-                        .arg(DisplayPath(folder)));
+                        .arg(DisplayPath(RecoveryFolder(userDataFolder_))));
     }
     if (!lock_) {
         auto lock = MakeLock(path_);
@@ -201,9 +203,11 @@ void RecoveryFile::write(const RecoveryData& data) {
             throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot lock %1")
                             .arg(DisplayPath(path_ + kLockSuffix)));
         }
+        QFile::setPermissions(path_ + kLockSuffix,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         lock_ = std::move(lock);
     }
-    WriteWholeFile(path_, EncodeRecoveryData(data));
+    WriteWholePrivateFile(path_, EncodeRecoveryData(data));
 }
 
 void RecoveryFile::remove() {
@@ -229,6 +233,10 @@ void LeftRecovery::setAside() {
 std::vector<LeftRecovery> FindLeftRecoveries(const QString& userDataFolder) {
     std::vector<LeftRecovery> left;
     const QDir folder(RecoveryFolder(userDataFolder));
+    // One an earlier version left open to others is closed.
+    if (folder.exists()) {
+        MakeUserDataSubfolder(userDataFolder, kFolderName);
+    }
     for (const QString& name :
          folder.entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name)) {
         const QString path = folder.filePath(name);

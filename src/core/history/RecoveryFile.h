@@ -33,9 +33,10 @@ ByteArray EncodeRecoveryData(const RecoveryData& data);
 RecoveryData DecodeRecoveryData(std::span<const std::uint8_t> bytes, const QString& fileName);
 
 // The recovery file of one running editor for one image, in "Recovery" under
-// the user's data folder. While the file exists this process holds a lock
-// file beside it (QLockFile: process ID and host name), which tells a live
-// editor's recovery data from a dead one's.
+// the user's data folder, a folder private to the user (0700) holding files
+// that are the user's alone (0600). While the file exists this process holds
+// a lock file beside it (QLockFile: process ID and host name), which tells a
+// live editor's recovery data from a dead one's.
 class RecoveryFile {
 public:
     RecoveryFile(const QString& userDataFolder, const QString& imagePath);
@@ -50,6 +51,7 @@ public:
     void remove();
 
 private:
+    QString userDataFolder_;
     QString path_;
     std::unique_ptr<QLockFile> lock_;
 };

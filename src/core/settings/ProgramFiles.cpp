@@ -45,8 +45,22 @@ QString UserDataFolder(const QString& programDir) {
     if (IsWritablePortableFolder(programDir)) {
         return programDir;
     }
+    return DefaultUserDataFolder();
+}
+
+QString DefaultUserDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/brickyard");
+}
+
+bool MakeUserDataSubfolder(const QString& userDataFolder, const QString& name) {
+    const auto clean = [](const QString& path) {
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    const bool ours = !QFileInfo::exists(userDataFolder) ||
+                      clean(userDataFolder) == clean(DefaultUserDataFolder());
+    return (!ours || MakePrivateFolder(userDataFolder)) &&
+           MakePrivateFolder(userDataFolder + u'/' + name);
 }
 
 QString SettingsFileLocation(const QString& programDir) {
