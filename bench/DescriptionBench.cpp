@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/rom/RomDescription.h"
 #include "demo/DemoImage.h"
 

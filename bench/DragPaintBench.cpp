@@ -16,9 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/common/Prompts.h"
-#include "app/window/ImageView.h"
+#include "app/views/ImageView.h"
 #include "app/window/MainWindow.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFixture.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/history/RestorePointStore.h"
 #include "core/rom/LevelCodec.h"
 

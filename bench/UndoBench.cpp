@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileIO.h"
 #include "demo/DemoImage.h"
 
 namespace brickyard::bench {

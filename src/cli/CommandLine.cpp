@@ -10,8 +10,8 @@
 #include <QTextStream>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/Text.h"
+#include "core/files/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/graphics/PngFile.h"
 #include "core/rom/LayoutCheck.h"

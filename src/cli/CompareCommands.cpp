@@ -5,10 +5,10 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
 #include "core/compare/ImageComparison.h"
 #include "core/compare/PatchPreview.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 #include "core/patch/Patch.h"
 
 namespace brickyard::cli {

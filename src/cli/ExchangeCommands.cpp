@@ -4,11 +4,11 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLock.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/LevelPack.h"
 #include "core/exchange/SaveState.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLock.h"
 
 namespace brickyard::cli {
 

@@ -4,8 +4,8 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLock.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLock.h"
 #include "core/history/RestorePointStore.h"
 
 namespace brickyard::cli {

@@ -4,11 +4,11 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
-#include "core/FileLock.h"
 #include "core/compare/PatchPreview.h"
 #include "core/compare/PhaseList.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
+#include "core/files/FileLock.h"
 #include "core/patch/Patch.h"
 
 namespace brickyard::cli {

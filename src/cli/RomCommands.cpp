@@ -12,9 +12,9 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
-#include "core/FileLock.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
+#include "core/files/FileLock.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/RomDescription.h"
 #include "demo/DemoImage.h"

@@ -12,7 +12,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "support/DiskFaults.h"
 

@@ -6,8 +6,8 @@
 #include <QPaintEvent>
 
 #include "EditorFixture.h"
-#include "app/window/LevelView.h"
-#include "app/window/PhaseThumbnailDelegate.h"
+#include "app/views/LevelView.h"
+#include "app/views/PhaseThumbnailDelegate.h"
 
 namespace brickyard::fixtures {
 namespace {

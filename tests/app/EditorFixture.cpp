@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
 
 namespace brickyard::fixtures {

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Prompts.h"
-#include "app/window/ImageView.h"
+#include "app/views/ImageView.h"
 #include "app/window/MainWindow.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/ProgramFiles.h"

@@ -10,8 +10,8 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/dialogs/PreferencesDialog.h"
-#include "core/FileLimits.h"
 #include "core/emulator/EmulatorCommand.h"
+#include "core/files/FileLimits.h"
 #include "core/rom/IniFile.h"
 
 namespace brickyard::fixtures {

@@ -19,7 +19,7 @@
 #include "app/dialogs/ExportLevelDialog.h"
 #include "app/dialogs/PreferencesDialog.h"
 #include "app/dialogs/SaveStateExportDialog.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "support/DiskFaults.h"
 

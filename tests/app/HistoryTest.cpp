@@ -13,7 +13,7 @@
 
 #include "EditorFixture.h"
 #include "app/dialogs/RestorePointsDialog.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/history/RecoveryFile.h"
 #include "core/history/RestorePointStore.h"
 

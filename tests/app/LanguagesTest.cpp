@@ -18,7 +18,7 @@
 #include "QtPrinters.h"
 #include "app/common/Translations.h"
 #include "app/dialogs/PreferencesDialog.h"
-#include "app/window/StartPage.h"
+#include "app/views/StartPage.h"
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard::fixtures {

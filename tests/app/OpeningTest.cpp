@@ -18,7 +18,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
-#include "core/FileLimits.h"
+#include "core/files/FileLimits.h"
 #include "core/rom/IniFile.h"
 
 namespace brickyard::fixtures {

@@ -10,8 +10,8 @@
 
 #include "EditorFixture.h"
 #include "app/common/BrickyardDialog.h"
-#include "app/window/PhaseChangeReport.h"
-#include "app/window/PhaseThumbnailDelegate.h"
+#include "app/services/PhaseChangeReport.h"
+#include "app/views/PhaseThumbnailDelegate.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/graphics/SmallPhasePicture.h"
 

@@ -17,9 +17,9 @@
 #include "app/dialogs/ImportPhasesDialog.h"
 #include "app/dialogs/PatchPreviewDialog.h"
 #include "app/dialogs/SwapPhaseDialog.h"
-#include "app/window/PhaseChangeReport.h"
-#include "core/FileIO.h"
+#include "app/services/PhaseChangeReport.h"
 #include "core/exchange/LevelPack.h"
+#include "core/files/FileIO.h"
 #include "core/patch/Patch.h"
 
 namespace brickyard::fixtures {

@@ -13,7 +13,7 @@
 #include <QUndoStack>
 
 #include "EditorFixture.h"
-#include "app/window/PhaseThumbnailDelegate.h"
+#include "app/views/PhaseThumbnailDelegate.h"
 #include "demo/DemoImage.h"
 
 namespace brickyard::fixtures {

@@ -12,7 +12,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
-#include "app/window/PhaseThumbnailDelegate.h"
+#include "app/views/PhaseThumbnailDelegate.h"
 #include "core/graphics/SmallPhasePicture.h"
 
 namespace brickyard::fixtures {

@@ -9,7 +9,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/dialogs/PreferencesDialog.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard::fixtures {

@@ -12,8 +12,8 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "app/window/LevelView.h"
-#include "core/FileIO.h"
+#include "app/views/LevelView.h"
+#include "core/files/FileIO.h"
 
 namespace brickyard::fixtures {
 namespace {

@@ -18,7 +18,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
-#include "app/window/StartPage.h"
+#include "app/views/StartPage.h"
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard::fixtures {

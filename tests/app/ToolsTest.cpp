@@ -15,8 +15,8 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
-#include "app/window/LevelView.h"
-#include "app/window/PhaseChangeReport.h"
+#include "app/services/PhaseChangeReport.h"
+#include "app/views/LevelView.h"
 #include "core/editing/GridRegion.h"
 
 namespace brickyard::fixtures {

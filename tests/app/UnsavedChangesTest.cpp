@@ -16,7 +16,7 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
-#include "app/window/LevelView.h"
+#include "app/views/LevelView.h"
 #include "core/rom/LevelCodec.h"
 
 namespace brickyard::fixtures {

@@ -12,7 +12,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/dialogs/PreferencesDialog.h"
-#include "core/FileLimits.h"
+#include "core/files/FileLimits.h"
 #include "core/rom/IniFile.h"
 
 namespace brickyard::fixtures {

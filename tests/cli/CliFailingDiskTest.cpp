@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/files/FileIO.h"
 #include "support/CliRunner.h"
 #include "support/DiskFaults.h"
 #include "support/RomBuilder.h"

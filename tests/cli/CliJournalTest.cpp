@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/FileIO.h"
-#include "core/WriteJournal.h"
+#include "core/files/FileIO.h"
+#include "core/files/WriteJournal.h"
 #include "core/settings/ProgramFiles.h"
 #include "support/CliRunner.h"
 #include "support/RomBuilder.h"

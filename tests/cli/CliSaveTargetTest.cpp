@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 #include "support/CliRunner.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"

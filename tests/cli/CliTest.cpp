@@ -14,10 +14,10 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "core/FileIO.h"
 #include "core/ProgramVersion.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/files/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/rom/LayoutCheck.h"
 #include "demo/DemoImage.h"

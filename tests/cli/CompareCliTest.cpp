@@ -9,8 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "core/FileIO.h"
 #include "core/exchange/LevelPack.h"
+#include "core/files/FileIO.h"
 #include "core/patch/Patch.h"
 #include "support/CliRunner.h"
 #include "support/RomBuilder.h"

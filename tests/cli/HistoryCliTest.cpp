@@ -6,8 +6,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-#include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/files/FileIO.h"
 #include "core/history/RestorePointStore.h"
 #include "core/patch/BpsPatch.h"
 #include "support/CliRunner.h"

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/files/FileIO.h"
 #include "demo/DemoImage.h"
 #include "support/CliRunner.h"
 #include "support/DiskFaults.h"

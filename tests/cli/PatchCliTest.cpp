@@ -4,8 +4,8 @@
 
 #include <QFileInfo>
 
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 #include "core/patch/BpsPatch.h"
 #include "core/patch/Crc32.h"
 #include "support/ByteFixtures.h"

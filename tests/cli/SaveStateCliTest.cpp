@@ -4,8 +4,8 @@
 
 #include <QFileInfo>
 
-#include "core/FileIO.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/files/FileIO.h"
 #include "support/CliRunner.h"
 #include "support/FceuxStateBuilder.h"
 #include "support/TempDir.h"

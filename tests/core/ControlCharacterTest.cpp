@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/FileIO.h"
 #include "core/Text.h"
+#include "core/files/FileIO.h"
 
 namespace brickyard {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <QSignalSpy>
 
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
 #include "core/emulator/EmulatorCommand.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 #include "core/graphics/NesColours.h"
 #include "core/rom/IniFile.h"
 #include "core/settings/ProgramFiles.h"

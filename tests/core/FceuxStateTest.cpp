@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/exchange/SaveState.h"
+#include "core/files/FileIO.h"
 #include "support/ByteFixtures.h"
 #include "support/FceuxStateBuilder.h"
 #include "support/TempDir.h"

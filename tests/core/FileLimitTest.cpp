@@ -2,7 +2,7 @@
 // huge file named by mistake costs an error instead of seconds and memory.
 // The files are sparse: they take no room on the disk.
 
-#include "core/FileLimits.h"
+#include "core/files/FileLimits.h"
 
 #include <functional>
 
@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/SaveState.h"
+#include "core/files/FileIO.h"
 #include "core/graphics/NesColours.h"
 #include "core/rom/RomDescription.h"
 #include "core/settings/Settings.h"

@@ -2,7 +2,7 @@
 // is not locked, and a named pipe is never opened to wait for a writer.
 // (Two writers that wait on each other: CliOutputTest.)
 
-#include "core/FileLock.h"
+#include "core/files/FileLock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // File stamps tell a file that changed on disk from one that did not, and
 // SameFile tells one file however its path is spelled.
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 
 #include <QDir>
 #include <QFile>

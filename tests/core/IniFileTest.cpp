@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
-#include "core/FileLimits.h"
 #include "core/Text.h"
+#include "core/files/FileLimits.h"
 #include "support/TempDir.h"
 
 namespace brickyard {

@@ -3,7 +3,7 @@
 // program wrote the file since; and a killed writer's temporary file goes
 // with the next save in its folder.
 
-#include "core/WriteJournal.h"
+#include "core/files/WriteJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "support/ChildProcess.h"
 #include "support/DiskFaults.h"

@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/FileIO.h"
-#include "core/WriteJournal.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/LevelPack.h"
+#include "core/files/FileIO.h"
+#include "core/files/WriteJournal.h"
 #include "support/ChildProcess.h"
 #include "support/ErrorOf.h"
 #include "support/TempDir.h"

@@ -7,8 +7,8 @@
 
 #include <QUndoStack>
 
-#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileIO.h"
 #include "core/patch/Patch.h"
 #include "support/ErrorOf.h"
 #include "support/RomBuilder.h"

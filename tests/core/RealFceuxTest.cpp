@@ -18,10 +18,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include "core/FileIO.h"
 #include "core/emulator/EmulatorCommand.h"
 #include "core/emulator/TestCopy.h"
 #include "core/exchange/SaveState.h"
+#include "core/files/FileIO.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/patch/IpsPatch.h"

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QLockFile>
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/history/RecoveryFile.h"
 #include "support/ErrorOf.h"
 #include "support/TempDir.h"

@@ -10,8 +10,8 @@
 #include <QUndoStack>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileIO.h"
 #include "core/history/RestorePointStore.h"
 #include "core/patch/BpsPatch.h"
 #include "support/DiskFaults.h"

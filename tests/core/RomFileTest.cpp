@@ -1,4 +1,4 @@
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 
 #include <cstdint>
 #include <functional>

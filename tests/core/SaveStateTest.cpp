@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "support/TempDir.h"
 
 namespace brickyard {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/rom/IniFile.h"
 #include "core/settings/ProgramFiles.h"
 #include "support/TempDir.h"

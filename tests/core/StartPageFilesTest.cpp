@@ -6,9 +6,9 @@
 #include <QFile>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/document/FirstPhasePicture.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "support/FakeEmulator.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"

@@ -3,7 +3,7 @@
 // knows; within a step, with each byte of the step's range old or new; after
 // a restart, with every byte old or new. Anything else was written since.
 
-#include "core/WriteProgress.h"
+#include "core/files/WriteProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // several names, or one whose folder cannot hold a temporary file, is written
 // in place; symbolic links stay; names up to the system's limit save whole.
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
-#include "core/WriteJournal.h"
+#include "core/files/WriteJournal.h"
 #include "support/ChildProcess.h"
 #include "support/DiskFaults.h"
 #include "support/ErrorOf.h"

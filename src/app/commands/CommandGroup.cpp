@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/common/CommandGuard.h"
-#include "app/window/PhaseChangeReport.h"
+#include "app/services/PhaseChangeReport.h"
 
 namespace brickyard {
 

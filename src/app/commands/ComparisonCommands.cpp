@@ -6,9 +6,9 @@
 #include <QSet>
 
 #include "app/common/Prompts.h"
-#include "app/window/ComparisonSession.h"
-#include "app/window/LevelView.h"
-#include "app/window/PhasesDock.h"
+#include "app/services/ComparisonSession.h"
+#include "app/views/LevelView.h"
+#include "app/views/PhasesDock.h"
 #include "core/document/RomDocument.h"
 
 namespace brickyard {

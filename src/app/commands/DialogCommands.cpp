@@ -16,9 +16,9 @@
 #include "app/dialogs/SaveStateExportDialog.h"
 #include "app/dialogs/ShortcutsDialog.h"
 #include "app/dialogs/StartingLivesDialog.h"
-#include "app/window/Icons.h"
-#include "app/window/PhaseChangeReport.h"
-#include "core/FileIO.h"
+#include "app/services/PhaseChangeReport.h"
+#include "app/views/Icons.h"
+#include "core/files/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
 

@@ -6,10 +6,10 @@
 #include <QUndoStack>
 
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
+#include "app/services/PhaseChangeReport.h"
 #include "app/tools/AbstractTool.h"
 #include "app/tools/ToolIcons.h"
 #include "app/tools/ToolManager.h"
-#include "app/window/PhaseChangeReport.h"
 #include "core/document/RomDocument.h"
 #include "core/editing/ReplaceBlocks.h"
 #include "core/rom/RomLayout.h"

@@ -13,10 +13,10 @@
 
 #include "app/common/Prompts.h"
 #include "app/tools/ToolManager.h"
-#include "app/window/Icons.h"
+#include "app/views/Icons.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
 

@@ -11,9 +11,9 @@
 #include "app/common/Prompts.h"
 #include "app/common/WidgetMakers.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelPack.h"
+#include "core/files/FileIO.h"
 
 namespace brickyard {
 

@@ -6,9 +6,9 @@
 #include "app/common/Prompts.h"
 #include "app/common/SuggestedPaths.h"
 #include "app/common/WidgetMakers.h"
-#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/files/FileIO.h"
 
 namespace brickyard {
 

@@ -8,8 +8,8 @@
 
 #include "app/common/WidgetMakers.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileIO.h"
 
 namespace brickyard {
 namespace {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/tools/ToolManager.h"
-#include "app/window/LevelView.h"
+#include "app/views/LevelView.h"
 #include "core/document/RomDocument.h"
 #include "core/editing/FloodFill.h"
 #include "core/graphics/CellGeometry.h"

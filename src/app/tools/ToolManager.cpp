@@ -11,7 +11,7 @@
 #include "app/tools/SelectTool.h"
 #include "app/tools/SelectionModel.h"
 #include "app/tools/ShapeTool.h"
-#include "app/window/LevelView.h"
+#include "app/views/LevelView.h"
 #include "core/document/RomDocument.h"
 #include "core/editing/GridShapes.h"
 #include "core/graphics/CellGeometry.h"

@@ -8,8 +8,6 @@
 #include <QUndoStack>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
 #include "core/document/CopyPhaseCommand.h"
 #include "core/document/EditCellsCommand.h"
 #include "core/document/ImportPhasesCommand.h"
@@ -20,6 +18,8 @@
 #include "core/document/StartingLivesCommand.h"
 #include "core/document/SwapPhasesCommand.h"
 #include "core/exchange/LevelDataFile.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/patch/Patch.h"

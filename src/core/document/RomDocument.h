@@ -14,9 +14,9 @@
 
 #include "core/Bytes.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
 #include "core/compare/PatchPreview.h"
 #include "core/exchange/LevelPack.h"
+#include "core/files/FileIO.h"
 #include "core/graphics/NesColours.h"
 #include "core/history/RestorePointStore.h"
 #include "core/patch/PatchProgress.h"

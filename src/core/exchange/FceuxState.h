@@ -5,7 +5,7 @@
 #include <span>
 
 #include "core/Bytes.h"
-#include "core/FileLimits.h"
+#include "core/files/FileLimits.h"
 
 namespace brickyard {
 

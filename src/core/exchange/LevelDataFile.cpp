@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 
 namespace brickyard {
 

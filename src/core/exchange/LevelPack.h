@@ -18,7 +18,7 @@ using LevelPack = std::map<int, LevelBytes>;
 QString LevelPackFileName(int phase);
 
 // Writes every phase of the pack into the folder, creating it when missing,
-// all files or none (WriteFileGroup in core/FileGroup.h): files of other
+// all files or none (WriteFileGroup in core/files/FileGroup.h): files of other
 // phases already there are left alone, a link at a phase's name is replaced,
 // never followed, and a name that leads to one of the inputs (the image, its
 // description) refuses the whole pack. Throws Error when the folder cannot

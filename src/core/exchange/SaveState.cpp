@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
 #include "core/exchange/FceuxState.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 
 #include <QCoreApplication>
 

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
 #include "core/Text.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 
 namespace brickyard {
 namespace {

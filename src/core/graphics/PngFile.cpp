@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
 
 namespace brickyard {

@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/history/RecordFields.h"
 #include "core/history/RestorePointStore.h"
 #include "core/patch/Crc32.h"

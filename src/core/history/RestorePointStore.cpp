@@ -12,8 +12,8 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLock.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLock.h"
 #include "core/patch/BpsPatch.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "core/Bytes.h"
-#include "core/FileLimits.h"
+#include "core/files/FileLimits.h"
 #include "core/history/RestorePointIndex.h"
 
 namespace brickyard {

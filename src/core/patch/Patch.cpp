@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"
 

@@ -4,8 +4,8 @@
 
 #include <QFile>
 
-#include "core/FileIO.h"
 #include "core/Text.h"
+#include "core/files/FileIO.h"
 
 namespace brickyard {
 

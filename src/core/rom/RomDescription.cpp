@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Error.h"
-#include "core/FileLimits.h"
 #include "core/IntegerText.h"
+#include "core/files/FileLimits.h"
 
 #include <QCoreApplication>
 

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 
 namespace brickyard {
 

@@ -79,7 +79,7 @@ QString SettingsFileLocation(const QString& programDir);
 inline constexpr char kUserDataFolderVariable[] = "BRICKYARD_USER_DATA_DIR";
 
 // The folder for restore points, recovery data and write journals
-// (core/WriteJournal.h): the one the environment names; else the program
+// (core/files/WriteJournal.h): the one the environment names; else the program
 // folder when that is a portable folder the user can write to, as for the
 // settings; else DefaultUserDataFolder(). Made when first written. An empty
 // programDir (no program) is not a portable folder.
@@ -90,7 +90,7 @@ QString DefaultUserDataFolder();
 
 // Makes the folder `name` of the user data folder (Recovery, journal), which
 // holds copies of the user's images, private to the user (MakePrivateFolder
-// in core/FileIO.h: 0700 when made, and taken back from others when it
+// in core/files/FileIO.h: 0700 when made, and taken back from others when it
 // exists). The user data folder itself is made private when this makes it,
 // or when it is the default one; a folder the environment names, or a
 // portable program folder, keeps the mode the user gave it. False (errno says

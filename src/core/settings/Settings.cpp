@@ -7,10 +7,10 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileLimits.h"
 #include "core/IntegerText.h"
 #include "core/Text.h"
 #include "core/emulator/EmulatorCommand.h"
+#include "core/files/FileLimits.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/rom/IniFile.h"
 #include "core/settings/ProgramFiles.h"

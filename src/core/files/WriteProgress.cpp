@@ -1,4 +1,4 @@
-#include "core/WriteProgress.h"
+#include "core/files/WriteProgress.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 //
 // "As that writer left it": the write goes in steps (room made for a longer
 // file, each piece of the new bytes, the new length), and the journal keeps
-// its progress (core/WriteProgress.h), rewritten in place: before a step,
+// its progress (core/files/WriteProgress.h), rewritten in place: before a step,
 // what the step may change; after it, the file's modification and change
 // time. A file found between two steps must have those times and exactly the
 // bytes the steps so far made. One found within a step (the writer stopped
@@ -65,7 +65,7 @@
 #include <sys/stat.h>
 
 #include "core/Bytes.h"
-#include "core/WriteProgress.h"
+#include "core/files/WriteProgress.h"
 #endif
 
 namespace brickyard {

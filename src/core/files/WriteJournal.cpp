@@ -1,4 +1,4 @@
-#include "core/WriteJournal.h"
+#include "core/files/WriteJournal.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include <QSysInfo>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 #include "core/patch/Crc32.h"
 #include "core/settings/ProgramFiles.h"
 
@@ -21,7 +21,7 @@
 #include <cerrno>
 #include <fcntl.h>
 
-#include "core/PosixFile.h"
+#include "core/files/PosixFile.h"
 #endif
 
 namespace brickyard {

@@ -21,7 +21,7 @@ struct GroupFile {
 //
 // Nothing is written until every name has been checked: a name that leads
 // to one of the inputs (a symbolic or hard link to it, see
-// RefuseOverwritingInput in core/FileIO.h), a folder, a named pipe or a
+// RefuseOverwritingInput in core/files/FileIO.h), a folder, a named pipe or a
 // device in the way, or a file that may not be written, refuses the whole
 // group. The files are then written into a hidden folder of the writer's own
 // inside the folder (".brickyard-<process id>-<random>", on the same file
@@ -31,7 +31,7 @@ struct GroupFile {
 // already done. A writer that was killed leaves its hidden folder behind;
 // the next group written into the folder removes it.
 //
-// For tests, the write-step hook (core/WriteJournal.h) sees
+// For tests, the write-step hook (core/files/WriteJournal.h) sees
 // WriteStep::Written after each file is in the hidden folder and
 // WriteStep::Finished after each file is renamed, with the count of files
 // done so far.

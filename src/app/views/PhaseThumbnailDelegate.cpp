@@ -1,4 +1,4 @@
-#include "app/window/PhaseThumbnailDelegate.h"
+#include "app/views/PhaseThumbnailDelegate.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/window/PhasesDock.h"
+#include "app/views/PhasesDock.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "app/common/WidgetMakers.h"
-#include "app/window/PhaseThumbnailDelegate.h"
+#include "app/views/PhaseThumbnailDelegate.h"
 #include "core/document/RomDocument.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/graphics/SmallPhasePicture.h"

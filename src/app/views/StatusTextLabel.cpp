@@ -1,4 +1,4 @@
-#include "app/window/StatusTextLabel.h"
+#include "app/views/StatusTextLabel.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "core/FileGroup.h"
+#include "core/files/FileGroup.h"
 
 #include <optional>
 #include <utility>
@@ -9,8 +9,8 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/WriteJournal.h"
+#include "core/files/FileIO.h"
+#include "core/files/WriteJournal.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -21,7 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/PosixFile.h"
+#include "core/files/PosixFile.h"
 #else
 #include <QTemporaryDir>
 #endif
@@ -89,7 +89,7 @@ using posix::Descriptor;
 using posix::SystemReason;
 
 // The prefix of every temporary name a writer uses, followed by its process
-// id (see core/FileIO.h).
+// id (see core/files/FileIO.h).
 const QByteArray kTemporaryPrefix = QByteArrayLiteral(".brickyard-");
 // In the writer's own folder: the new files, and what stood at their names.
 constexpr const char* kNewFiles = "new";

@@ -9,7 +9,7 @@
 #include <QRegion>
 #include <QSet>
 
-#include "app/window/ImageView.h"
+#include "app/views/ImageView.h"
 
 namespace brickyard {
 

@@ -1,11 +1,11 @@
-#include "app/window/ComparisonSession.h"
+#include "app/services/ComparisonSession.h"
 
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 #include "core/rom/LayoutCheck.h"
 
 namespace brickyard {

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "app/window/ViewScrollArea.h"
+#include "app/views/ViewScrollArea.h"
 
 #include <QEvent>
 #include <QScrollBar>
 
-#include "app/window/ImageView.h"
+#include "app/views/ImageView.h"
 
 namespace brickyard {
 

@@ -1,4 +1,4 @@
-#include "app/window/ImageView.h"
+#include "app/views/ImageView.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,10 +6,10 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/FileLimits.h"
 #include "core/Text.h"
+#include "core/files/FileLimits.h"
 
-#include "core/WriteJournal.h"
+#include "core/files/WriteJournal.h"
 
 #ifdef Q_OS_UNIX
 #include <algorithm>
@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/PosixFile.h"
+#include "core/files/PosixFile.h"
 #ifdef Q_OS_LINUX
 #include <sys/xattr.h>
 #endif

@@ -1,4 +1,4 @@
-#include "app/window/LevelView.h"
+#include "app/views/LevelView.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-// How far a write in place got, as its journal keeps it (core/WriteJournal.h),
+// How far a write in place got, as its journal keeps it (core/files/WriteJournal.h),
 // and what a file found later is, judged by it.
 
 #include <cstdint>
 #include <span>
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 
 namespace brickyard {
 

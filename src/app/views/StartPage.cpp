@@ -1,4 +1,4 @@
-#include "app/window/StartPage.h"
+#include "app/views/StartPage.h"
 
 #include <exception>
 

@@ -12,14 +12,14 @@
 namespace brickyard {
 
 // Reads every byte of the file, which may hold at most maxBytes (a limit of
-// core/FileLimits.h), checked before anything is read. Throws
+// core/files/FileLimits.h), checked before anything is read. Throws
 // Error("Cannot open file <path>") when the file cannot be opened or read, or
 // the path names anything but a plain file (a folder, a named pipe, a device),
 // which is never opened; Error("File <path> is too large (<n> bytes, at most
 // <maxBytes>)") when it is larger.
 //
 // A file left half written by a write in place that was stopped is put right
-// first (see core/WriteJournal.h), which may throw Error as well.
+// first (see core/files/WriteJournal.h), which may throw Error as well.
 ByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
 // ReadWholeFile with the largest limit of any kind, the image's.
 ByteArray ReadWholeFile(const QString& path);
@@ -84,7 +84,7 @@ void RefuseOverwritingInput(const QString& output, const QStringList& inputs);
 // when the old file has more than one name (hard links), when its owner,
 // group, mode or extended attributes cannot be given to a new file, or when
 // the folder cannot hold a temporary file but the file itself may be
-// written. The old bytes are kept in a journal meanwhile (core/WriteJournal.h)
+// written. The old bytes are kept in a journal meanwhile (core/files/WriteJournal.h)
 // and put back after a failure part-way, or by the next reader when the
 // process was stopped, so the file never stays part written.
 //

@@ -1,4 +1,4 @@
-#include "app/window/PhaseChangeReport.h"
+#include "app/services/PhaseChangeReport.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "core/FileLock.h"
+#include "core/files/FileLock.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include "core/Error.h"
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/PosixFile.h"
+#include "core/files/PosixFile.h"
 #endif
 
 namespace brickyard {

@@ -1,13 +1,13 @@
-#include "app/window/RecoveryController.h"
+#include "app/services/RecoveryController.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
 
 #include "app/common/Prompts.h"
 #include "core/Error.h"
-#include "core/FileIO.h"
-#include "core/FileLimits.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileIO.h"
+#include "core/files/FileLimits.h"
 #include "core/history/RecoveryFile.h"
 #include "core/history/RestorePointStore.h"
 

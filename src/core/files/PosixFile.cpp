@@ -1,4 +1,4 @@
-#include "core/PosixFile.h"
+#include "core/files/PosixFile.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

@@ -1,12 +1,12 @@
-#include "app/window/ImageWatcher.h"
+#include "app/services/ImageWatcher.h"
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include "app/common/Prompts.h"
 #include "core/Error.h"
-#include "core/FileLimits.h"
 #include "core/document/RomDocument.h"
+#include "core/files/FileLimits.h"
 
 namespace brickyard {
 

@@ -12,7 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "core/FileIO.h"
+#include "core/files/FileIO.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
