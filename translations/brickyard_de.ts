@@ -903,6 +903,14 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>Cannot write file %1: it is the input file %2</source>
         <translation>Datei %1 kann nicht geschrieben werden: sie ist die Eingabedatei %2</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

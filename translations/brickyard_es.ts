@@ -903,6 +903,14 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>Cannot write file %1: it is the input file %2</source>
         <translation>No se puede escribir el archivo %1: es el archivo de entrada %2</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -903,6 +903,14 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Cannot write file %1: it is the input file %2</source>
         <translation>Impossible d&apos;écrire le fichier %1&#xa0;: c&apos;est le fichier d&apos;entrée %2</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

@@ -903,6 +903,14 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>Cannot write file %1: it is the input file %2</source>
         <translation>ファイル %1 に書き込めません: 入力ファイル %2 です</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>

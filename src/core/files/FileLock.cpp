@@ -66,6 +66,14 @@ FileLock::FileLock(const QString& path, int waitMilliseconds) {
     }
 }
 
+FileLock::FileLock(posix::Descriptor file, const QString& path, int waitMilliseconds) {
+    if (posix::LockWithin(file.get(), waitMilliseconds)) {
+        fd_ = file.release();
+    } else if (errno == EWOULDBLOCK) {
+        throw HeldElsewhere(path, waitMilliseconds);
+    }
+}
+
 FileLock::~FileLock() {
     if (fd_ >= 0) {
         ::close(fd_);

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-#ifndef Q_OS_UNIX
+#ifdef Q_OS_UNIX
+#include "core/files/PosixFile.h"
+#else
 #include <memory>
 
 #include <QLockFile>
@@ -27,6 +29,13 @@ public:
     // ..."). Where there is no regular file to lock, nothing is locked
     // (reading it will fail).
     explicit FileLock(const QString& path, int waitMilliseconds = kWaitMilliseconds);
+#ifdef Q_OS_UNIX
+    // Waits as above for the lock on a regular file the caller has opened
+    // (and so knows to be the one it means), and holds the file open; where
+    // the file system cannot lock, nothing is locked. The path names the
+    // file in the message.
+    FileLock(posix::Descriptor file, const QString& path, int waitMilliseconds = kWaitMilliseconds);
+#endif
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -1,76 +1,92 @@
 #include "core/history/RestorePointStore.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "core/Error.h"
 #include "core/files/FileIO.h"
-#include "core/files/FileLock.h"
+#include "core/history/StoreFolder.h"
 #include "core/patch/BpsPatch.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
 
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#include <sys/stat.h>
-#endif
-
 namespace brickyard {
 namespace {
 
+const QString kOwnFolder = QStringLiteral("RestorePoints");
 const QString kIndexPrefix = QStringLiteral("index-");
-const QString kBaseName = QStringLiteral("base");
+const QString kPatchSuffix = QStringLiteral(".bps");
+const QString kBasePrefix = QStringLiteral("base-");
+// What versions before named the copy of the image; still read.
+const QString kLegacyBaseName = QStringLiteral("base");
 const QString kLockName = QStringLiteral("lock");
 // A patch from another point's bytes to this one's is never larger than the
 // image it makes, plus its framing.
 constexpr qint64 kMaxPointFileBytes = kMaxImageBytes + kMebibyte;
 
-// Writes a file of the store. They are not synced to the disk: a point lost
-// to a power cut costs that point only, and every file is checked when read.
-void WriteNewStoreFile(const QString& path, std::span<const std::uint8_t> bytes) {
-    QFile file(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
-        const QString reason = file.errorString();
-        file.close();
-        QFile::remove(path);
-        throw Error(QCoreApplication::translate("brickyard::Errors", "cannot write %1: %2")
-                        .arg(DisplayPath(path), reason));
-    }
+QString IndexName(qint64 number) {
+    return kIndexPrefix + QString::number(number);
 }
 
-// Files that replace others are written whole to a temporary name and renamed
-// over: a crash leaves the old file or the new, never half of one.
-void WriteStoreFile(const QString& path, std::span<const std::uint8_t> bytes) {
-    const QString temporary = path + QStringLiteral(".new");
-    QFile file(temporary);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
-        const QString reason = file.errorString();
-        file.close();
-        QFile::remove(temporary);
-        throw Error(QCoreApplication::translate("brickyard::Errors", "cannot write %1: %2")
-                        .arg(DisplayPath(path), reason));
+QString PatchName(qint64 id) {
+    return QString::number(id) + kPatchSuffix;
+}
+
+// Named after what it holds, so that a new copy never takes the place of
+// the one an index names.
+QString BaseName(const ContentId& id) {
+    return kBasePrefix + QString::number(id.size) + u'-' +
+           QStringLiteral("%1").arg(id.crc, 8, 16, QLatin1Char('0'));
+}
+
+bool AllDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Whether the name is one of those the store writes: an index, a patch or a
+// copy of the image (not the lock, nor what was set aside).
+bool IsStoreFileName(const QString& name) {
+    if (name.startsWith(kIndexPrefix)) {
+        return AllDigits(QStringView(name).sliced(kIndexPrefix.size()));
     }
-    file.close();
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
-                            QFile::encodeName(path).toStdString(), error);
-    if (error) {
-        QFile::remove(temporary);
-        throw Error(QCoreApplication::translate("brickyard::Errors", "cannot write %1: %2")
-                        .arg(DisplayPath(path), QString::fromLocal8Bit(error.message())));
+    if (name.endsWith(kPatchSuffix)) {
+        return AllDigits(QStringView(name).chopped(kPatchSuffix.size()));
     }
+    if (name.startsWith(kBasePrefix)) {
+        const QStringView rest = QStringView(name).sliced(kBasePrefix.size());
+        const qsizetype dash = rest.indexOf(u'-');
+        return dash > 0 && AllDigits(rest.first(dash)) && rest.size() - dash - 1 == 8;
+    }
+    return name == kLegacyBaseName;
+}
+
+// The index files among the names, newest first.
+QStringList IndexNames(const QStringList& names) {
+    QList<std::pair<qint64, QString>> numbered;
+    for (const QString& name : names) {
+        if (!name.startsWith(kIndexPrefix, Qt::CaseInsensitive)) {
+            continue;
+        }
+        bool ok = false;
+        const qint64 number = QStringView(name).sliced(kIndexPrefix.size()).toLongLong(&ok);
+        if (ok) {
+            numbered.append({number, name});
+        }
+    }
+    std::sort(numbered.begin(), numbered.end(), std::greater<>());
+    QStringList files;
+    for (const auto& entry : numbered) {
+        files.append(entry.second);
+    }
+    return files;
 }
 
 // The smaller of the two kinds of patch from source to target, whose
@@ -89,36 +105,91 @@ ByteArray MakePatch(std::span<const std::uint8_t> source, std::span<const std::u
     return CreateBpsPatch(source, target);
 }
 
-// The names of the files (or links to files) in the folder that begin with
-// the prefix, in any case. The folder holds a file for each point: QDir
-// would look up each one's details and match each name against a pattern
-// compiled anew, where the names alone tell.
-QStringList FilesNamedLike(const QString& folder, const QString& prefix) {
-    QStringList names;
-#ifdef Q_OS_UNIX
-    const QByteArray path = QFile::encodeName(folder);
-    DIR* entries = ::opendir(path.constData());
-    if (entries == nullptr) {
-        return names;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!name.startsWith(prefix, Qt::CaseInsensitive)) {
-            continue;
-        }
-        struct stat status {};
-        if (entry->d_type == DT_REG ||
-            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
-             ::stat((path + '/' + entry->d_name).constData(), &status) == 0 &&
-             S_ISREG(status.st_mode))) {
-            names.append(name);
+// The image's folder under the user data folder, named by a hash of its path.
+QString OwnFolderFor(const QString& imagePath) {
+    const QByteArray hash =
+        QCryptographicHash::hash(CanonicalImagePath(imagePath).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
+    return kOwnFolder + u'/' + QString::fromLatin1(hash);
+}
+
+// The copy of the image an index names, read: by the name of what it holds,
+// or by the name versions before gave it; `name` tells which (the first when
+// neither is there).
+std::optional<ByteArray> ReadBase(const StoreFolder& folder, const ContentId& id, QString& name) {
+    name = BaseName(id);
+    std::optional<ByteArray> base = folder.read(name, kMaxImageBytes);
+    if (!base) {
+        name = kLegacyBaseName;
+        base = folder.read(name, kMaxImageBytes);
+        if (!base) {
+            name = BaseName(id);
         }
     }
-    ::closedir(entries);
-#else
-    names = QDir(folder).entryList({prefix + u'*'}, QDir::Files | QDir::Hidden);
-#endif
-    return names;
+    return base;
+}
+
+// Names of files a write has made, removed again unless the write got as far
+// as its index.
+class MadeFiles {
+public:
+    explicit MadeFiles(const StoreFolder& folder) : folder_(folder) {}
+    ~MadeFiles() {
+        for (const QString& name : names_) {
+            folder_.remove(name);
+        }
+    }
+    MadeFiles(const MadeFiles&) = delete;
+    MadeFiles& operator=(const MadeFiles&) = delete;
+
+    void create(const QString& name, std::span<const std::uint8_t> bytes) {
+        folder_.create(name, bytes);
+        names_.append(name);
+    }
+    // The new index is in place: they stay.
+    void keep() { names_.clear(); }
+
+private:
+    const StoreFolder& folder_;
+    QStringList names_;
+};
+
+// Keeps what it takes to rebuild the tip, newBytes: a patch to it from the
+// base in the index, or a new base. Returns the name of the base the index
+// then names.
+QString KeepTip(const StoreFolder& folder, RestorePointIndex& index,
+                std::span<const std::uint8_t> newBytes, ContentId newId, MadeFiles& made) {
+    index.tip = newId;
+    if (index.base.size > 0) {
+        QString name;
+        std::optional<ByteArray> base;
+        bool damaged = false;
+        try {
+            base = ReadBase(folder, index.base, name);
+            // What it holds, from the new bytes' CRC-32 and the few
+            // stretches where it differs from them.
+            damaged = base && ContentIdOf(*base, newBytes, newId) != index.base;
+        } catch (const Error&) {
+            // A folder, a named pipe or a link at its name; unreadable.
+            damaged = true;
+        }
+        if (damaged) {
+            folder.setAside(name);
+        } else if (base) {
+            const ByteArray patch = MakePatch(*base, newBytes, index.base.crc, newId.crc);
+            // Far from the base, a new base costs less than the patch.
+            if (patch.size() <= std::min<std::size_t>(newBytes.size() / 4, kMebibyte)) {
+                index.tipPatch = patch;
+                return name;
+            }
+        }
+    }
+    QString name = BaseName(newId);
+    made.create(name, newBytes);
+    index.base = newId;
+    index.tipPatch.clear();
+    return name;
 }
 
 } // namespace
@@ -153,54 +224,37 @@ QList<int> ChangedPhases(const RomLayout& layout, std::span<const std::uint8_t> 
 
 RestorePointStore::RestorePointStore(const QString& userDataFolder, const QString& imagePath,
                                      RestorePointLimits limits)
-    : folder_(FolderFor(userDataFolder, imagePath)), imagePath_(CanonicalImagePath(imagePath)),
+    : userDataFolder_(userDataFolder), ownFolder_(OwnFolderFor(imagePath)),
+      folder_(userDataFolder + u'/' + ownFolder_), imagePath_(CanonicalImagePath(imagePath)),
       limits_(limits) {}
 
 QString RestorePointStore::FolderFor(const QString& userDataFolder, const QString& imagePath) {
-    const QByteArray hash =
-        QCryptographicHash::hash(CanonicalImagePath(imagePath).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(32);
-    return userDataFolder + QStringLiteral("/RestorePoints/") + QString::fromLatin1(hash);
+    return userDataFolder + u'/' + OwnFolderFor(imagePath);
 }
 
-QStringList RestorePointStore::indexFiles() const {
-    QList<std::pair<qint64, QString>> numbered;
-    for (const QString& name : FilesNamedLike(folder_, kIndexPrefix)) {
-        bool ok = false;
-        const qint64 number = name.mid(kIndexPrefix.size()).toLongLong(&ok);
-        if (ok) {
-            numbered.append({number, folder_ + u'/' + name});
-        }
-    }
-    std::sort(numbered.begin(), numbered.end(), std::greater<>());
-    QStringList files;
-    for (const auto& entry : numbered) {
-        files.append(entry.second);
-    }
-    return files;
+RestorePointIndex RestorePointStore::index() const {
+    const StoreFolder folder(userDataFolder_, ownFolder_, StoreFolder::Use::Read);
+    return index(folder, IndexNames(folder.fileNames()));
 }
 
 QString RestorePointStore::indexPath() const {
-    const QStringList files = indexFiles();
-    return files.isEmpty() ? folder_ + u'/' + kIndexPrefix + u'0' : files.first();
+    const StoreFolder folder(userDataFolder_, ownFolder_, StoreFolder::Use::Read);
+    const QStringList names = IndexNames(folder.fileNames());
+    return folder.filePath(names.isEmpty() ? IndexName(0) : names.first());
 }
 
-QString RestorePointStore::basePath() const {
-    return folder_ + u'/' + kBaseName;
-}
-
-QString RestorePointStore::patchPath(qint64 id) const {
-    return folder_ + QStringLiteral("/%1.bps").arg(id);
-}
-
-RestorePointIndex RestorePointStore::index(const QStringList& files) const {
-    // The newest whole index counts: a crash may have cut a newer one short.
+RestorePointIndex RestorePointStore::index(const StoreFolder& folder,
+                                           const QStringList& names) const {
+    // The newest whole index counts: a writer that was stopped may have left
+    // a newer one cut short.
     std::optional<Error> refusal;
-    for (const QString& path : files) {
+    for (const QString& name : names) {
         try {
-            RestorePointIndex index =
-                DecodeRestorePointIndex(ReadWholeFile(path, kMaxRestorePointIndexBytes), path);
+            const std::optional<ByteArray> bytes = folder.read(name, kMaxRestorePointIndexBytes);
+            if (!bytes) {
+                continue;
+            }
+            RestorePointIndex index = DecodeRestorePointIndex(*bytes, folder.filePath(name));
             if (index.imagePath != imagePath_) {
                 throw Error(
                     QCoreApplication::translate("brickyard::Errors",
@@ -221,7 +275,8 @@ RestorePointIndex RestorePointStore::index(const QStringList& files) const {
     return RestorePointIndex{imagePath_, {}, {}, {}, {}};
 }
 
-ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
+ByteArray RestorePointStore::chainStart(const StoreFolder& folder,
+                                        const RestorePointIndex& index) const {
     const ContentId wanted = index.points.first().source;
     if (QFileInfo(imagePath_).isFile()) {
         ByteArray now = ReadWholeFile(imagePath_, kMaxImageBytes);
@@ -229,14 +284,14 @@ ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
             return now;
         }
     }
+    QString name;
     try {
-        if (QFileInfo::exists(basePath())) {
-            ByteArray base = ReadWholeFile(basePath(), kMaxImageBytes);
-            if (ContentIdOf(base) == wanted) {
-                return base;
+        if (const std::optional<ByteArray> base = ReadBase(folder, index.base, name)) {
+            if (ContentIdOf(*base) == wanted) {
+                return *base;
             }
             if (!index.tipPatch.empty()) {
-                ByteArray tip = ApplyBpsPatch(base, index.tipPatch);
+                ByteArray tip = ApplyBpsPatch(*base, index.tipPatch);
                 if (ContentIdOf(tip) == wanted) {
                     return tip;
                 }
@@ -250,32 +305,17 @@ ByteArray RestorePointStore::chainStart(const RestorePointIndex& index) const {
                     "The restore points of %1 are unavailable: the image has changed "
                     "since Brickyard last wrote it, and the copy of what it wrote (%2) "
                     "is missing or damaged.")
-                    .arg(DisplayPath(imagePath_), DisplayPath(basePath())));
-}
-
-void RestorePointStore::keepTip(RestorePointIndex& index, std::span<const std::uint8_t> newBytes,
-                                ContentId newId) const {
-    index.tip = newId;
-    if (QFileInfo::exists(basePath()) && index.base.size > 0) {
-        const ByteArray base = ReadWholeFile(basePath(), kMaxImageBytes);
-        // The base's CRC-32 as the index records it: a base damaged since
-        // is found when the patch is applied, which checks it.
-        if (static_cast<qint64>(base.size()) == index.base.size) {
-            const ByteArray patch = MakePatch(base, newBytes, index.base.crc, newId.crc);
-            // Far from the base, a new base costs less than the patch.
-            if (patch.size() <= std::min<std::size_t>(newBytes.size() / 4, kMebibyte)) {
-                index.tipPatch = patch;
-                return;
-            }
-        }
-    }
-    WriteStoreFile(basePath(), newBytes);
-    index.base = index.tip;
-    index.tipPatch.clear();
+                    .arg(DisplayPath(imagePath_), DisplayPath(folder.filePath(name))));
 }
 
 RestorePointStore::Versions RestorePointStore::versions(int number) const {
-    const RestorePointIndex points = index();
+    const StoreFolder folder(userDataFolder_, ownFolder_, StoreFolder::Use::Read);
+    return versions(folder, index(folder, IndexNames(folder.fileNames())), number);
+}
+
+RestorePointStore::Versions RestorePointStore::versions(const StoreFolder& folder,
+                                                        const RestorePointIndex& points,
+                                                        int number) const {
     if (number < 1 || number > points.points.size()) {
         throw Error(QCoreApplication::translate("brickyard::Errors",
                                                 "%1 has %2 restore points; there is no point %3.")
@@ -284,7 +324,7 @@ RestorePointStore::Versions RestorePointStore::versions(int number) const {
                         .arg(number));
     }
     Versions versions;
-    versions.before = chainStart(points);
+    versions.before = chainStart(folder, points);
     for (int k = 1; k <= number; ++k) {
         const RestorePoint& point = points.points[k - 1];
         const auto unavailable = [&](const QString& why) {
@@ -300,28 +340,34 @@ RestorePointStore::Versions RestorePointStore::versions(int number) const {
                                             "point %1, and what it held then was not kept.")
                     .arg(k));
         }
-        const QString path = patchPath(point.id);
-        if (!QFileInfo::exists(path)) {
-            throw unavailable(QCoreApplication::translate("brickyard::Errors",
-                                                          "the file of point %1, %2, is missing.")
-                                  .arg(k)
-                                  .arg(DisplayPath(path)));
-        }
+        const QString name = PatchName(point.id);
+        const QString path = folder.filePath(name);
+        ByteArray before;
+        bool missing = false;
         try {
-            const ByteArray patch = ReadWholeFile(path, kMaxPointFileBytes);
-            ByteArray before = ApplyBpsPatch(versions.before, patch);
-            if (ContentIdOf(before) != point.before) {
-                throw Error(QCoreApplication::translate(
-                    "brickyard::Errors", "it makes other bytes than the index records."));
+            const std::optional<ByteArray> patch = folder.read(name, kMaxPointFileBytes);
+            missing = !patch;
+            if (patch) {
+                before = ApplyBpsPatch(versions.before, *patch);
+                if (ContentIdOf(before) != point.before) {
+                    throw Error(QCoreApplication::translate(
+                        "brickyard::Errors", "it makes other bytes than the index records."));
+                }
             }
-            versions.after = std::move(versions.before);
-            versions.before = std::move(before);
         } catch (const Error& error) {
             throw unavailable(QCoreApplication::translate(
                                   "brickyard::Errors", "the file of point %1, %2, is damaged: %3")
                                   .arg(k)
                                   .arg(DisplayPath(path), error.message()));
         }
+        if (missing) {
+            throw unavailable(QCoreApplication::translate("brickyard::Errors",
+                                                          "the file of point %1, %2, is missing.")
+                                  .arg(k)
+                                  .arg(DisplayPath(path)));
+        }
+        versions.after = std::move(versions.before);
+        versions.before = std::move(before);
     }
     return versions;
 }
@@ -331,63 +377,59 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
     if (!QFileInfo(imagePath_).isFile()) {
         return;
     }
-    const auto fail = [this](const QString& reason) {
-        return Error(QCoreApplication::translate("brickyard::Errors",
-                                                 "Cannot record a restore point for %1: %2")
-                         .arg(DisplayPath(imagePath_), reason));
-    };
-    if (!QDir().mkpath(folder_)) {
-        throw fail(QCoreApplication::translate("brickyard::Errors", "cannot create folder %1")
-                       .arg(DisplayPath(folder_)));
-    }
-    // Never removed: a lock on a file that another writer could remove
-    // would lock nothing.
-    const QString lockPath = folder_ + u'/' + kLockName;
-    QFile lockFile(lockPath);
-    if (!lockFile.open(QIODevice::Append)) {
-        throw fail(QCoreApplication::translate("brickyard::Errors", "cannot create %1: %2")
-                       .arg(DisplayPath(lockPath), lockFile.errorString()));
-    }
-    lockFile.close();
-    const FileLock lock(lockPath);
-    ByteArray old = ReadWholeFile(imagePath_, kMaxImageBytes);
-    if (std::equal(old.begin(), old.end(), newBytes.begin(), newBytes.end())) {
-        return;
-    }
-
-    const QStringList oldIndexes = indexFiles();
-    RestorePointIndex points{imagePath_, {}, {}, {}, {}};
     try {
-        points = index(oldIndexes);
-    } catch (const Error&) {
-        // Kept for whoever wants to look; the image's next points start anew.
-        for (const QString& path : oldIndexes) {
-            QFile::remove(path + QStringLiteral(".damaged"));
-            QFile::rename(path, path + QStringLiteral(".damaged"));
+        StoreFolder folder(userDataFolder_, ownFolder_, StoreFolder::Use::Write);
+        // Never removed: a lock on a file that another writer could remove
+        // would lock nothing.
+        folder.lock(kLockName);
+        ByteArray old = ReadWholeFile(imagePath_, kMaxImageBytes);
+        if (std::equal(old.begin(), old.end(), newBytes.begin(), newBytes.end())) {
+            return;
         }
-    }
 
-    try {
+        const QStringList names = folder.fileNames();
+        const QStringList oldIndexes = IndexNames(names);
+        RestorePointIndex points{imagePath_, {}, {}, {}, {}};
+        bool indexRead = true;
+        try {
+            points = index(folder, oldIndexes);
+        } catch (const Error&) {
+            // Kept for whoever wants to look, with the files it names; the
+            // image's next points start anew.
+            for (const QString& name : oldIndexes) {
+                folder.setAside(name);
+            }
+            indexRead = false;
+        }
+
+        MadeFiles made(folder);
         const ContentId newId = ContentIdOf(newBytes);
         const ContentId oldId = ContentIdOf(old, newBytes, newId);
+        // Ids only grow: every file this write makes has a name the index in
+        // place does not use.
+        qint64 nextId = points.points.isEmpty() ? 1 : points.points.first().id + 1;
         // Another program wrote the image since the newest point: that point's
-        // patch is made anew from what the image holds now, so that the chain
+        // patch is made anew, from what the image holds now, so that the chain
         // reaches it. Without the bytes it started from, the older points
         // cannot be reached any more, and they say so when asked.
         if (!points.points.isEmpty() && points.points.first().source != oldId) {
+            std::optional<ByteArray> patch;
             try {
-                const ByteArray before = versions(1).before;
-                const ByteArray patch =
-                    MakePatch(old, before, oldId.crc, points.points.first().before.crc);
-                WriteStoreFile(patchPath(points.points.first().id), patch);
-                points.points.first().source = oldId;
-                points.points.first().patchBytes = static_cast<qint64>(patch.size());
+                const ByteArray before = versions(folder, points, 1).before;
+                patch = MakePatch(old, before, oldId.crc, points.points.first().before.crc);
             } catch (const Error&) {
+            }
+            if (patch) {
+                RestorePoint& newest = points.points.first();
+                newest.id = nextId++;
+                made.create(PatchName(newest.id), *patch);
+                newest.source = oldId;
+                newest.patchBytes = static_cast<qint64>(patch->size());
             }
         }
 
         RestorePoint point;
-        point.id = points.points.isEmpty() ? 1 : points.points.first().id + 1;
+        point.id = nextId;
         point.time = QDateTime::currentDateTimeUtc();
         point.what = what;
         point.phases = layout != nullptr ? ChangedPhases(*layout, old, newBytes) : QList<int>{};
@@ -395,39 +437,45 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         point.source = newId;
         const ByteArray patch = MakePatch(newBytes, old, point.source.crc, oldId.crc);
         point.patchBytes = static_cast<qint64>(patch.size());
-        // A new name: the index names it only once it is whole.
-        WriteNewStoreFile(patchPath(point.id), patch);
+        made.create(PatchName(point.id), patch);
         points.points.prepend(point);
         // Let go before the base is read: with two images held at once, the
         // allocator would give their memory back to the system and take it
         // anew, page by page, on every save.
         ByteArray().swap(old);
-        keepTip(points, newBytes, newId);
+        const QString baseName = KeepTip(folder, points, newBytes, newId, made);
 
         // The oldest go first; the newest always stays.
-        QList<qint64> dropped;
         qint64 total = points.base.size;
         for (const RestorePoint& kept : points.points) {
             total += kept.patchBytes;
         }
         while (points.points.size() > 1 &&
                (points.points.size() > limits_.maxPoints || total > limits_.maxBytes)) {
-            total -= points.points.last().patchBytes;
-            dropped.append(points.points.takeLast().id);
+            total -= points.points.takeLast().patchBytes;
         }
-        const QString newIndex = folder_ + u'/' + kIndexPrefix + QString::number(point.id);
-        WriteNewStoreFile(newIndex, EncodeRestorePointIndex(points));
-        // What the new index no longer needs.
-        for (const QString& path : oldIndexes) {
-            if (path != newIndex) {
-                QFile::remove(path);
+        const QString newIndex = IndexName(point.id);
+        made.create(newIndex, EncodeRestorePointIndex(points));
+        made.keep();
+
+        // From here on the new index counts, whatever happens: what it does
+        // not name goes (what the old one alone named, and what writers that
+        // were stopped left). Of an index set aside, nothing is taken.
+        if (indexRead) {
+            QSet<QString> named{newIndex, baseName};
+            for (const RestorePoint& kept : points.points) {
+                named.insert(PatchName(kept.id));
+            }
+            for (const QString& name : names) {
+                if (!named.contains(name) && IsStoreFileName(name)) {
+                    folder.remove(name);
+                }
             }
         }
-        for (qint64 id : dropped) {
-            QFile::remove(patchPath(id));
-        }
     } catch (const Error& error) {
-        throw fail(error.message());
+        throw Error(QCoreApplication::translate("brickyard::Errors",
+                                                "Cannot record a restore point for %1: %2")
+                        .arg(DisplayPath(imagePath_), error.message()));
     }
 }
 

@@ -12,6 +12,7 @@
 namespace brickyard {
 
 struct RomLayout;
+class StoreFolder;
 
 // How many restore points are kept per image: the newest maxPoints, and no
 // more than maxBytes on disk (always at least the newest).
@@ -30,22 +31,45 @@ struct RestorePointSettings {
 };
 
 // The restore points of one image, in a folder of their own under the user's
-// data folder, named by a hash of the image's canonical path so that images
-// of one name in different folders never mix. The folder holds
+// data folder ("RestorePoints/<hash>"), named by a hash of the image's
+// canonical path so that images of one name in different folders never mix.
+// The folder holds
 // - "index-<n>": the points (RestorePointIndex), the image's path checked on
-//   every use; n is the newest point's number;
-// - "<n>.bps": each point's patch;
-// - "base": a full copy of the image as one write left it; the index holds a
-//   patch from it to the image as the newest write left it (the tip), from
-//   which the chain of patches starts when another program has written the
-//   image since. The base is written again only when the tip has moved far
-//   from it.
-// A write adds new files and then removes the ones they replace: no file is
-// renamed over another (which costs a journal flush on some file systems),
-// and a crash leaves the older index whole beside a newer one, of which the
-// newest whole one counts. Writers take a lock on the file "lock". Every file
-// is checked before use: a damaged or missing patch makes that point and the
-// older ones, which need it, unavailable, with a message that says which.
+//   every use; n is the newest point's id;
+// - "<id>.bps": each point's patch;
+// - "base-<size>-<crc>": a full copy of the image as one write left it,
+//   named after its size and CRC-32, as the index records them ("base" in
+//   stores of earlier versions, still read); the index holds a patch from it
+//   to the image as the newest write left it (the tip), from which the chain
+//   of patches starts when another program has written the image since. The
+//   base is written again only when the tip has moved far from it.
+// - "lock": writers hold a lock on it, one at a time; never removed.
+//
+// What holds:
+// - A write never changes or replaces a file an index names. It makes new
+//   files under names no index in place uses (ids only grow; a point whose
+//   patch is made anew takes a new id; a new base has a new name), then
+//   writes the new index under a new name, and only then removes what the
+//   new index does not name. Of the index files the newest whole one counts,
+//   so a write that fails (a full disk) or is killed at any step leaves the
+//   points as they were: its files are removed, or, after a kill, left
+//   unnamed, to be removed by the next write. Files are not synced, for
+//   speed: after a power cut the newest index may be found cut short with
+//   the older ones already gone, and the points then begin anew.
+// - Nothing in the folder is followed or waited on: files are opened without
+//   following a link and without blocking, and only a regular file is used.
+//   A file, link or named pipe at a name a write makes is removed first (no
+//   index names it; a folder there fails the write); at "lock", anything but
+//   a regular file stops the write, with a message naming it. The store's
+//   own folders are never followed either: a link there fails every use.
+// - The folders are 0700 and every file 0600, given as they are made; a
+//   writer tightens folders an earlier version left open.
+// - Every file is checked before use: a damaged or missing patch makes that
+//   point and the older ones, which need it, unavailable, with a message that
+//   says which. A damaged index is set aside ("index-<n>.damaged", its files
+//   left until new points take their names) and a new one begun; a damaged
+//   or unreadable base (or anything but a regular file at its name) is set
+//   aside ("<name>.damaged") and a new one written, and the write goes on.
 class RestorePointStore {
 public:
     RestorePointStore(const QString& userDataFolder, const QString& imagePath,
@@ -59,7 +83,7 @@ public:
 
     // The points, newest first; none when none were recorded. Throws Error
     // when the index is damaged or belongs to another image.
-    RestorePointIndex index() const { return index(indexFiles()); }
+    RestorePointIndex index() const;
     // The index file in use; "index-0" when there is none.
     QString indexPath() const;
 
@@ -83,20 +107,16 @@ public:
     ByteArray bytesBefore(int number) const { return versions(number).before; }
 
 private:
-    // The index files, newest first.
-    QStringList indexFiles() const;
-    // The newest whole one of the files.
-    RestorePointIndex index(const QStringList& files) const;
-    QString basePath() const;
-    // Writes what it takes to rebuild the tip, newBytes, into the folder and
-    // the index.
-    void keepTip(RestorePointIndex& index, std::span<const std::uint8_t> newBytes,
-                 ContentId newId) const;
-    QString patchPath(qint64 id) const;
+    // The newest whole one of the index files named, newest first.
+    RestorePointIndex index(const StoreFolder& folder, const QStringList& names) const;
+    Versions versions(const StoreFolder& folder, const RestorePointIndex& points, int number) const;
     // The chain's start: the image now when it is what the newest write left,
-    // else the tip file.
-    ByteArray chainStart(const RestorePointIndex& index) const;
+    // else the tip, from the base and the patch to it.
+    ByteArray chainStart(const StoreFolder& folder, const RestorePointIndex& index) const;
 
+    QString userDataFolder_;
+    // The folder, under the user data folder.
+    QString ownFolder_;
     QString folder_;
     QString imagePath_;
     RestorePointLimits limits_;
