@@ -379,7 +379,7 @@ void OpenForReading(QFile& file, const QString& path, qint64 maxBytes) {
     }
 }
 
-ByteArray ReadFilePart(QFile& file, const QString& path, qint64 first, qint64 count) {
+ByteArray ReadFileRange(QFile& file, const QString& path, qint64 first, qint64 count) {
     ByteArray bytes(static_cast<std::size_t>(count));
     if (!file.seek(first) ||
         (count > 0 && file.read(reinterpret_cast<char*>(bytes.data()), count) != count)) {

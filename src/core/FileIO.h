@@ -60,7 +60,7 @@ void OpenForReading(QFile& file, const QString& path, qint64 maxBytes);
 // The `count` bytes at `first` of a file that OpenForReading opened from the
 // path. Throws Error("Cannot open file <path>") when they cannot all be read
 // (the file is shorter now).
-ByteArray ReadFilePart(QFile& file, const QString& path, qint64 first, qint64 count);
+ByteArray ReadFileRange(QFile& file, const QString& path, qint64 first, qint64 count);
 // The stamp of the very file open as `file`, which OpenForReading opened from
 // the path.
 FileStamp StampOfOpenFile(const QFile& file, const QString& path);

@@ -32,7 +32,7 @@ void ReadRanges(QFile& file, const QString& path, std::vector<ByteRange> ranges,
         for (++i; i < ranges.size() && ranges[i].first <= end; ++i) {
             end = std::max(end, ranges[i].first + ranges[i].count);
         }
-        excerpt.add(first, ReadFilePart(file, path, first, end - first));
+        excerpt.add(first, ReadFileRange(file, path, first, end - first));
     }
 }
 
