@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 #ifdef Q_OS_UNIX
@@ -19,6 +20,9 @@
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
 #include "app/views/StartPage.h"
+#include "core/document/FirstPhasePicture.h"
+#include "core/document/RecentImagePictures.h"
+#include "core/files/FileIO.h"
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard::fixtures {
@@ -44,6 +48,27 @@ protected:
     }
 
     QString demoCopy() const { return DemoCopyPath(documentsDir.path()); }
+
+    // What an entry's picture shows now.
+    static QImage shown(QToolButton* entry) {
+        return entry->icon().pixmap(RecentImagePictures::kPictureSize).toImage();
+    }
+
+    // The picture of the image as it is on disk now, as an entry shows it.
+    QImage pictureOf(const QString& path) {
+        const QImage picture =
+            ReadFirstPhasePicture(path, DescriptionFilePath(settings.dataDir()), settings.colours())
+                .picture.scaled(RecentImagePictures::kPictureSize, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+        return QPixmap::fromImage(picture).toImage();
+    }
+
+    // The plain box an entry shows until its picture comes.
+    static QImage placeholder() {
+        QImage box(RecentImagePictures::kPictureSize, QImage::Format_RGB32);
+        box.fill(Qt::lightGray);
+        return QPixmap::fromImage(box).toImage();
+    }
 };
 
 TEST_F(StartPageTest, ShownUntilAnImageOpensAndAgainWhenItCloses) {
@@ -140,6 +165,55 @@ TEST_F(StartPageTest, ANamedPipeInTheListIsNeverRead) {
     EXPECT_FALSE(recentEntry(1)->isEnabled());
 }
 #endif
+
+// The page shows at once, each picture as it comes; shown again, it shows
+// the pictures it has at once and reads only an image that changed.
+TEST_F(StartPageTest, PicturesFollowThePageAndAreKeptWhileTheirImagesStayTheSame) {
+    const QString a = image(QStringLiteral("a.nes"));
+    RomBuilder other = RomBuilder::Standard();
+    other.setPhase(0, GridWith({}, 1));
+    const QString b = writeRom(other, QStringLiteral("roms/b.nes"));
+    openRom(a);
+    openRom(b);
+    closeImage();
+    ASSERT_NE(recentEntry(1), nullptr);
+    EXPECT_EQ(shown(recentEntry(0)), placeholder());
+    EXPECT_EQ(shown(recentEntry(1)), placeholder());
+    QTRY_COMPARE(shown(recentEntry(0)), pictureOf(b));
+    QTRY_COMPARE(shown(recentEntry(1)), pictureOf(a));
+    EXPECT_NE(pictureOf(a), pictureOf(b));
+
+    // b changes while it is open; a does not.
+    openRom(b);
+    WriteWholeFile(b, rom.bytes());
+    closeImage();
+    EXPECT_EQ(shown(recentEntry(1)), pictureOf(a));
+    EXPECT_EQ(shown(recentEntry(0)), placeholder());
+    QTRY_COMPARE(shown(recentEntry(0)), pictureOf(b));
+}
+
+// The window closes while the pictures are being read, or before the ones
+// read are shown: nothing reaches the page gone.
+TEST_F(StartPageTest, ClosingTheWindowWhileReadingPicturesIsSafe) {
+    struct Case {
+        const char* name;
+        bool readsEnd;
+    };
+    for (const Case c : {Case{"reads under way", false}, Case{"reads ended, not shown", true}}) {
+        SCOPED_TRACE(c.name);
+        openRom(image(QStringLiteral("a.nes")));
+        openRom(image(QStringLiteral("b.nes")));
+        closeImage();
+        ASSERT_EQ(shown(recentEntry(0)), placeholder());
+        if (c.readsEnd) {
+            QThreadPool::globalInstance()->waitForDone();
+        }
+        destroyWindow();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prompts.errors.isEmpty());
+    }
+}
 
 TEST_F(StartPageTest, ClearListEmptiesThePage) {
     openRom(image(QStringLiteral("a.nes")));

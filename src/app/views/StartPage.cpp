@@ -1,6 +1,8 @@
 #include "app/views/StartPage.h"
 
-#include <exception>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,38 +14,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/document/FirstPhasePicture.h"
-#include "core/graphics/LevelRenderer.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
 
 namespace brickyard {
 namespace {
 
-// A quarter of the level picture: enough to tell phases apart.
-constexpr int kThumbnailDivisor = 4;
-const QSize kThumbnailSize(kLevelWidth / kThumbnailDivisor, kLevelHeight / kThumbnailDivisor);
+constexpr QSize kThumbnailSize = RecentImagePictures::kPictureSize;
 
-// The picture beside a recent image; a grey box when it cannot be drawn.
-// Only plain files are read: a named pipe in the list must not block.
-QPixmap Thumbnail(const QFileInfo& file, const Settings& settings) {
-    QImage picture;
-    try {
-        if (file.isFile()) {
-            picture = FirstPhasePicture(file.filePath(), DescriptionFilePath(settings.dataDir()),
-                                        settings.colours());
-        }
-    } catch (const std::exception&) {
-        // An image that does not open is listed all the same; opening it
-        // says why.
-        picture = QImage();
-    }
+// The picture beside a recent image; a grey box while it is read, and when
+// it cannot be drawn.
+QPixmap Thumbnail(const QImage& picture) {
     if (picture.isNull()) {
-        picture = QImage(kThumbnailSize, QImage::Format_RGB32);
-        picture.fill(Qt::lightGray);
+        QImage box(kThumbnailSize, QImage::Format_RGB32);
+        box.fill(Qt::lightGray);
+        return QPixmap::fromImage(box);
     }
-    return QPixmap::fromImage(
-        picture.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(picture);
 }
 
 } // namespace
@@ -51,6 +38,7 @@ QPixmap Thumbnail(const QFileInfo& file, const Settings& settings) {
 StartPage::StartPage(const Settings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("pgStart"));
+    connect(&pictures_, &RecentImagePictures::pictureReady, this, &StartPage::showPicture);
     auto* layout = new QVBoxLayout(this);
 
     auto* cmdOpenImage = new QPushButton(tr("Open Image..."), this);
@@ -89,11 +77,13 @@ StartPage::StartPage(const Settings& settings, QWidget* parent)
 }
 
 void StartPage::showRecentImages() {
+    entries_.clear();
     while (recentList_->count() > 1) {
         QLayoutItem* item = recentList_->takeAt(0);
         delete item->widget();
         delete item;
     }
+    pictures_.keepOnly(settings_.recentFiles());
     int index = 0;
     for (const QString& path : settings_.recentFiles()) {
         const QFileInfo file(path);
@@ -104,7 +94,7 @@ void StartPage::showRecentImages() {
         entry->setAutoRaise(true);
         entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         entry->setIconSize(kThumbnailSize);
-        entry->setIcon(Thumbnail(file, settings_));
+        entry->setIcon(Thumbnail(QImage()));
         const QString name = present ? file.fileName() : tr("%1 (missing)").arg(file.fileName());
         entry->setText(name + u'\n' + QDir::toNativeSeparators(file.absolutePath()));
         entry->setToolTip(QDir::toNativeSeparators(path));
@@ -113,6 +103,11 @@ void StartPage::showRecentImages() {
         connect(entry, &QToolButton::clicked, this,
                 [this, path] { emit recentImageRequested(path); });
         recentList_->insertWidget(index, entry);
+        // Only plain files are read: a named pipe in the list must not block.
+        if (present) {
+            entries_.append({path, entry});
+            showPicture(path);
+        }
         ++index;
     }
     if (index == 0) {
@@ -120,6 +115,24 @@ void StartPage::showRecentImages() {
         none->setObjectName(QStringLiteral("lblNoRecentImages"));
         none->setEnabled(false);
         recentList_->insertWidget(0, none);
+    }
+}
+
+void StartPage::showPicture(const QString& path) {
+    const auto listed = [&path](const RecentEntry& entry) { return entry.path == path; };
+    // A picture that came after the list changed is not asked for again.
+    if (std::none_of(entries_.cbegin(), entries_.cend(), listed)) {
+        return;
+    }
+    const std::optional<QImage> picture =
+        pictures_.picture(path, DescriptionFilePath(settings_.dataDir()), settings_.colours());
+    if (!picture) {
+        return;
+    }
+    for (const RecentEntry& entry : std::as_const(entries_)) {
+        if (listed(entry)) {
+            entry.button->setIcon(Thumbnail(*picture));
+        }
     }
 }
 

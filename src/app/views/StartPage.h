@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QWidget>
 
+#include "core/document/RecentImagePictures.h"
+
+class QToolButton;
 class QVBoxLayout;
 
 namespace brickyard {
@@ -18,7 +23,7 @@ public:
     StartPage(const Settings& settings, QWidget* parent);
 
     // Lists the recent images afresh, with their pictures as they are now
-    // on disk.
+    // on disk: those kept from before at once, the others as they are read.
     void showRecentImages();
 
     // The page shares the window's central stack with the views, whose size
@@ -33,8 +38,19 @@ signals:
     void recentImageRequested(const QString& path);
 
 private:
+    struct RecentEntry {
+        QString path;
+        QToolButton* button = nullptr;
+    };
+
+    // Shows the picture of the image at the path on its entry, once there
+    // is one for the file as it is now.
+    void showPicture(const QString& path);
+
     const Settings& settings_;
     QVBoxLayout* recentList_ = nullptr;
+    QList<RecentEntry> entries_;
+    RecentImagePictures pictures_;
 };
 
 } // namespace brickyard

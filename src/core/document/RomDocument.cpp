@@ -53,14 +53,7 @@ RomDocument::ReadImage RomDocument::Read(const QString& romPath, const QString& 
     ReadImage image;
     image.bytes = ReadWholeFile(romPath, kMaxImageBytes, image.stamp);
     image.layout = ReadROMDescription(descriptionPath);
-    const QStringList problems = CheckLayout(image.layout, image.bytes);
-    if (!problems.isEmpty()) {
-        throw Error(QCoreApplication::translate(
-                        "brickyard::Errors",
-                        "Brickyard cannot use this ROM image with the description file "
-                        "%1:\n\n%2")
-                        .arg(DisplayPath(descriptionPath), problems.join(u'\n')));
-    }
+    RequireLayoutFits(image.layout, image.bytes, descriptionPath);
     image.levelPalettes = LoadLevelPalettes(image.bytes, image.layout.LevelPaletteOffset);
     image.blockSheet = BuildBlockSheet(image.layout, {image.bytes, image.levelPalettes, colours});
     image.colours = colours;

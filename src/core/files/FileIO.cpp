@@ -376,13 +376,13 @@ void RefuseOverwritingInput(const QString& output, const QStringList& inputs) {
     }
 }
 
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) {
-    QFile file;
+void OpenForReading(QFile& file, const QString& path, qint64 maxBytes) {
     // Only a plain file has an end: opening a named pipe waits for a writer,
     // and a device such as /dev/zero never ends.
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         throw CannotOpen(path);
     }
+    const QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Unbuffered;
 #ifdef Q_OS_UNIX
     Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
@@ -391,13 +391,13 @@ ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) 
     }
     // Before a byte is read: putting it right changes the bytes.
     ResolveInterruptedWrite(status, path);
-    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd.get(), mode, QFileDevice::AutoCloseHandle)) {
         throw CannotOpen(path);
     }
-    const int handle = fd.release();
+    fd.release();
 #else
     file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(mode)) {
         throw CannotOpen(path);
     }
 #endif
@@ -405,6 +405,34 @@ ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) 
     if (size > maxBytes) {
         throw TooLarge(path, size, maxBytes);
     }
+}
+
+ByteArray ReadFileRange(QFile& file, const QString& path, qint64 first, qint64 count) {
+    ByteArray bytes(static_cast<std::size_t>(count));
+    if (!file.seek(first) ||
+        (count > 0 && file.read(reinterpret_cast<char*>(bytes.data()), count) != count)) {
+        throw CannotOpen(path);
+    }
+    return bytes;
+}
+
+FileStamp StampOfOpenFile(const QFile& file, const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0) {
+        throw CannotOpen(path);
+    }
+    return StampFrom(status);
+#else
+    Q_UNUSED(file)
+    return StampOf(path).value_or(FileStamp{});
+#endif
+}
+
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) {
+    QFile file;
+    OpenForReading(file, path, maxBytes);
+    const qint64 size = file.size();
     ByteArray bytes(static_cast<std::size_t>(size));
     qint64 total = size == 0 ? 0 : file.read(reinterpret_cast<char*>(bytes.data()), size);
     // A file that grows while it is read is read on, within the limit.
@@ -423,14 +451,7 @@ ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) 
         throw CannotOpen(path);
     }
     bytes.resize(static_cast<std::size_t>(total));
-#ifdef Q_OS_UNIX
-    if (::fstat(handle, &status) != 0) {
-        throw CannotOpen(path);
-    }
-    stamp = StampFrom(status);
-#else
-    stamp = StampOf(path).value_or(FileStamp{});
-#endif
+    stamp = StampOfOpenFile(file, path);
     return bytes;
 }
 

@@ -9,6 +9,8 @@
 
 #include "core/Bytes.h"
 
+class QFile;
+
 namespace brickyard {
 
 // Reads every byte of the file, which may hold at most maxBytes (a limit of
@@ -49,6 +51,19 @@ struct FileStamp {
 // from the open file (not from the path again, which may lead elsewhere by
 // then).
 ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp);
+
+// For readers of only some bytes of a file: opens it into `file` as
+// ReadWholeFile does, with the same checks and errors (only a plain file, one
+// left half written put right first, at most maxBytes long now), unbuffered,
+// so that only what is asked for is read.
+void OpenForReading(QFile& file, const QString& path, qint64 maxBytes);
+// The `count` bytes at `first` of a file that OpenForReading opened from the
+// path. Throws Error("Cannot open file <path>") when they cannot all be read
+// (the file is shorter now).
+ByteArray ReadFileRange(QFile& file, const QString& path, qint64 first, qint64 count);
+// The stamp of the very file open as `file`, which OpenForReading opened from
+// the path.
+FileStamp StampOfOpenFile(const QFile& file, const QString& path);
 
 // The stamp of the file the path leads to (symbolic links followed); nothing
 // when there is no file there.

@@ -10,17 +10,18 @@ namespace {
 // The character overlays treat this stored sub-palette byte as transparent.
 constexpr std::uint8_t kTransparentColourIndex = 0x0F;
 
-void checkRange(std::span<const std::uint8_t> rom, std::int64_t first, std::int64_t count) {
-    if (first < 0 || first + count > static_cast<std::int64_t>(rom.size())) {
+const std::uint8_t* checkedBytes(const ImageBytes& rom, std::int64_t first, std::int64_t count) {
+    const std::uint8_t* bytes = rom.find(first, count);
+    if (bytes == nullptr) {
         throw Error(QCoreApplication::translate("brickyard::Errors",
                                                 "Read outside the ROM image at offset %1")
                         .arg(first));
     }
+    return bytes;
 }
 
-std::uint8_t tileNumber(std::span<const std::uint8_t> rom, std::int64_t tileList, int index) {
-    checkRange(rom, tileList + index, 1);
-    return rom[static_cast<std::size_t>(tileList + index)];
+std::uint8_t tileNumber(const ImageBytes& rom, std::int64_t tileList, int index) {
+    return *checkedBytes(rom, tileList + index, 1);
 }
 
 // Writes tile `number` at (x, y). Opaque: every pixel. Otherwise a pixel
@@ -28,8 +29,7 @@ std::uint8_t tileNumber(std::span<const std::uint8_t> rom, std::int64_t tileList
 void drawTile(QImage& bitmap, int x, int y, int subPalette, std::int64_t patternTable,
               std::uint8_t number, bool opaque, const TileSource& source) {
     const std::int64_t tile = patternTable + static_cast<std::int64_t>(kTileBytes) * number;
-    checkRange(source.rom, tile, kTileBytes);
-    const std::uint8_t* planes = source.rom.data() + tile;
+    const std::uint8_t* planes = checkedBytes(source.rom, tile, kTileBytes);
 
     Colour colours[4];
     bool drawn[4];

@@ -2,19 +2,20 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include <QImage>
 
 #include "core/graphics/NesColours.h"
 #include "core/rom/BlockSheetPlan.h"
+#include "core/rom/ImageBytes.h"
 #include "core/rom/RomLayout.h"
 
 namespace brickyard {
 
-// What the decoders read: the image, its level sub-palettes and the colours.
+// What the decoders read: the image (or the excerpt of it that holds what
+// the sheet reads), its level sub-palettes and the colours.
 struct TileSource {
-    std::span<const std::uint8_t> rom;
+    ImageBytes rom;
     const LevelPaletteBytes& levelPalettes;
     const NESColourTable& colours;
 };

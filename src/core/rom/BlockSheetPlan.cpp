@@ -57,17 +57,18 @@ std::vector<ByteRange> SheetDrawTileLists(const SheetDraw& draw) {
     return {};
 }
 
-std::vector<ByteRange> SheetDrawTiles(const SheetDraw& draw, std::span<const std::uint8_t> rom) {
+std::vector<ByteRange> SheetDrawTiles(const SheetDraw& draw, const ImageBytes& rom) {
     std::vector<ByteRange> tiles;
     const auto addTile = [&](std::uint8_t number) {
         tiles.push_back({draw.patternTable + std::int64_t{kTileBytes} * number, kTileBytes});
     };
     for (const ByteRange& list : SheetDrawTileLists(draw)) {
-        if (list.first < 0 || list.first + list.count > static_cast<std::int64_t>(rom.size())) {
+        const std::uint8_t* numbers = rom.find(list.first, list.count);
+        if (numbers == nullptr) {
             continue;
         }
         for (std::int64_t i = 0; i < list.count; ++i) {
-            addTile(rom[static_cast<std::size_t>(list.first + i)]);
+            addTile(numbers[i]);
         }
     }
     if (draw.kind == SheetDraw::Kind::Block && draw.replaceBottom && !draw.useWholeList) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/rom/ImageBytes.h"
 #include "core/rom/RomLayout.h"
 
 namespace brickyard {
@@ -48,13 +49,14 @@ struct SheetDraw {
 std::vector<SheetDraw> BlockSheetPlan(const RomLayout& layout);
 
 // The file offsets a step reads: its tile list, then each tile it names.
-// Tiles are listed only when the tile list itself lies inside the image; the
-// two tiles of a replaced bottom row come last.
+// Tiles are listed only when the tile list itself lies inside the image (and
+// in the excerpt read of it); the two tiles of a replaced bottom row come
+// last.
 struct ByteRange {
     std::int64_t first = 0;
     std::int64_t count = 0;
 };
 std::vector<ByteRange> SheetDrawTileLists(const SheetDraw& draw);
-std::vector<ByteRange> SheetDrawTiles(const SheetDraw& draw, std::span<const std::uint8_t> rom);
+std::vector<ByteRange> SheetDrawTiles(const SheetDraw& draw, const ImageBytes& rom);
 
 } // namespace brickyard

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "core/Error.h"
+#include "core/files/FileIO.h"
 #include "core/rom/BlockSheetPlan.h"
 #include "core/rom/LevelCodec.h"
 
@@ -19,8 +21,7 @@ QString hex(std::int64_t value) {
 
 class Checker {
 public:
-    explicit Checker(std::span<const std::uint8_t> rom)
-        : size_(static_cast<std::int64_t>(rom.size())) {}
+    explicit Checker(const ImageBytes& rom) : size_(rom.size()) {}
 
     bool fits(std::int64_t first, std::int64_t count) const {
         return first >= 0 && first + count <= size_;
@@ -74,7 +75,7 @@ private:
 
 } // namespace
 
-QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> rom) {
+QStringList CheckLayout(const RomLayout& layout, const ImageBytes& rom) {
     Checker check(rom);
     if (layout.NumberOfLevels < 1 || layout.NumberOfLevels > kMaxLevels) {
         // Quoted as written: a value too large for a number reads as 0.
@@ -146,6 +147,18 @@ QStringList CheckLayout(const RomLayout& layout, std::span<const std::uint8_t> r
         }
     }
     return check.problems();
+}
+
+void RequireLayoutFits(const RomLayout& layout, const ImageBytes& rom,
+                       const QString& descriptionPath) {
+    const QStringList problems = CheckLayout(layout, rom);
+    if (!problems.isEmpty()) {
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot use this ROM image with the description file "
+                        "%1:\n\n%2")
+                        .arg(DisplayPath(descriptionPath), problems.join(u'\n')));
+    }
 }
 
 } // namespace brickyard
