@@ -1,5 +1,5 @@
 // Escape closes every dialog as Cancel does; menus with mnemonics hold every
-// toolbar command; F10 reaches the menu bar.
+// toolbar command; no key belongs to two actions; F10 reaches the menu bar.
 
 #include <functional>
 
@@ -140,6 +140,23 @@ TEST_F(KeyboardAndMenusTest, ShortcutsReachTheCommandsFromTheMenus) {
     });
     pressShortcut(Qt::Key_J, Qt::ControlModifier);
     EXPECT_TRUE(jumpToShown);
+}
+
+// A key that two actions share reaches neither: Qt calls it ambiguous.
+TEST_F(KeyboardAndMenusTest, NoTwoActionsShareAKey) {
+    QMap<QString, QString> owners;
+    for (QAction* action : window().findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString text = key.toString(QKeySequence::PortableText);
+            const QString name =
+                action->objectName().isEmpty() ? action->text() : action->objectName();
+            EXPECT_FALSE(owners.contains(text))
+                << text.toStdString() << ": " << owners.value(text).toStdString() << " and "
+                << name.toStdString();
+            owners.insert(text, name);
+        }
+    }
+    EXPECT_FALSE(owners.isEmpty());
 }
 
 TEST_F(KeyboardAndMenusTest, F10OpensTheFirstMenu) {
