@@ -415,6 +415,10 @@ TEST_F(RestorePointTest, TheStoreIsPrivateToItsUser) {
     };
     write(overwritten(1000, 20000, 1));
     expectPrivate();
+    // So is the user data folder the store made.
+    struct stat made {};
+    ASSERT_EQ(::lstat(QFile::encodeName(userData()).constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0700u);
     // As an earlier version left them.
     ::chmod(QFile::encodeName(all).constData(), 0755);
     ::chmod(QFile::encodeName(store().folder()).constData(), 0755);

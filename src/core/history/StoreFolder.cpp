@@ -74,7 +74,9 @@ bool StandsInTheWay(int error) {
 
 StoreFolder::StoreFolder(const QString& parent, const QString& own, Use use)
     : path_(parent + u'/' + own) {
-    if (use == Use::Write && !QDir().mkpath(parent)) {
+    // A user data folder made here is the user's alone from the start; one
+    // that exists keeps the mode its owner gave it.
+    if (use == Use::Write && !QFileInfo::exists(parent) && !MakePrivateFolder(parent)) {
         throw CannotCreateFolder(parent);
     }
     Descriptor folder(
