@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/Bytes.h"
+#include "core/settings/RestorePointLimits.h"
 
 namespace brickyard {
 
@@ -58,8 +59,6 @@ struct RestorePointIndex {
 
 // The largest index file read: 200 points take about 40 KiB.
 inline constexpr qint64 kMaxRestorePointIndexBytes = qint64{4} << 20;
-// Points an index may hold, whatever the settings say.
-inline constexpr int kMaxRestorePointsEver = 10000;
 
 // The index as text: a versioned first line, one line per fact, texts
 // percent-encoded, and a last line with the CRC-32 of all before it.

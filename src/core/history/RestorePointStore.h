@@ -8,27 +8,12 @@
 #include "core/Bytes.h"
 #include "core/files/FileLimits.h"
 #include "core/history/RestorePointIndex.h"
+#include "core/settings/RestorePointLimits.h"
 
 namespace brickyard {
 
 struct RomLayout;
 class StoreFolder;
-
-// How many restore points are kept per image: the newest maxPoints, and no
-// more than maxBytes on disk (always at least the newest).
-struct RestorePointLimits {
-    static constexpr int kDefaultPoints = 200;
-    static constexpr qint64 kDefaultMebibytes = 64;
-    int maxPoints = kDefaultPoints;
-    qint64 maxBytes = kDefaultMebibytes * kMebibyte;
-};
-
-// Where the program keeps restore points, and how many. An empty folder keeps
-// none (a document that is not the editor's or the tool's).
-struct RestorePointSettings {
-    QString userDataFolder;
-    RestorePointLimits limits;
-};
 
 // The restore points of one image, in a folder of their own under the user's
 // data folder ("RestorePoints/<hash>"), named by a hash of the image's

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "core/graphics/NesColours.h"
-#include "core/history/RestorePointStore.h"
+#include "core/settings/RestorePointLimits.h"
 
 namespace brickyard {
 
