@@ -134,6 +134,16 @@ TEST_F(DocumentSelectionTest, SelectingNeverCountsAsAChange) {
     EXPECT_TRUE(document.isModified()) << "the paint undone";
     ASSERT_FALSE(modified.isEmpty());
     EXPECT_TRUE(modified.constLast().at(0).toBool());
+
+    // A selection made in place of one undone past the save takes away the
+    // stack's saved state, not the image's.
+    document.select(kOther);
+    document.save();
+    stack().undo();
+    EXPECT_FALSE(document.isModified());
+    document.select(kCells);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(modified.constLast().at(0).toBool());
 }
 
 TEST_F(DocumentSelectionTest, TheSelectionGoesWithThePhaseItMarks) {

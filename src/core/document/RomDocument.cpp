@@ -533,8 +533,16 @@ void RomDocument::select(QRect cells) {
     if (clipped.isEmpty()) {
         clipped = QRect();
     }
-    if (clipped != selection_) {
-        undoStack_->push(new ChangeSelectionCommand(*this, currentPhase_, selection_, clipped));
+    if (clipped == selection_) {
+        return;
+    }
+    // A step pushed where steps were undone drops them, and the stack's saved
+    // state with them when it lay among them: where they only selected, the
+    // image is still as saved.
+    const bool saved = !changedSinceSaved();
+    undoStack_->push(new ChangeSelectionCommand(*this, currentPhase_, selection_, clipped));
+    if (saved && undoStack_->cleanIndex() < 0) {
+        undoStack_->setClean();
     }
 }
 
