@@ -33,8 +33,8 @@ public:
     const QKeySequence& shortcut() const { return shortcut_; }
 
     virtual void mousePressed(const ToolEvent& event) = 0;
-    // Only while the button of the press is held, unless the tool says it
-    // follows the mouse.
+    // While the button of the press is held (the paste tool, which has no
+    // press: while it floats).
     virtual void mouseMoved(const ToolEvent& event);
     virtual void mouseReleased(const ToolEvent& event);
     // A key on the level view; whether the tool used it.
