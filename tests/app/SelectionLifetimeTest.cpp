@@ -1,12 +1,15 @@
 // How long a selection lasts: it marks cells of the phase on screen, so it
 // goes when the phase on screen is another or was rewritten as a whole, and
-// stays through edits of its cells. A floating paste is not the phase's: it
-// floats on until placed or dropped.
+// stays through edits of its cells; undo and redo bring back the selection of
+// their step. A floating paste is not the phase's: it floats on until placed
+// or dropped.
 
 #include <functional>
 #include <ostream>
 #include <string>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QUndoStack>
 
@@ -68,15 +71,6 @@ public:
         QMouseEvent move(QEvent::MouseMove, at, view().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(&view(), &move);
-    }
-    // Copies the cells of a drag and places them with a click.
-    void pasteAt(QPoint from, QPoint to, QPoint at) {
-        trigger("actToolSelect");
-        drag(from, to);
-        trigger("actCopyPhase");
-        trigger("actPastePhase");
-        hover(at);
-        click(at);
     }
     void paint(QPoint cell, std::uint8_t type) {
         document().beginStroke();
@@ -144,28 +138,39 @@ const Case kCases[] = {
              t.document().replaceBytes(restored, QStringLiteral("Restore Point"));
          },
          false},
-    Case{"UndoImportLevel",
-         [](SelectionLifetimeTest& t) { t.document().importLevel(0, t.filledPhase(0x22)); },
-         [](SelectionLifetimeTest& t) { t.trigger("actUndo"); }, false},
-    Case{"RedoImportLevel",
+    // The selection a rewrite dropped stays dropped through its undo and redo.
+    Case{"UndoImportLevel", nullptr,
          [](SelectionLifetimeTest& t) {
              t.document().importLevel(0, t.filledPhase(0x22));
              t.trigger("actUndo");
          },
-         [](SelectionLifetimeTest& t) { t.trigger("actRedo"); }, false},
+         false},
+    Case{"RedoImportLevel", nullptr,
+         [](SelectionLifetimeTest& t) {
+             t.document().importLevel(0, t.filledPhase(0x22));
+             t.trigger("actUndo");
+             t.trigger("actRedo");
+         },
+         false},
+    // Undoing a paste or a move brings back the selection it replaced.
     Case{"UndoPaste", nullptr,
          [](SelectionLifetimeTest& t) {
-             t.pasteAt({0, 0}, {1, 0}, {6, 6});
+             QGuiApplication::clipboard()->setText(QStringLiteral("Brickyard region 2x1:\n01"));
+             t.trigger("actPastePhase");
+             t.hover({6, 6});
+             t.click({6, 6});
              ASSERT_EQ(t.view().selection(), QRect(6, 6, 2, 1));
              t.trigger("actUndo");
          },
-         false},
+         true},
     Case{"UndoMove", nullptr,
          [](SelectionLifetimeTest& t) {
              t.drag({2, 2}, {3, 4});
              ASSERT_EQ(t.view().selection(), QRect(3, 4, 3, 2));
              t.trigger("actUndo");
          },
+         true},
+    Case{"UndoTheSelection", nullptr, [](SelectionLifetimeTest& t) { t.trigger("actUndo"); },
          false},
     Case{"PageBack", nullptr, [](SelectionLifetimeTest& t) { t.tapKey(Qt::Key_PageDown); }, false},
     Case{"PageBackAndForward", nullptr,
@@ -179,11 +184,12 @@ const Case kCases[] = {
              t.paint({3, 2}, 5);
          },
          true},
-    Case{"UndoPaintInsideIt",
+    Case{"UndoPaintInsideIt", nullptr,
          [](SelectionLifetimeTest& t) {
              t.paint({3, 2}, 5);
+             t.trigger("actUndo");
          },
-         [](SelectionLifetimeTest& t) { t.trigger("actUndo"); }, true},
+         true},
     Case{"DeleteItsCellsAndUndo", nullptr,
          [](SelectionLifetimeTest& t) {
              t.trigger("actDeleteCells");

@@ -219,6 +219,8 @@ TEST_F(ToolsTest, SelectionDeleteCutFlipAndMove) {
     trigger("actToolSelect");
     drag({0, 0}, {1, 1});
     ASSERT_EQ(view().selection(), QRect(0, 0, 2, 2));
+    // Selecting is a step of its own (UndoTest); these count the edits.
+    document().undoStack()->clear();
 
     trigger("actDeleteCells");
     expectOneStepSaved(with({{0, 0}, {1, 0}, {0, 1}, {1, 1}}, 0), "Undo Delete in Phase 1");
@@ -250,6 +252,7 @@ TEST_F(ToolsTest, SelectionDeleteCutFlipAndMove) {
     // A click outside drops the selection; with none, a flip takes the phase.
     drag({8, 5}, {8, 5});
     EXPECT_TRUE(view().selection().isNull());
+    document().undoStack()->clear();
     trigger("actFlipVertical");
     LevelGrid upsideDown{};
     for (int row = 0; row < kGridRows; ++row) {
@@ -265,6 +268,7 @@ TEST_F(ToolsTest, SelectionDeleteCutFlipAndMove) {
 TEST_F(ToolsTest, CopiedCellsFloatUntilAClickPlacesThemClippedAtTheEdge) {
     trigger("actToolSelect");
     drag({0, 0}, {2, 1});
+    document().undoStack()->clear();
     trigger("actCopyPhase");
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(mime->hasFormat(QStringLiteral("application/x-brickyard-region")));

@@ -2,6 +2,7 @@
 // called, and where undoing it takes the view.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "app/controls/NumberEdit.h"
 #include "app/dialogs/ImportLevelDialog.h"
 #include "app/dialogs/StartingLivesDialog.h"
+#include "app/views/LevelView.h"
 #include "core/exchange/LevelDataFile.h"
 
 namespace brickyard::fixtures {
@@ -78,6 +80,62 @@ TEST_F(UndoTest, AStrokeIsOneStep) {
     trigger("actRedo");
     EXPECT_EQ(document().grid(), painted);
     EXPECT_EQ(level.picture(), document().levelPicture(true, settings.gridlineColour()));
+}
+
+// The selection is a step of its own: undo and redo bring it back, a run of
+// selecting between two edits is one step, and none of it is a change of
+// the image.
+TEST_F(UndoTest, SelectingIsAStepThatChangesNoCell) {
+    openStandardRom();
+    LevelView& view = *child<LevelView>("imgLevel");
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(&view, Qt::LeftButton, {}, cellCentre(from.y(), from.x()));
+        QTest::mouseMove(&view, cellCentre(to.y(), to.x()));
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, cellCentre(to.y(), to.x()));
+    };
+    const QString selecting = QStringLiteral("Change Selection in Phase 1");
+    trigger("actToolSelect");
+    drag({0, 0}, {1, 1});
+    ASSERT_EQ(view.selection(), QRect(0, 0, 2, 2));
+    expectUndoRedo(QStringLiteral("Undo ") + selecting, {});
+    EXPECT_FALSE(document().isModified());
+    trigger("actUndo");
+    EXPECT_EQ(view.selection(), QRect());
+    expectUndoRedo({}, QStringLiteral("Redo ") + selecting);
+    trigger("actRedo");
+    EXPECT_EQ(view.selection(), QRect(0, 0, 2, 2));
+
+    // Another drag and Select All follow on: one step back to no selection.
+    drag({3, 3}, {5, 4});
+    trigger("actSelectAll");
+    trigger("actUndo");
+    EXPECT_EQ(view.selection(), QRect());
+    trigger("actRedo");
+    EXPECT_EQ(view.selection(), QRect(0, 0, kGridColumns, kGridRows));
+
+    // Escape drops it: the run ends where it began and leaves no step.
+    tapKey(Qt::Key_Escape);
+    EXPECT_EQ(view.selection(), QRect());
+    expectUndoRedo({}, {});
+
+    // After an edit, dropping the selection is a step of its own.
+    drag({3, 3}, {5, 4});
+    trigger("actDeleteCells");
+    tapKey(Qt::Key_Escape);
+    trigger("actUndo");
+    EXPECT_EQ(view.selection(), QRect(3, 3, 3, 2));
+    EXPECT_NE(document().grid(), standard::StandardGrid(0));
+    trigger("actUndo");
+    EXPECT_EQ(document().grid(), standard::StandardGrid(0));
+    EXPECT_EQ(view.selection(), QRect(3, 3, 3, 2));
+    trigger("actUndo");
+    EXPECT_EQ(view.selection(), QRect());
+
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(child<QLabel>("lblStatusModified")->text(), QString());
+    trigger("actCloseROM");
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+    EXPECT_FALSE(document().isOpen());
 }
 
 TEST_F(UndoTest, NothingToUndoWithoutAnImageOrAnEdit) {

@@ -126,6 +126,8 @@ TEST_F(UnsavedChangesTest, AFloatingPasteIsAChangeThatCancelLeavesFloating) {
         QCoreApplication::sendEvent(&view, &drag);
         QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, cellCentre(0, 1));
         trigger("actCopyPhase");
+        // The selection, then the paint.
+        trigger("actUndo");
         trigger("actUndo");
         ASSERT_FALSE(document().isModified());
         trigger("actPastePhase");

@@ -2,19 +2,33 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QStringList>
 #include <QUndoStack>
 
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
 #include "app/services/PhaseChangeReport.h"
 #include "app/tools/AbstractTool.h"
+#include "app/tools/RegionClipboard.h"
 #include "app/tools/ToolIcons.h"
 #include "app/tools/ToolManager.h"
 #include "core/document/RomDocument.h"
+#include "core/editing/GridRegion.h"
 #include "core/editing/ReplaceBlocks.h"
+#include "core/exchange/LevelDataFile.h"
+#include "core/exchange/PhaseClipboard.h"
 #include "core/rom/RomLayout.h"
 
 namespace brickyard {
+
+namespace {
+
+const QRect kWholeGrid(0, 0, kGridColumns, kGridRows);
+
+} // namespace
 
 EditCommands::EditCommands(RomDocument& document, Prompts& prompts, ToolManager& tools,
                            QWidget& window)
@@ -35,21 +49,24 @@ EditCommands::EditCommands(RomDocument& document, Prompts& prompts, ToolManager&
     }
     buildToolActions();
 
-    actions_.selectAll =
-        makeAction("actSelectAll", tr("Select &All"), Needs::Image, [this] { tools_.selectAll(); });
+    actions_.selectAll = makeAction("actSelectAll", tr("Select &All"), Needs::Image,
+                                    [this] { document_.select(kWholeGrid); });
     actions_.selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     actions_.deleteCells = makeAction("actDeleteCells", tr("&Delete"), Needs::Image,
-                                      [this] { run([this] { tools_.deleteSelection(); }); });
+                                      [this] { run([this] { deleteCells(); }); });
     actions_.deleteCells->setShortcut(QKeySequence(Qt::Key_Delete));
     actions_.cutCells = makeAction("actCutCells", tr("Cu&t"), Needs::Image,
-                                   [this] { run([this] { tools_.cutSelection(); }); });
+                                   [this] { run([this] { cutCells(); }); });
     actions_.cutCells->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    actions_.copy =
+        makeAction("actCopyPhase", tr("&Copy"), Needs::Image, [this] { run([this] { copy(); }); });
+    actions_.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     actions_.flipHorizontal =
         makeAction("actFlipHorizontal", tr("Flip &Horizontally"), Needs::Image,
-                   [this] { run([this] { tools_.flip(Qt::Horizontal); }); });
+                   [this] { run([this] { flip(Qt::Horizontal); }); });
     actions_.flipHorizontal->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_H));
     actions_.flipVertical = makeAction("actFlipVertical", tr("Flip &Vertically"), Needs::Image,
-                                       [this] { run([this] { tools_.flip(Qt::Vertical); }); });
+                                       [this] { run([this] { flip(Qt::Vertical); }); });
     actions_.flipVertical->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_V));
     // Escape works wherever the focus is in the window, not only in the view.
     QAction* cancel =
@@ -82,6 +99,51 @@ void EditCommands::buildToolActions() {
 void EditCommands::showTool(int index) {
     actions_.tools.at(index)->setChecked(true);
     emit toolShown(tools_.currentTool().name());
+}
+
+void EditCommands::deleteCells() {
+    const QRect cells = document_.selection();
+    if (!cells.isNull()) {
+        document_.editCells(FillCells(document_.grid(), cells, 0),
+                            QCoreApplication::translate("Tools", "Delete"));
+    }
+}
+
+void EditCommands::cutCells() {
+    const QRect cells = document_.selection();
+    if (!cells.isNull()) {
+        PutRegionOnClipboard(CopyRegion(document_.grid(), cells));
+        document_.editCells(FillCells(document_.grid(), cells, 0),
+                            QCoreApplication::translate("Tools", "Cut"));
+    }
+}
+
+void EditCommands::copy() {
+    // A part of the phase selected goes as a region of cells; nothing or all
+    // of it selected, the phase goes as level data.
+    const QRect cells = document_.selection();
+    if (!cells.isNull() && cells != kWholeGrid) {
+        PutRegionOnClipboard(CopyRegion(document_.grid(), cells));
+        emit status(tr("Cells copied."));
+        return;
+    }
+    const LevelBytes phase = document_.phaseBytes(document_.currentPhase());
+    const ByteArray file = EncodeLevelData(phase);
+    auto* mime = new QMimeData;
+    mime->setData(kPhaseMimeType, QByteArray(reinterpret_cast<const char*>(file.data()),
+                                             static_cast<qsizetype>(file.size())));
+    mime->setText(PhaseToText(phase));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    emit status(tr("Phase %1 copied.").arg(document_.currentPhase() + 1));
+}
+
+void EditCommands::flip(Qt::Orientation orientation) {
+    // With nothing selected the whole phase turns.
+    const QRect cells = document_.selection().isNull() ? kWholeGrid : document_.selection();
+    document_.editCells(FlipRegion(document_.grid(), cells, orientation),
+                        orientation == Qt::Horizontal
+                            ? QCoreApplication::translate("Tools", "Flip Horizontally")
+                            : QCoreApplication::translate("Tools", "Flip Vertically"));
 }
 
 void EditCommands::replaceBlockType() {

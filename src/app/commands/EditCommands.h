@@ -9,7 +9,8 @@ namespace brickyard {
 class ToolManager;
 
 // Editing: undo and redo, the editing tools (one checkable action each, in
-// one group), the commands on the selected cells, and Replace Block Type.
+// one group), the commands on the selected cells (select all, delete, cut,
+// copy, the flips), and Replace Block Type.
 class EditCommands : public CommandGroup {
     Q_OBJECT
 public:
@@ -21,6 +22,8 @@ public:
         QAction* selectAll = nullptr;
         QAction* deleteCells = nullptr;
         QAction* cutCells = nullptr;
+        // The selected cells, or the phase when none or all are selected.
+        QAction* copy = nullptr;
         QAction* flipHorizontal = nullptr;
         QAction* flipVertical = nullptr;
         QAction* replaceBlockType = nullptr;
@@ -36,6 +39,13 @@ signals:
 private:
     void buildToolActions();
     void showTool(int index);
+    // The commands on the selected cells; each change is one undo step.
+    void deleteCells();
+    // Copies the cells to the clipboard and fills them with type 0.
+    void cutCells();
+    void copy();
+    // The selection mirrored, or the whole phase when nothing is selected.
+    void flip(Qt::Orientation orientation);
     void replaceBlockType();
 
     ToolManager& tools_;

@@ -25,8 +25,6 @@ namespace brickyard {
 PhaseCommands::PhaseCommands(RomDocument& document, Prompts& prompts, ToolManager& tools,
                              QWidget& levelView, QWidget& window)
     : CommandGroup(document, prompts, window), tools_(tools), levelView_(levelView) {
-    actions_.copy = makeAction("actCopyPhase", tr("&Copy"), Needs::Image, [this] { copyPhase(); });
-    actions_.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     actions_.paste =
         makeAction("actPastePhase", tr("&Paste"), Needs::Image, [this] { pastePhase(); });
     actions_.paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -36,24 +34,6 @@ PhaseCommands::PhaseCommands(RomDocument& document, Prompts& prompts, ToolManage
                                        [this] { exportPhases(); });
     actions_.importPhases = makeAction("actImportPhases", tr("Impo&rt Phases..."), Needs::Image,
                                        [this] { importPhases(); });
-}
-
-void PhaseCommands::copyPhase() {
-    run([this] {
-        // A part of the phase selected goes as a region of cells.
-        if (tools_.copySelection()) {
-            emit status(tr("Cells copied."));
-            return;
-        }
-        const LevelBytes phase = document_.phaseBytes(document_.currentPhase());
-        const ByteArray file = EncodeLevelData(phase);
-        auto* mime = new QMimeData;
-        mime->setData(kPhaseMimeType, QByteArray(reinterpret_cast<const char*>(file.data()),
-                                                 static_cast<qsizetype>(file.size())));
-        mime->setText(PhaseToText(phase));
-        QGuiApplication::clipboard()->setMimeData(mime);
-        emit status(tr("Phase %1 copied.").arg(document_.currentPhase() + 1));
-    });
 }
 
 void PhaseCommands::pastePhase() {

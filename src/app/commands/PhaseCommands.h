@@ -6,8 +6,8 @@ namespace brickyard {
 
 class ToolManager;
 
-// Phases as units: a phase (or the selected cells) through the clipboard,
-// swapped with another, written to and read from a level pack (a folder of
+// Phases as units: a phase (or cells) pasted from the clipboard, swapped
+// with another, written to and read from a level pack (a folder of
 // phase-NNN.wcd files).
 class PhaseCommands : public CommandGroup {
     Q_OBJECT
@@ -17,7 +17,6 @@ public:
                   QWidget& window);
 
     struct Actions {
-        QAction* copy = nullptr;
         QAction* paste = nullptr;
         QAction* swap = nullptr;
         QAction* exportPhases = nullptr;
@@ -26,7 +25,6 @@ public:
     const Actions& actions() const { return actions_; }
 
 private:
-    void copyPhase();
     void pastePhase();
     void swapPhaseWith();
     void exportPhases();

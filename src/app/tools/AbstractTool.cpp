@@ -1,19 +1,24 @@
 #include "app/tools/AbstractTool.h"
 
+#include "app/tools/ToolEvent.h"
 #include "core/editing/GridShapes.h"
 
 namespace brickyard {
 
-AbstractTool::AbstractTool(ToolManager& manager, const char* id, QString name, QString menuText,
+AbstractTool::AbstractTool(ToolContext& context, const char* id, QString name, QString menuText,
                            const QKeySequence& shortcut)
-    : manager_(manager), id_(id), name_(std::move(name)), menuText_(std::move(menuText)),
+    : context_(context), id_(id), name_(std::move(name)), menuText_(std::move(menuText)),
       shortcut_(shortcut) {}
 
 AbstractTool::~AbstractTool() = default;
 
-void AbstractTool::mouseMoved(QPoint, bool) {}
+void AbstractTool::mouseMoved(const ToolEvent&) {}
 
-void AbstractTool::mouseReleased(QPoint) {}
+void AbstractTool::mouseReleased(const ToolEvent&) {}
+
+bool AbstractTool::keyPressed(const ToolEvent&) {
+    return false;
+}
 
 bool AbstractTool::cancel() {
     return false;
@@ -22,5 +27,7 @@ bool AbstractTool::cancel() {
 QList<QPoint> AbstractTool::cellsAt(QPoint cell) const {
     return IsOnGrid(cell) ? QList<QPoint>{cell} : QList<QPoint>{};
 }
+
+void AbstractTool::documentChanged() {}
 
 } // namespace brickyard

@@ -7,20 +7,21 @@
 
 namespace brickyard {
 
-class ToolManager;
+class ToolContext;
+struct ToolEvent;
 
 // One way of editing the level view with the mouse, as Tiled's tools are:
-// it takes the left (or middle) button's press, moves and release on the
-// level view, shows what it would change, and pushes one undo step per
-// change. Positions are level picture pixels, as the view reports them;
-// right clicks, the keyboard and a floating paste are the manager's.
+// it takes the press, the moves and the release of the left (or middle)
+// button as ToolEvents, shows what it would change, and pushes one undo step
+// per change, all through its ToolContext. It never sees the view. The tool
+// manager hands it the events; right clicks are the manager's.
 class AbstractTool {
 public:
     // id: untranslated, names its action ("actTool" + id) and icon; name:
     // as the status bar and Edit → Undo say it; menuText: its entry in the
     // Tools menu, with a mnemonic no other entry there uses; shortcut: the
     // key that chooses it.
-    AbstractTool(ToolManager& manager, const char* id, QString name, QString menuText,
+    AbstractTool(ToolContext& context, const char* id, QString name, QString menuText,
                  const QKeySequence& shortcut);
     virtual ~AbstractTool();
     AbstractTool(const AbstractTool&) = delete;
@@ -31,18 +32,23 @@ public:
     const QString& menuText() const { return menuText_; }
     const QKeySequence& shortcut() const { return shortcut_; }
 
-    virtual void mousePressed(QPoint position) = 0;
-    // held: whether the button of the press is still down.
-    virtual void mouseMoved(QPoint position, bool held);
-    virtual void mouseReleased(QPoint position);
+    virtual void mousePressed(const ToolEvent& event) = 0;
+    // While the button of the press is held (the paste tool, which has no
+    // press: while it floats).
+    virtual void mouseMoved(const ToolEvent& event);
+    virtual void mouseReleased(const ToolEvent& event);
+    // A key on the level view; whether the tool used it.
+    virtual bool keyPressed(const ToolEvent& event);
     // Escape: drops what the tool is in the middle of; whether there was
     // anything.
     virtual bool cancel();
     // The cells a click on the cell would change, shown before the click.
     virtual QList<QPoint> cellsAt(QPoint cell) const;
+    // The phase on screen changed under the tool: what it shows may be new.
+    virtual void documentChanged();
 
 protected:
-    ToolManager& manager_;
+    ToolContext& context_;
 
 private:
     const char* id_;

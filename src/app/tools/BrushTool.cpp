@@ -2,31 +2,29 @@
 
 #include <QCoreApplication>
 
-#include "app/tools/ToolManager.h"
-#include "core/document/RomDocument.h"
+#include "app/tools/ToolContext.h"
+#include "app/tools/ToolEvent.h"
 #include "core/graphics/CellGeometry.h"
 
 namespace brickyard {
 
-BrushTool::BrushTool(ToolManager& manager)
-    : AbstractTool(manager, "Brush", QCoreApplication::translate("Tools", "Brush"),
+BrushTool::BrushTool(ToolContext& context)
+    : AbstractTool(context, "Brush", QCoreApplication::translate("Tools", "Brush"),
                    QCoreApplication::translate("Tools", "&Brush"), QKeySequence(Qt::Key_P)) {}
 
-void BrushTool::mousePressed(QPoint position) {
+void BrushTool::mousePressed(const ToolEvent& event) {
     // Each press begins a new undo step, however many cells it then paints.
-    manager_.document().beginStroke();
+    context_.beginStroke();
     strokeAt_.reset();
-    paintAt(position);
+    paintAt(event.position);
 }
 
-void BrushTool::mouseMoved(QPoint position, bool held) {
-    if (held) {
-        paintAt(position);
-    }
+void BrushTool::mouseMoved(const ToolEvent& event) {
+    paintAt(event.position);
 }
 
-void BrushTool::mouseReleased(QPoint position) {
-    paintAt(position);
+void BrushTool::mouseReleased(const ToolEvent& event) {
+    paintAt(event.position);
     strokeAt_.reset();
 }
 
@@ -35,7 +33,7 @@ void BrushTool::paintAt(QPoint position) {
     // the line between them is painted.
     const QList<QPoint> cells =
         strokeAt_ ? CellsAlong(*strokeAt_, position) : QList<QPoint>{CellAt(position)};
-    manager_.document().paintCells(cells, static_cast<std::uint8_t>(manager_.selectedBlock()));
+    context_.paintCells(cells, context_.blockType());
     strokeAt_ = position;
 }
 

@@ -10,11 +10,11 @@ namespace brickyard {
 // press to its release is one undo step.
 class BrushTool : public AbstractTool {
 public:
-    explicit BrushTool(ToolManager& manager);
+    explicit BrushTool(ToolContext& context);
 
-    void mousePressed(QPoint position) override;
-    void mouseMoved(QPoint position, bool held) override;
-    void mouseReleased(QPoint position) override;
+    void mousePressed(const ToolEvent& event) override;
+    void mouseMoved(const ToolEvent& event) override;
+    void mouseReleased(const ToolEvent& event) override;
 
 private:
     void paintAt(QPoint position);

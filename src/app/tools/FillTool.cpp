@@ -2,34 +2,34 @@
 
 #include <QCoreApplication>
 
-#include "app/tools/ToolManager.h"
-#include "app/views/LevelView.h"
-#include "core/document/RomDocument.h"
+#include "app/tools/ToolContext.h"
+#include "app/tools/ToolEvent.h"
 #include "core/editing/FloodFill.h"
-#include "core/graphics/CellGeometry.h"
+#include "core/editing/GridShapes.h"
 
 namespace brickyard {
 
-FillTool::FillTool(ToolManager& manager)
-    : AbstractTool(manager, "Fill", QCoreApplication::translate("Tools", "Fill"),
+FillTool::FillTool(ToolContext& context)
+    : AbstractTool(context, "Fill", QCoreApplication::translate("Tools", "Fill"),
                    QCoreApplication::translate("Tools", "Fi&ll"), QKeySequence(Qt::Key_G)) {}
 
-void FillTool::mousePressed(QPoint position) {
-    const std::optional<QPoint> cell = GridCellAt(position);
-    if (!cell) {
+void FillTool::mousePressed(const ToolEvent& event) {
+    if (!IsOnGrid(event.cell)) {
         return;
     }
-    RomDocument& document = manager_.document();
-    const bool everywhere = manager_.view().mouseModifiers().testFlag(Qt::ShiftModifier);
-    const QList<QPoint> cells = everywhere ? CellsOfType(document.grid(), document.cellType(*cell))
-                                           : FloodFillCells(document.grid(), *cell);
-    document.editCells(
-        WithCells(document.grid(), cells, static_cast<std::uint8_t>(manager_.selectedBlock())),
-        everywhere ? QCoreApplication::translate("Tools", "Replace Block Type") : name());
+    const LevelGrid& grid = context_.grid();
+    const bool everywhere = event.modifiers.testFlag(Qt::ShiftModifier);
+    const std::uint8_t type =
+        grid[static_cast<std::size_t>(event.cell.y() * kGridColumns + event.cell.x())];
+    const QList<QPoint> cells =
+        everywhere ? CellsOfType(grid, type) : FloodFillCells(grid, event.cell);
+    context_.editCells(WithCells(grid, cells, context_.blockType()),
+                       everywhere ? QCoreApplication::translate("Tools", "Replace Block Type")
+                                  : name());
 }
 
 QList<QPoint> FillTool::cellsAt(QPoint cell) const {
-    return FloodFillCells(manager_.document().grid(), cell);
+    return FloodFillCells(context_.grid(), cell);
 }
 
 } // namespace brickyard

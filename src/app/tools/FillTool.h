@@ -8,9 +8,9 @@ namespace brickyard {
 // Shift+click replaces every cell of that type in the phase.
 class FillTool : public AbstractTool {
 public:
-    explicit FillTool(ToolManager& manager);
+    explicit FillTool(ToolContext& context);
 
-    void mousePressed(QPoint position) override;
+    void mousePressed(const ToolEvent& event) override;
     QList<QPoint> cellsAt(QPoint cell) const override;
 };
 

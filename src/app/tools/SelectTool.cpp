@@ -4,62 +4,54 @@
 
 #include <QCoreApplication>
 
-#include "app/tools/SelectionModel.h"
-#include "app/tools/ToolManager.h"
-#include "core/document/RomDocument.h"
+#include "app/tools/ToolContext.h"
+#include "app/tools/ToolEvent.h"
 #include "core/editing/GridRegion.h"
 #include "core/editing/GridShapes.h"
-#include "core/graphics/CellGeometry.h"
 
 namespace brickyard {
 
-SelectTool::SelectTool(ToolManager& manager)
-    : AbstractTool(manager, "Select", QCoreApplication::translate("Tools", "Select"),
+SelectTool::SelectTool(ToolContext& context)
+    : AbstractTool(context, "Select", QCoreApplication::translate("Tools", "Select"),
                    QCoreApplication::translate("Tools", "Selec&t"), QKeySequence(Qt::Key_M)) {}
 
-void SelectTool::mousePressed(QPoint position) {
-    from_ = ClampedToGrid(CellAt(position));
+void SelectTool::mousePressed(const ToolEvent& event) {
+    from_ = ClampedToGrid(event.cell);
     dragged_ = false;
-    SelectionModel& selection = manager_.selection();
-    drag_ = selection.cells().contains(from_) ? Drag::Moving : Drag::Selecting;
+    moving_ = context_.selection();
+    drag_ = moving_.contains(from_) ? Drag::Moving : Drag::Selecting;
 }
 
-void SelectTool::mouseMoved(QPoint position, bool held) {
-    if (!held || drag_ == Drag::None) {
+void SelectTool::mouseMoved(const ToolEvent& event) {
+    if (drag_ == Drag::None) {
         return;
     }
-    const QPoint to = ClampedToGrid(CellAt(position));
+    const QPoint to = ClampedToGrid(event.cell);
     dragged_ = dragged_ || to != from_;
     if (drag_ == Drag::Selecting && dragged_) {
-        manager_.selection().select(SpannedCells(from_, to));
+        context_.select(SpannedCells(from_, to));
     } else if (drag_ == Drag::Moving) {
         showMove(to - from_);
     }
 }
 
-void SelectTool::mouseReleased(QPoint position) {
+void SelectTool::mouseReleased(const ToolEvent& event) {
     const Drag drag = std::exchange(drag_, Drag::None);
-    const QPoint to = ClampedToGrid(CellAt(position));
+    const QPoint to = ClampedToGrid(event.cell);
     dragged_ = dragged_ || to != from_;
-    SelectionModel& selection = manager_.selection();
     if (drag == Drag::Selecting) {
         // A click outside the selection drops it.
-        if (dragged_) {
-            selection.select(SpannedCells(from_, to));
-        } else {
-            selection.clear();
-        }
+        context_.select(dragged_ ? SpannedCells(from_, to) : QRect());
     } else if (drag == Drag::Moving) {
-        manager_.showFloatingGrid({}, {}, {});
+        context_.showFloating({}, {}, {});
         const QPoint offset = to - from_;
-        if (offset.isNull()) {
+        // An undo while the button was held took the dragged cells away.
+        if (offset.isNull() || context_.selection() != moving_) {
             return;
         }
-        const QRect cells = selection.cells();
-        RomDocument& document = manager_.document();
-        const int changed = document.editCells(MoveRegion(document.grid(), cells, offset),
-                                               QCoreApplication::translate("Tools", "Move"));
-        manager_.selectPlaced(cells.translated(offset), changed);
+        context_.editCellsAndSelect(MoveRegion(context_.grid(), moving_, offset),
+                                    QCoreApplication::translate("Tools", "Move"),
+                                    moving_.translated(offset));
     }
 }
 
@@ -68,7 +60,7 @@ bool SelectTool::cancel() {
         return false;
     }
     if (drag_ == Drag::Moving) {
-        manager_.showFloatingGrid({}, {}, {});
+        context_.showFloating({}, {}, {});
     }
     drag_ = Drag::None;
     return true;
@@ -79,10 +71,8 @@ QList<QPoint> SelectTool::cellsAt(QPoint) const {
 }
 
 void SelectTool::showMove(QPoint offset) {
-    const QRect cells = manager_.selection().cells();
-    const QRect moved = cells.translated(offset) & QRect(0, 0, kGridColumns, kGridRows);
-    manager_.showFloatingGrid(MoveRegion(manager_.document().grid(), cells, offset), cells | moved,
-                              moved);
+    const QRect moved = moving_.translated(offset) & QRect(0, 0, kGridColumns, kGridRows);
+    context_.showFloating(MoveRegion(context_.grid(), moving_, offset), moving_ | moved, moved);
 }
 
 } // namespace brickyard

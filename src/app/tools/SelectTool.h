@@ -1,21 +1,21 @@
 #pragma once
 
-#include <optional>
+#include <QRect>
 
 #include "app/tools/AbstractTool.h"
 
 namespace brickyard {
 
 // Drags a rectangle of cells into the selection; a drag that starts inside
-// the selection moves its cells (those it leaves get block type 0); a click
-// outside it drops it.
+// the selection moves its cells (those it leaves get block type 0) and the
+// selection with them; a click outside it drops it.
 class SelectTool : public AbstractTool {
 public:
-    explicit SelectTool(ToolManager& manager);
+    explicit SelectTool(ToolContext& context);
 
-    void mousePressed(QPoint position) override;
-    void mouseMoved(QPoint position, bool held) override;
-    void mouseReleased(QPoint position) override;
+    void mousePressed(const ToolEvent& event) override;
+    void mouseMoved(const ToolEvent& event) override;
+    void mouseReleased(const ToolEvent& event) override;
     bool cancel() override;
     QList<QPoint> cellsAt(QPoint cell) const override;
 
@@ -27,6 +27,8 @@ private:
     QPoint from_;
     // Whether the drag reached another cell than the one pressed.
     bool dragged_ = false;
+    // The selection a move drags.
+    QRect moving_;
 };
 
 } // namespace brickyard

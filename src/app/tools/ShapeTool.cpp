@@ -2,40 +2,36 @@
 
 #include <QCoreApplication>
 
-#include "app/tools/ToolManager.h"
-#include "core/document/RomDocument.h"
+#include "app/tools/ToolContext.h"
+#include "app/tools/ToolEvent.h"
 #include "core/editing/FloodFill.h"
 #include "core/editing/GridShapes.h"
-#include "core/graphics/CellGeometry.h"
 
 namespace brickyard {
 
-void ShapeTool::mousePressed(QPoint position) {
-    from_ = ClampedToGrid(CellAt(position));
+void ShapeTool::mousePressed(const ToolEvent& event) {
+    from_ = ClampedToGrid(event.cell);
     to_ = *from_;
-    manager_.showToolCells(shapeCells(*from_, to_));
+    context_.showPreview(shapeCells(*from_, to_));
 }
 
-void ShapeTool::mouseMoved(QPoint position, bool held) {
-    if (!held || !from_) {
-        return;
-    }
-    to_ = ClampedToGrid(CellAt(position));
-    manager_.showToolCells(shapeCells(*from_, to_));
-}
-
-void ShapeTool::mouseReleased(QPoint position) {
+void ShapeTool::mouseMoved(const ToolEvent& event) {
     if (!from_) {
         return;
     }
-    to_ = ClampedToGrid(CellAt(position));
+    to_ = ClampedToGrid(event.cell);
+    context_.showPreview(shapeCells(*from_, to_));
+}
+
+void ShapeTool::mouseReleased(const ToolEvent& event) {
+    if (!from_) {
+        return;
+    }
+    to_ = ClampedToGrid(event.cell);
     const QList<QPoint> cells = shapeCells(*from_, to_);
     from_.reset();
-    manager_.showToolCells({});
-    RomDocument& document = manager_.document();
-    document.editCells(
-        WithCells(document.grid(), cells, static_cast<std::uint8_t>(manager_.selectedBlock())),
-        name());
+    context_.showPreview({});
+    context_.editCells(WithCells(context_.grid(), cells, context_.blockType()), name());
 }
 
 bool ShapeTool::cancel() {
@@ -43,20 +39,20 @@ bool ShapeTool::cancel() {
         return false;
     }
     from_.reset();
-    manager_.showToolCells({});
+    context_.showPreview({});
     return true;
 }
 
-LineTool::LineTool(ToolManager& manager)
-    : ShapeTool(manager, "Line", QCoreApplication::translate("Tools", "Line"),
+LineTool::LineTool(ToolContext& context)
+    : ShapeTool(context, "Line", QCoreApplication::translate("Tools", "Line"),
                 QCoreApplication::translate("Tools", "Li&ne"), QKeySequence(Qt::Key_L)) {}
 
 QList<QPoint> LineTool::shapeCells(QPoint from, QPoint to) const {
     return LineCells(from, to);
 }
 
-RectangleTool::RectangleTool(ToolManager& manager, bool filled)
-    : ShapeTool(manager, filled ? "FilledRectangle" : "Rectangle",
+RectangleTool::RectangleTool(ToolContext& context, bool filled)
+    : ShapeTool(context, filled ? "FilledRectangle" : "Rectangle",
                 filled ? QCoreApplication::translate("Tools", "Filled Rectangle")
                        : QCoreApplication::translate("Tools", "Rectangle"),
                 filled ? QCoreApplication::translate("Tools", "&Filled Rectangle")

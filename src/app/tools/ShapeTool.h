@@ -12,9 +12,9 @@ class ShapeTool : public AbstractTool {
 public:
     using AbstractTool::AbstractTool;
 
-    void mousePressed(QPoint position) override;
-    void mouseMoved(QPoint position, bool held) override;
-    void mouseReleased(QPoint position) override;
+    void mousePressed(const ToolEvent& event) override;
+    void mouseMoved(const ToolEvent& event) override;
+    void mouseReleased(const ToolEvent& event) override;
     bool cancel() override;
 
 protected:
@@ -29,7 +29,7 @@ private:
 // The cells on the straight line between press and release.
 class LineTool : public ShapeTool {
 public:
-    explicit LineTool(ToolManager& manager);
+    explicit LineTool(ToolContext& context);
 
 protected:
     QList<QPoint> shapeCells(QPoint from, QPoint to) const override;
@@ -38,7 +38,7 @@ protected:
 // The outline of the rectangle press and release span, or all of it.
 class RectangleTool : public ShapeTool {
 public:
-    RectangleTool(ToolManager& manager, bool filled);
+    RectangleTool(ToolContext& context, bool filled);
 
 protected:
     QList<QPoint> shapeCells(QPoint from, QPoint to) const override;

@@ -2,70 +2,41 @@
 
 #include <utility>
 
-#include <QCoreApplication>
-#include <QUndoStack>
-
 #include "app/tools/BrushTool.h"
+#include "app/tools/DocumentToolContext.h"
 #include "app/tools/FillTool.h"
-#include "app/tools/RegionClipboard.h"
+#include "app/tools/KeyboardCursor.h"
+#include "app/tools/PasteTool.h"
 #include "app/tools/SelectTool.h"
-#include "app/tools/SelectionModel.h"
 #include "app/tools/ShapeTool.h"
-#include "app/views/LevelView.h"
+#include "app/tools/ToolEvent.h"
 #include "core/document/RomDocument.h"
 #include "core/editing/GridShapes.h"
-#include "core/graphics/CellGeometry.h"
-#include "core/graphics/LevelRenderer.h"
 
 namespace brickyard {
 
-namespace {
+ToolManager::ToolManager(RomDocument& document, QObject* parent)
+    : QObject(parent), document_(document), context_(new DocumentToolContext(document, this)),
+      cursor_(new KeyboardCursor(*context_, this)), paste_(std::make_unique<PasteTool>(*context_)) {
+    tools_.push_back(std::make_unique<BrushTool>(*context_));
+    tools_.push_back(std::make_unique<LineTool>(*context_));
+    tools_.push_back(std::make_unique<RectangleTool>(*context_, false));
+    tools_.push_back(std::make_unique<RectangleTool>(*context_, true));
+    tools_.push_back(std::make_unique<FillTool>(*context_));
+    tools_.push_back(std::make_unique<SelectTool>(*context_));
 
-const QRect kWholeGrid(0, 0, kGridColumns, kGridRows);
-
-QString toolText(const char* text) {
-    return QCoreApplication::translate("Tools", text);
-}
-
-} // namespace
-
-ToolManager::ToolManager(RomDocument& document, LevelView& view, QObject* parent)
-    : QObject(parent), document_(document), view_(view), selection_(new SelectionModel(this)) {
-    tools_.push_back(std::make_unique<BrushTool>(*this));
-    tools_.push_back(std::make_unique<LineTool>(*this));
-    tools_.push_back(std::make_unique<RectangleTool>(*this, false));
-    tools_.push_back(std::make_unique<RectangleTool>(*this, true));
-    tools_.push_back(std::make_unique<FillTool>(*this));
-    tools_.push_back(std::make_unique<SelectTool>(*this));
-
-    connect(&view_, &ImageView::mousePressed, this, &ToolManager::pressed);
-    connect(&view_, &ImageView::mouseMoved, this, &ToolManager::moved);
-    connect(&view_, &ImageView::mouseReleased, this, &ToolManager::released);
-    connect(&view_, &ImageView::mouseLeft, this, &ToolManager::left);
-    view_.setKeyHandler(
-        [this](int key, Qt::KeyboardModifiers modifiers) { return keyPressed(key, modifiers); });
-    connect(selection_, &SelectionModel::changed, &view_, &LevelView::setSelection);
+    connect(context_, &DocumentToolContext::previewChanged, this, &ToolManager::previewChanged);
+    connect(context_, &DocumentToolContext::floatingChanged, this, &ToolManager::floatingChanged);
+    connect(cursor_, &KeyboardCursor::cellChanged, this, &ToolManager::cursorChanged);
+    connect(cursor_, &KeyboardCursor::moved, this, &ToolManager::cursorMoved);
     connect(&document_, &RomDocument::cellsChanged, this, &ToolManager::documentChanged);
-    // A selection marks cells of the phase as they were: once the phase on
-    // screen is another, or was rewritten as a whole, it means nothing. A
-    // floating paste is the clipboard's, not the phase's: it keeps floating
-    // until placed or dropped, over whatever the view now shows.
-    connect(&document_, &RomDocument::phaseChanged, this, &ToolManager::dropSelection);
-    connect(&document_, &RomDocument::phaseReplaced, this, &ToolManager::dropSelection);
-    connect(document_.undoStack(), &QUndoStack::indexChanged, this, [this](int index) {
-        if (madeBy_ && index < *madeBy_) {
-            dropSelection();
-        }
-    });
-    connect(selection_, &SelectionModel::changed, this, [this] { madeBy_.reset(); });
-    connect(&document_, &RomDocument::closed, this, [this] {
-        currentTool().cancel();
-        cancelPaste();
-        selection_->clear();
-        cursor_.reset();
-        view_.setCursorCell(std::nullopt);
-        hoverAt(std::nullopt);
-    });
+    // A drag of the selection, or a shape drawn from cells that are gone,
+    // ends with them. A floating paste is the clipboard's, not the phase's:
+    // it keeps floating until placed or dropped, over whatever the view now
+    // shows.
+    connect(&document_, &RomDocument::phaseChanged, this, &ToolManager::phaseGone);
+    connect(&document_, &RomDocument::phaseReplaced, this, &ToolManager::phaseGone);
+    connect(&document_, &RomDocument::closed, this, &ToolManager::closed);
 }
 
 ToolManager::~ToolManager() = default;
@@ -81,104 +52,142 @@ void ToolManager::setCurrentTool(int index) {
     emit currentToolChanged(index);
 }
 
+int ToolManager::selectedBlock() const {
+    return context_->blockType();
+}
+
 void ToolManager::selectBlock(int type) {
-    if (type >= 0 && type < kBlockTypes && type != selectedBlock_) {
-        selectedBlock_ = type;
+    if (type >= 0 && type < kBlockTypes && type != selectedBlock()) {
+        context_->setBlockType(static_cast<std::uint8_t>(type));
         emit selectedBlockChanged(type);
     }
 }
 
-void ToolManager::showToolCells(const QList<QPoint>& cells) {
-    if (cells.isEmpty()) {
-        view_.setPreviewCells(hover_ && held_ == Qt::NoButton ? currentTool().cellsAt(*hover_)
-                                                              : QList<QPoint>{});
+void ToolManager::startPaste(const GridRegion& region) {
+    currentTool().cancel();
+    emit previewChanged({});
+    paste_->start(region, hover_.value_or(cursor_->cell().value_or(QPoint(0, 0))));
+}
+
+bool ToolManager::isPasting() const {
+    return paste_->isFloating();
+}
+
+void ToolManager::placePaste() {
+    paste_->place();
+}
+
+void ToolManager::cancelPaste() {
+    if (paste_->cancel()) {
+        showHoverPreview();
+    }
+}
+
+void ToolManager::cancel() {
+    // The button may still be held: its release then finds nothing to do.
+    if (currentTool().cancel()) {
+        showHoverPreview();
+    } else if (isPasting()) {
+        cancelPaste();
     } else {
-        view_.setPreviewCells(cells);
+        document_.clearSelection();
     }
 }
 
-void ToolManager::showFloatingGrid(const LevelGrid& grid, QRect shown, QRect framed) {
-    if (shown.isNull()) {
-        view_.setFloating({}, {}, {});
-        return;
-    }
-    view_.setFloating(DrawLevel(grid, document_.blockSheet(), false, 0), shown, framed);
+AbstractTool& ToolManager::activeTool() const {
+    return isPasting() ? *paste_ : currentTool();
 }
 
-void ToolManager::pressed(Qt::MouseButton button, QPoint position) {
+void ToolManager::mousePressed(const ToolEvent& event) {
     if (!document_.isOpen()) {
         return;
     }
-    if (const std::optional<QPoint> cell = GridCellAt(position)) {
-        cursor_ = *cell;
-        view_.setCursorCell(cursor_);
-        extendFrom_.reset();
+    if (IsOnGrid(event.cell)) {
+        cursor_->placeAt(event.cell);
     }
-    if (button == Qt::RightButton) {
-        pickAt(position);
+    if (event.button == Qt::RightButton) {
+        pickAt(event.cell);
         return;
     }
     if (held_ != Qt::NoButton) {
         return;
     }
-    if (floating_) {
-        floatingAt_ = CellAt(position);
-        placePaste();
+    if (isPasting()) {
+        paste_->mousePressed(event);
         return;
     }
-    held_ = button;
-    view_.setPreviewCells({});
-    currentTool().mousePressed(position);
+    held_ = event.button;
+    emit previewChanged({});
+    currentTool().mousePressed(event);
 }
 
-void ToolManager::moved(Qt::MouseButtons buttons, QPoint position) {
+void ToolManager::mouseMoved(const ToolEvent& event) {
     // The cell is reported once, as the move leaves it: a drag step reports
     // the cell under the mouse and then again the block it painted there.
     holdReports_ = true;
-    hoverAndMove(buttons, position);
+    hoverAndMove(event);
     holdReports_ = false;
     if (std::exchange(reportHeld_, false)) {
         emit reportedCellChanged(reported_);
     }
 }
 
-void ToolManager::hoverAndMove(Qt::MouseButtons buttons, QPoint position) {
-    const bool inside = position.x() >= 0 && position.y() >= 0;
-    hoverAt(inside ? GridCellAt(position) : std::nullopt);
+void ToolManager::hoverAndMove(const ToolEvent& event) {
+    const bool inside = event.position.x() >= 0 && event.position.y() >= 0;
+    hoverAt(inside && IsOnGrid(event.cell) ? std::optional<QPoint>(event.cell) : std::nullopt);
     if (!document_.isOpen()) {
         return;
     }
-    if (floating_ && held_ == Qt::NoButton) {
-        floatingAt_ = CellAt(position);
-        showPaste();
-        return;
+    if (held_ == Qt::NoButton) {
+        if (isPasting()) {
+            paste_->mouseMoved(event);
+        }
+    } else if (event.buttons.testFlag(held_)) {
+        currentTool().mouseMoved(event);
     }
-    currentTool().mouseMoved(position, held_ != Qt::NoButton && buttons.testFlag(held_));
 }
 
-void ToolManager::released(Qt::MouseButton button, QPoint position) {
+void ToolManager::mouseReleased(const ToolEvent& event) {
     if (!document_.isOpen()) {
         return;
     }
-    if (button == Qt::RightButton) {
-        pickAt(position);
+    if (event.button == Qt::RightButton) {
+        pickAt(event.cell);
         return;
     }
-    if (button != held_) {
+    if (event.button != held_) {
         return;
     }
     held_ = Qt::NoButton;
-    currentTool().mouseReleased(position);
-    showToolCells({});
+    currentTool().mouseReleased(event);
+    showHoverPreview();
 }
 
-void ToolManager::left() {
+void ToolManager::mouseLeft() {
     hoverAt(std::nullopt);
 }
 
-void ToolManager::pickAt(QPoint position) {
-    if (const std::optional<QPoint> cell = GridCellAt(position); cell && document_.isOpen()) {
-        selectBlock(document_.cellType(*cell));
+bool ToolManager::keyPressed(const ToolEvent& event) {
+    if (!document_.isOpen()) {
+        return false;
+    }
+    const bool plain =
+        (event.modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    if (!plain) {
+        return false;
+    }
+    if (event.key == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    ToolEvent atCursor = event;
+    atCursor.cell = cursor_->cell().value_or(hover_.value_or(QPoint(0, 0)));
+    return activeTool().keyPressed(atCursor) || cursor_->keyPressed(atCursor);
+}
+
+void ToolManager::pickAt(QPoint cell) {
+    if (IsOnGrid(cell) && document_.isOpen()) {
+        selectBlock(document_.cellType(cell));
     }
 }
 
@@ -187,10 +196,8 @@ void ToolManager::hoverAt(std::optional<QPoint> cell) {
         cell.reset();
     }
     hover_ = cell;
-    view_.setHoverCell(cell);
-    if (held_ == Qt::NoButton && !floating_) {
-        showToolCells({});
-    }
+    emit hoverChanged(cell);
+    showHoverPreview();
     report(cell);
 }
 
@@ -203,180 +210,37 @@ void ToolManager::report(std::optional<QPoint> cell) {
     emit reportedCellChanged(cell);
 }
 
+void ToolManager::showHoverPreview() {
+    if (held_ == Qt::NoButton && !isPasting()) {
+        emit previewChanged(hover_ ? currentTool().cellsAt(*hover_) : QList<QPoint>{});
+    }
+}
+
+void ToolManager::cursorMoved(QPoint cell) {
+    if (isPasting()) {
+        paste_->moveTo(cell);
+    }
+    report(cell);
+}
+
 void ToolManager::documentChanged() {
     // What the cell holds, and what a tool would change, may be new.
-    if (held_ == Qt::NoButton && !floating_) {
-        showToolCells({});
-    }
-    if (floating_) {
-        showPaste();
-    }
+    showHoverPreview();
+    paste_->documentChanged();
     report(reported_);
 }
 
-bool ToolManager::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
-    if (!document_.isOpen()) {
-        return false;
-    }
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    const bool plain = (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
-    if (!plain) {
-        return false;
-    }
-    switch (key) {
-    case Qt::Key_Left:
-        moveCursor({-1, 0}, shift);
-        return true;
-    case Qt::Key_Right:
-        moveCursor({1, 0}, shift);
-        return true;
-    case Qt::Key_Up:
-        moveCursor({0, -1}, shift);
-        return true;
-    case Qt::Key_Down:
-        moveCursor({0, 1}, shift);
-        return true;
-    case Qt::Key_Space:
-        if (cursor_ && !shift) {
-            document_.beginStroke();
-            document_.paintCells({*cursor_}, static_cast<std::uint8_t>(selectedBlock_));
-            return true;
-        }
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (floating_) {
-            if (cursor_) {
-                floatingAt_ = *cursor_;
-            }
-            placePaste();
-            return true;
-        }
-        return false;
-    case Qt::Key_Escape:
-        cancel();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ToolManager::cancel() {
-    // The button may still be held: its release then finds nothing to do.
+void ToolManager::phaseGone() {
     if (currentTool().cancel()) {
-        showToolCells({});
-    } else if (floating_) {
-        cancelPaste();
-    } else {
-        selection_->clear();
+        showHoverPreview();
     }
 }
 
-void ToolManager::moveCursor(QPoint step, bool extend) {
-    const QPoint from = cursor_.value_or(hover_.value_or(QPoint(0, 0)));
-    const QPoint to = cursor_ ? ClampedToGrid(from + step) : from;
-    if (extend) {
-        if (!extendFrom_) {
-            extendFrom_ = from;
-        }
-        selection_->select(SpannedCells(*extendFrom_, to));
-    } else {
-        extendFrom_.reset();
-    }
-    cursor_ = to;
-    view_.setCursorCell(cursor_);
-    if (floating_) {
-        floatingAt_ = to;
-        showPaste();
-    }
-    report(cursor_);
-}
-
-void ToolManager::selectAll() {
-    if (document_.isOpen()) {
-        selection_->select(kWholeGrid);
-    }
-}
-
-void ToolManager::deleteSelection() {
-    if (!selection_->isEmpty()) {
-        document_.editCells(FillCells(document_.grid(), selection_->cells(), 0),
-                            toolText("Delete"));
-    }
-}
-
-void ToolManager::cutSelection() {
-    if (!selection_->isEmpty()) {
-        PutRegionOnClipboard(CopyRegion(document_.grid(), selection_->cells()));
-        document_.editCells(FillCells(document_.grid(), selection_->cells(), 0), toolText("Cut"));
-    }
-}
-
-void ToolManager::flip(Qt::Orientation orientation) {
-    const QRect cells = selection_->isEmpty() ? kWholeGrid : selection_->cells();
-    document_.editCells(FlipRegion(document_.grid(), cells, orientation),
-                        orientation == Qt::Horizontal ? toolText("Flip Horizontally")
-                                                      : toolText("Flip Vertically"));
-}
-
-bool ToolManager::copySelection() {
-    if (selection_->isEmpty() || selection_->cells() == kWholeGrid) {
-        return false;
-    }
-    PutRegionOnClipboard(CopyRegion(document_.grid(), selection_->cells()));
-    return true;
-}
-
-void ToolManager::startPaste(const GridRegion& region) {
+void ToolManager::closed() {
     currentTool().cancel();
-    floating_ = region;
-    floatingAt_ = hover_.value_or(cursor_.value_or(QPoint(0, 0)));
-    view_.setPreviewCells({});
-    showPaste();
-}
-
-void ToolManager::showPaste() {
-    if (!floating_) {
-        return;
-    }
-    const QRect cells = PastedCells(*floating_, floatingAt_);
-    showFloatingGrid(PasteRegion(document_.grid(), *floating_, floatingAt_), cells, cells);
-}
-
-void ToolManager::placePaste() {
-    if (!floating_) {
-        return;
-    }
-    const GridRegion region = *std::exchange(floating_, std::nullopt);
-    showFloatingGrid({}, {}, {});
-    const QRect cells = PastedCells(region, floatingAt_);
-    const int changed =
-        document_.editCells(PasteRegion(document_.grid(), region, floatingAt_), toolText("Paste"));
-    selectPlaced(cells, changed);
-}
-
-void ToolManager::selectPlaced(QRect cells, int changed) {
-    selection_->select(cells);
-    if (changed > 0 && !selection_->isEmpty()) {
-        madeBy_ = document_.undoStack()->index();
-    }
-}
-
-void ToolManager::dropSelection() {
-    // A drag of the selection, or a shape drawn from cells that are gone,
-    // ends with them; the button's release then finds nothing to do.
-    if (currentTool().cancel()) {
-        showToolCells({});
-    }
-    selection_->clear();
-}
-
-void ToolManager::cancelPaste() {
-    if (floating_) {
-        floating_.reset();
-        showFloatingGrid({}, {}, {});
-        showToolCells({});
-    }
+    cancelPaste();
+    cursor_->clear();
+    hoverAt(std::nullopt);
 }
 
 } // namespace brickyard

@@ -6,6 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/tools/ToolManager.h"
+#include "core/document/RomDocument.h"
+#include "core/graphics/CellGeometry.h"
 #include "core/graphics/LevelRenderer.h"
 
 namespace brickyard {
@@ -59,6 +62,35 @@ LevelView::LevelView(int scale, QWidget* parent)
     : ImageView(QSize(kLevelWidth, kLevelHeight), scale, parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Level"));
+}
+
+void LevelView::setTools(ToolManager& tools) {
+    tools_ = &tools;
+    connect(this, &ImageView::mousePressed, &tools, [this](Qt::MouseButton button, QPoint at) {
+        tools_->mousePressed(mouseEvent(at, button));
+    });
+    connect(this, &ImageView::mouseMoved, &tools, [this](Qt::MouseButtons, QPoint at) {
+        tools_->mouseMoved(mouseEvent(at, Qt::NoButton));
+    });
+    connect(this, &ImageView::mouseReleased, &tools, [this](Qt::MouseButton button, QPoint at) {
+        tools_->mouseReleased(mouseEvent(at, button));
+    });
+    connect(this, &ImageView::mouseLeft, &tools, &ToolManager::mouseLeft);
+    connect(&tools, &ToolManager::hoverChanged, this, &LevelView::setHoverCell);
+    connect(&tools, &ToolManager::previewChanged, this, &LevelView::setPreviewCells);
+    connect(&tools, &ToolManager::floatingChanged, this, &LevelView::setFloating);
+    connect(&tools, &ToolManager::cursorChanged, this, &LevelView::setCursorCell);
+    connect(&tools.document(), &RomDocument::selectionChanged, this, &LevelView::setSelection);
+}
+
+ToolEvent LevelView::mouseEvent(QPoint position, Qt::MouseButton button) const {
+    ToolEvent event;
+    event.position = position;
+    event.cell = CellAt(position);
+    event.button = button;
+    event.buttons = mouseButtons_;
+    event.modifiers = mouseModifiers_;
+    return event;
 }
 
 QRect LevelView::viewRect(QRect cells) const {
@@ -231,25 +263,33 @@ void LevelView::paintEvent(QPaintEvent* event) {
 }
 
 void LevelView::keyPressEvent(QKeyEvent* event) {
-    if (keyHandler_ && keyHandler_(event->key(), event->modifiers())) {
+    ToolEvent key;
+    key.key = event->key();
+    key.modifiers = event->modifiers();
+    if (tools_ != nullptr && tools_->keyPressed(key)) {
         event->accept();
         return;
     }
     ImageView::keyPressEvent(event);
 }
 
+// ImageView reports the mouse in picture pixels through its signals; the
+// buttons and modifiers of the event go with them to the tools.
 void LevelView::mousePressEvent(QMouseEvent* event) {
     mouseModifiers_ = event->modifiers();
+    mouseButtons_ = event->buttons();
     ImageView::mousePressEvent(event);
 }
 
 void LevelView::mouseMoveEvent(QMouseEvent* event) {
     mouseModifiers_ = event->modifiers();
+    mouseButtons_ = event->buttons();
     ImageView::mouseMoveEvent(event);
 }
 
 void LevelView::mouseReleaseEvent(QMouseEvent* event) {
     mouseModifiers_ = event->modifiers();
+    mouseButtons_ = event->buttons();
     ImageView::mouseReleaseEvent(event);
 }
 

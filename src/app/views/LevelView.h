@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include <QList>
@@ -9,26 +8,27 @@
 #include <QRegion>
 #include <QSet>
 
+#include "app/tools/ToolEvent.h"
 #include "app/views/ImageView.h"
 
 namespace brickyard {
+
+class ToolManager;
 
 // The level view: the level picture with what the editing tools show over
 // it (the cell under the mouse, the cells a tool would change, the
 // selection, the keyboard's cell cursor, a floating paste, the cells that
 // differ from an image compared with). It takes the
-// keyboard focus and hands keys to the tools. Cells are (column, row) of
+// keyboard focus and hands the mouse and keys to the tools. Cells are (column, row) of
 // the phase grid; a change of an overlay repaints only where it was and is.
 class LevelView : public ImageView {
     Q_OBJECT
 public:
     explicit LevelView(int scale, QWidget* parent = nullptr);
 
-    // Takes a key; returns whether it used it.
-    using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
-    void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
-    // The modifiers held at the last mouse press, move or release.
-    Qt::KeyboardModifiers mouseModifiers() const { return mouseModifiers_; }
+    // Hands the mouse and the keys to the tools as ToolEvents, and shows
+    // what they show and the document's selection.
+    void setTools(ToolManager& tools);
 
     void setHoverCell(std::optional<QPoint> cell);
     void setPreviewCells(const QList<QPoint>& cells);
@@ -67,8 +67,12 @@ private:
     const QImage& cellFrame(CellFrame kind);
     void drawCellFrame(QPainter& painter, const QRegion& region, QPoint cell, CellFrame kind);
 
-    KeyHandler keyHandler_;
+    // The mouse event on its way through ImageView's signals.
+    ToolEvent mouseEvent(QPoint position, Qt::MouseButton button) const;
+
+    ToolManager* tools_ = nullptr;
     Qt::KeyboardModifiers mouseModifiers_;
+    Qt::MouseButtons mouseButtons_;
     std::optional<QPoint> hover_;
     QList<QPoint> preview_;
     QRect selection_;

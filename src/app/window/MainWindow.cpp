@@ -188,7 +188,7 @@ void MainWindow::buildMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({edits.undo, edits.redo});
     edit->addSeparator();
-    edit->addActions({edits.cutCells, phases.copy, phases.paste, edits.deleteCells});
+    edit->addActions({edits.cutCells, edits.copy, phases.paste, edits.deleteCells});
     edit->addSeparator();
     edit->addAction(edits.selectAll);
     edit->addSeparator();
@@ -279,7 +279,8 @@ void MainWindow::buildViews() {
         }
     });
 
-    tools_ = new ToolManager(document_, *imgLevel_, this);
+    tools_ = new ToolManager(document_, this);
+    imgLevel_->setTools(*tools_);
     connect(tools_, &ToolManager::reportedCellChanged, this, &MainWindow::showCell);
     connect(tools_, &ToolManager::selectedBlockChanged, this, &MainWindow::redrawPicker);
     connect(imgTiles_, &ImageView::mouseReleased, this, &MainWindow::pickerReleased);

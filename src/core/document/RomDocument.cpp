@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "core/Error.h"
+#include "core/document/ChangeSelectionCommand.h"
 #include "core/document/CopyPhaseCommand.h"
 #include "core/document/EditCellsCommand.h"
 #include "core/document/ImportPhasesCommand.h"
@@ -38,14 +39,19 @@ QList<int> allCells() {
 } // namespace
 
 RomDocument::RomDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) {
-    connect(undoStack_, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { emit modifiedChanged(!clean); });
+    // A selection step moves the stack off its clean state without changing
+    // the image: the modified state is read from the steps themselves.
+    connect(undoStack_, &QUndoStack::cleanChanged, this, &RomDocument::showModifiedState);
+    connect(undoStack_, &QUndoStack::indexChanged, this, &RomDocument::showModifiedState);
+    connect(this, &RomDocument::phaseChanged, this, &RomDocument::dropSelection);
+    connect(this, &RomDocument::phaseReplaced, this, &RomDocument::dropSelection);
+    connect(this, &RomDocument::closed, this, &RomDocument::dropSelection);
 }
 
 RomDocument::~RomDocument() = default;
 
 bool RomDocument::isModified() const {
-    return open_ && !undoStack_->isClean();
+    return open_ && changedSinceSaved();
 }
 
 RomDocument::ReadImage RomDocument::Read(const QString& romPath, const QString& descriptionPath,
@@ -517,6 +523,85 @@ QImage RomDocument::levelPicture(bool gridlines, std::uint8_t gridlineColour) co
 
 QImage RomDocument::pickerPicture(int selectedBlock) const {
     return DrawBlockPicker(blockSheet(), selectedBlock);
+}
+
+void RomDocument::select(QRect cells) {
+    if (!open_) {
+        return;
+    }
+    QRect clipped = cells.normalized() & QRect(0, 0, kGridColumns, kGridRows);
+    if (clipped.isEmpty()) {
+        clipped = QRect();
+    }
+    if (clipped == selection_) {
+        return;
+    }
+    // A step pushed where steps were undone drops them, and the stack's saved
+    // state with them when it lay among them: where they only selected, the
+    // image is still as saved.
+    const bool saved = !changedSinceSaved();
+    undoStack_->push(new ChangeSelectionCommand(*this, currentPhase_, selection_, clipped));
+    if (saved && undoStack_->cleanIndex() < 0) {
+        undoStack_->setClean();
+    }
+}
+
+int RomDocument::editCellsAndSelect(const LevelGrid& after, const QString& what, QRect selected) {
+    if (!open_) {
+        return 0;
+    }
+    const LevelGrid& now = grid();
+    const bool changes =
+        !std::equal(after.begin(), after.end(), now.begin(),
+                    [](std::uint8_t to, std::uint8_t from) { return (to & 0x0F) == from; });
+    if (!changes) {
+        select(selected);
+        return 0;
+    }
+    undoStack_->beginMacro(QCoreApplication::translate("RomDocument", "%1 in Phase %2")
+                               .arg(what)
+                               .arg(currentPhase_ + 1));
+    const int changed = editCells(after, what);
+    select(selected);
+    undoStack_->endMacro();
+    return changed;
+}
+
+void RomDocument::writeSelection(int phase, QRect cells) {
+    showPhase(phase);
+    if (cells != selection_) {
+        selection_ = cells;
+        emit selectionChanged(selection_);
+    }
+}
+
+void RomDocument::dropSelection() {
+    if (!selection_.isNull()) {
+        selection_ = QRect();
+        emit selectionChanged(selection_);
+    }
+}
+
+bool RomDocument::changedSinceSaved() const {
+    const int clean = undoStack_->cleanIndex();
+    if (clean < 0) {
+        return true;
+    }
+    const int index = undoStack_->index();
+    for (int step = std::min(clean, index); step < std::max(clean, index); ++step) {
+        if (undoStack_->command(step)->id() != ChangeSelectionCommand::kId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RomDocument::showModifiedState() {
+    const bool modified = isModified();
+    if (modified != modifiedShown_) {
+        modifiedShown_ = modified;
+        emit modifiedChanged(modified);
+    }
 }
 
 } // namespace brickyard

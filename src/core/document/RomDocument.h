@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include "core/Bytes.h"
@@ -234,6 +235,24 @@ public:
     QImage levelPicture(bool gridlines, std::uint8_t gridlineColour) const;
     QImage pickerPicture(int selectedBlock) const;
 
+    // The selection: a rectangle of cells (column, row) of the phase on
+    // screen, null when nothing is selected, always inside the grid. It is
+    // state of the document, changed by undo steps as the cells are, but no
+    // change of the image: selecting never makes the image count as
+    // modified. It means nothing once the phase on screen is another, was
+    // rewritten as a whole, or the image closed: then it is dropped, as no
+    // step of its own.
+    QRect selection() const { return selection_; }
+    // Selects the cells (clipped to the grid) as an undo step; the changes
+    // that follow one another in a phase merge into one step. Selecting what
+    // is selected adds nothing.
+    void select(QRect cells);
+    void clearSelection() { select(QRect()); }
+    // editCells and the selection moved to `selected`, as one step named as
+    // editCells names it: a move or a paste takes its cells along. When no
+    // cell changes, only the selection does, as select does it.
+    int editCellsAndSelect(const LevelGrid& after, const QString& what, QRect selected);
+
 signals:
     void opened();
     void closed();
@@ -253,6 +272,7 @@ signals:
     void livesChanged(int lives);
     void saved();
     void modifiedChanged(bool modified);
+    void selectionChanged(QRect cells);
 
 private:
     friend class EditCellsCommand;
@@ -301,6 +321,17 @@ private:
     QUndoStack* undoStack_;
     int stroke_ = 0;
     RestorePointSettings restorePoints_;
+
+    // The selection and its write path.
+    friend class ChangeSelectionCommand;
+    // Shows the phase, then selects the cells there.
+    void writeSelection(int phase, QRect cells);
+    void dropSelection();
+    // Whether a step between the saved state and now changed the image.
+    bool changedSinceSaved() const;
+    void showModifiedState();
+    QRect selection_;
+    bool modifiedShown_ = false;
 };
 
 } // namespace brickyard
