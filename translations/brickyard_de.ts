@@ -62,6 +62,10 @@
         <source>Swap Phases %1 and %2</source>
         <translation>Phasen %1 und %2 tauschen</translation>
     </message>
+    <message>
+        <source>Change Selection in Phase %1</source>
+        <translation>Auswahl in Phase %1 ändern</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -120,6 +124,26 @@
     <message>
         <source>&amp;Rectangle</source>
         <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>Replace Block Type in All Phases</source>
         <translation>Blocktyp in allen Phasen ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Zellen kopiert.</translation>
+    </message>
+    <message>
+        <source>Phase %1 copied.</source>
+        <translation>Phase %1 kopiert.</translation>
     </message>
 </context>
 <context>
@@ -1339,10 +1375,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
 <context>
     <name>brickyard::PhaseCommands</name>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>E&amp;infügen</translation>
     </message>
@@ -1357,14 +1389,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>Impo&amp;rt Phases...</source>
         <translation>Phasen &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>Cells copied.</source>
-        <translation>Zellen kopiert.</translation>
-    </message>
-    <message>
-        <source>Phase %1 copied.</source>
-        <translation>Phase %1 kopiert.</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard holds no phase and no cells.</source>

@@ -62,6 +62,10 @@
         <source>Swap Phases %1 and %2</source>
         <translation>Intercambiar las fases %1 y %2</translation>
     </message>
+    <message>
+        <source>Change Selection in Phase %1</source>
+        <translation>Cambiar la selección en la fase %1</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -120,6 +124,26 @@
     <message>
         <source>&amp;Rectangle</source>
         <translation>&amp;Rectángulo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     <message>
         <source>Replace Block Type in All Phases</source>
         <translation>Reemplazar tipo de bloque en todas las fases</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Celdas copiadas.</translation>
+    </message>
+    <message>
+        <source>Phase %1 copied.</source>
+        <translation>Fase %1 copiada.</translation>
     </message>
 </context>
 <context>
@@ -1339,10 +1375,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
 <context>
     <name>brickyard::PhaseCommands</name>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
     </message>
@@ -1357,14 +1389,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     <message>
         <source>Impo&amp;rt Phases...</source>
         <translation>Importar &amp;fases...</translation>
-    </message>
-    <message>
-        <source>Cells copied.</source>
-        <translation>Celdas copiadas.</translation>
-    </message>
-    <message>
-        <source>Phase %1 copied.</source>
-        <translation>Fase %1 copiada.</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard holds no phase and no cells.</source>

@@ -62,6 +62,10 @@
         <source>Swap Phases %1 and %2</source>
         <translation>Permuter les phases %1 et %2</translation>
     </message>
+    <message>
+        <source>Change Selection in Phase %1</source>
+        <translation>Modifier la sélection dans la phase %1</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -120,6 +124,26 @@
     <message>
         <source>&amp;Rectangle</source>
         <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Replace Block Type in All Phases</source>
         <translation>Remplacer le type de bloc dans toutes les phases</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>Cases copiées.</translation>
+    </message>
+    <message>
+        <source>Phase %1 copied.</source>
+        <translation>Phase %1 copiée.</translation>
     </message>
 </context>
 <context>
@@ -1339,10 +1375,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
 <context>
     <name>brickyard::PhaseCommands</name>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>C&amp;oller</translation>
     </message>
@@ -1357,14 +1389,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Impo&amp;rt Phases...</source>
         <translation>I&amp;mporter des phases...</translation>
-    </message>
-    <message>
-        <source>Cells copied.</source>
-        <translation>Cases copiées.</translation>
-    </message>
-    <message>
-        <source>Phase %1 copied.</source>
-        <translation>Phase %1 copiée.</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard holds no phase and no cells.</source>

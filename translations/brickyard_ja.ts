@@ -62,6 +62,10 @@
         <source>Swap Phases %1 and %2</source>
         <translation>フェーズ %1 と %2 を入れ替え</translation>
     </message>
+    <message>
+        <source>Change Selection in Phase %1</source>
+        <translation>フェーズ %1 の選択範囲を変更</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -120,6 +124,26 @@
     <message>
         <source>&amp;Rectangle</source>
         <translation>矩形(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
     </message>
 </context>
 <context>
@@ -337,6 +361,18 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>Replace Block Type in All Phases</source>
         <translation>全フェーズでブロックの種類を置換</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cells copied.</source>
+        <translation>マスをコピーしました。</translation>
+    </message>
+    <message>
+        <source>Phase %1 copied.</source>
+        <translation>フェーズ %1 をコピーしました。</translation>
     </message>
 </context>
 <context>
@@ -1339,10 +1375,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
 <context>
     <name>brickyard::PhaseCommands</name>
     <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>貼り付け(&amp;P)</translation>
     </message>
@@ -1357,14 +1389,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>Impo&amp;rt Phases...</source>
         <translation>フェーズのインポート(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Cells copied.</source>
-        <translation>マスをコピーしました。</translation>
-    </message>
-    <message>
-        <source>Phase %1 copied.</source>
-        <translation>フェーズ %1 をコピーしました。</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard holds no phase and no cells.</source>
