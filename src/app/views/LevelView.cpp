@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/views/LevelViewAccessible.h"
 #include "core/graphics/LevelRenderer.h"
 
 namespace brickyard {
@@ -57,8 +58,14 @@ QRect cellRect(QPoint cell) {
 
 LevelView::LevelView(int scale, QWidget* parent)
     : ImageView(QSize(kLevelWidth, kLevelHeight), scale, parent) {
+    // Before anything that makes the view's interface, which Qt keeps.
+    LevelViewAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Level"));
+}
+
+void LevelView::cellTextsChanged(const QList<int>& cells) {
+    LevelViewAccessible::announceCells(*this, cells);
 }
 
 QRect LevelView::viewRect(QRect cells) const {
@@ -120,6 +127,7 @@ void LevelView::setCursorCell(std::optional<QPoint> cell) {
     if (cursor_) {
         updateCells(cellRect(*cursor_));
     }
+    LevelViewAccessible::announceCursor(*this);
 }
 
 void LevelView::setFloating(const QImage& picture, QRect shown, QRect framed) {
@@ -260,6 +268,9 @@ void LevelView::focusInEvent(QFocusEvent* event) {
     if (cursor_) {
         updateCells(cellRect(*cursor_));
     }
+    // Qt announces the view itself once this returns; its cell comes after.
+    QMetaObject::invokeMethod(
+        this, [this] { LevelViewAccessible::announceCursor(*this); }, Qt::QueuedConnection);
 }
 
 void LevelView::focusOutEvent(QFocusEvent* event) {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSet>
+#include <QString>
 
 #include "app/views/ImageView.h"
 
@@ -27,6 +28,14 @@ public:
     // Takes a key; returns whether it used it.
     using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // The text assistive technology reads for a cell: whoever knows what the
+    // cells hold gives it; empty while none is given.
+    using CellText = std::function<QString(QPoint cell)>;
+    void setCellText(CellText text) { cellText_ = std::move(text); }
+    QString cellText(QPoint cell) const { return cellText_ ? cellText_(cell) : QString(); }
+    // Cells (indices row by row) hold new blocks: assistive technology hears
+    // of the cursor's.
+    void cellTextsChanged(const QList<int>& cells);
     // The modifiers held at the last mouse press, move or release.
     Qt::KeyboardModifiers mouseModifiers() const { return mouseModifiers_; }
 
@@ -68,6 +77,7 @@ private:
     void drawCellFrame(QPainter& painter, const QRegion& region, QPoint cell, CellFrame kind);
 
     KeyHandler keyHandler_;
+    CellText cellText_;
     Qt::KeyboardModifiers mouseModifiers_;
     std::optional<QPoint> hover_;
     QList<QPoint> preview_;

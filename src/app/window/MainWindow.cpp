@@ -280,6 +280,8 @@ void MainWindow::buildViews() {
     });
 
     tools_ = new ToolManager(document_, *imgLevel_, this);
+    // Assistive technology reads each cell as the status bar names it.
+    imgLevel_->setCellText([this](QPoint cell) { return cellText(cell); });
     connect(tools_, &ToolManager::reportedCellChanged, this, &MainWindow::showCell);
     connect(tools_, &ToolManager::selectedBlockChanged, this, &MainWindow::redrawPicker);
     connect(imgTiles_, &ImageView::mouseReleased, this, &MainWindow::pickerReleased);
@@ -317,6 +319,7 @@ void MainWindow::connectDocument() {
     connect(&document_, &RomDocument::closed, this, &MainWindow::showRomState);
     connect(&document_, &RomDocument::phaseChanged, this, &MainWindow::showPhaseCaption);
     connect(&document_, &RomDocument::cellsChanged, this, &MainWindow::redrawCells);
+    connect(&document_, &RomDocument::cellsChanged, imgLevel_, &LevelView::cellTextsChanged);
     connect(&document_, &RomDocument::sheetChanged, this, [this] {
         redrawLevel();
         redrawPicker();
@@ -631,12 +634,19 @@ void MainWindow::showCell(std::optional<QPoint> cell) {
         imgLevel_->setAccessibleDescription(QString());
         return;
     }
-    // One pass over the pattern: this runs on every step of a drag.
-    const QString text = tr("Row %1, Column %2: %3")
-                             .arg(QString::number(cell->y() + 1), QString::number(cell->x() + 1),
-                                  blockTypeText(document_.cellType(*cell)));
+    const QString text = cellText(*cell);
     statusPosition_->setText(text);
     imgLevel_->setAccessibleDescription(text);
+}
+
+QString MainWindow::cellText(QPoint cell) const {
+    if (!document_.isOpen()) {
+        return {};
+    }
+    // One pass over the pattern: this runs on every step of a drag.
+    return tr("Row %1, Column %2: %3")
+        .arg(QString::number(cell.y() + 1), QString::number(cell.x() + 1),
+             blockTypeText(document_.cellType(cell)));
 }
 
 void MainWindow::showPickerUnderMouse(QPoint position) {
