@@ -36,6 +36,12 @@ BRICKYARD_BUILD_PACKAGES=(
 # (desktop-file-validate) and the AppStream metadata (appstreamcli).
 BRICKYARD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
 
+# What the accessibility test (tests/accessibility) needs to read the level
+# view as a screen reader does: a display of its own, a session bus, the
+# desktop's accessibility bus and its Python bindings, and a way to press
+# keys. Without them the test is skipped.
+BRICKYARD_ACCESSIBILITY_PACKAGES=(xvfb xdotool dbus at-spi2-core python3-pyatspi)
+
 # What scripts/screenshots needs: a display of its own, a way to press keys
 # there and to take pictures.
 BRICKYARD_SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick)

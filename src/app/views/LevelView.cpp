@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "app/tools/ToolManager.h"
+#include "app/views/LevelViewAccessible.h"
 #include "core/document/RomDocument.h"
 #include "core/graphics/CellGeometry.h"
 #include "core/graphics/LevelRenderer.h"
@@ -60,6 +61,8 @@ QRect cellRect(QPoint cell) {
 
 LevelView::LevelView(int scale, QWidget* parent)
     : ImageView(QSize(kLevelWidth, kLevelHeight), scale, parent) {
+    // Before anything that makes the view's interface, which Qt keeps.
+    LevelViewAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Level"));
 }
@@ -91,6 +94,10 @@ ToolEvent LevelView::mouseEvent(QPoint position, Qt::MouseButton button) const {
     event.buttons = mouseButtons_;
     event.modifiers = mouseModifiers_;
     return event;
+}
+
+void LevelView::cellTextsChanged(const QList<int>& cells) {
+    LevelViewAccessible::announceCells(*this, cells);
 }
 
 QRect LevelView::viewRect(QRect cells) const {
@@ -152,6 +159,7 @@ void LevelView::setCursorCell(std::optional<QPoint> cell) {
     if (cursor_) {
         updateCells(cellRect(*cursor_));
     }
+    LevelViewAccessible::announceCursor(*this);
 }
 
 void LevelView::setFloating(const QImage& picture, QRect shown, QRect framed) {
@@ -300,6 +308,9 @@ void LevelView::focusInEvent(QFocusEvent* event) {
     if (cursor_) {
         updateCells(cellRect(*cursor_));
     }
+    // Qt announces the view itself once this returns; its cell comes after.
+    QMetaObject::invokeMethod(
+        this, [this] { LevelViewAccessible::announceCursor(*this); }, Qt::QueuedConnection);
 }
 
 void LevelView::focusOutEvent(QFocusEvent* event) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSet>
+#include <QString>
 
 #include "app/tools/ToolEvent.h"
 #include "app/views/ImageView.h"
@@ -29,6 +30,14 @@ public:
     // Hands the mouse and the keys to the tools as ToolEvents, and shows
     // what they show and the document's selection.
     void setTools(ToolManager& tools);
+    // The text assistive technology reads for a cell: whoever knows what the
+    // cells hold gives it; empty while none is given.
+    using CellText = std::function<QString(QPoint cell)>;
+    void setCellText(CellText text) { cellText_ = std::move(text); }
+    QString cellText(QPoint cell) const { return cellText_ ? cellText_(cell) : QString(); }
+    // Cells (indices row by row) hold new blocks: assistive technology hears
+    // of the cursor's.
+    void cellTextsChanged(const QList<int>& cells);
 
     void setHoverCell(std::optional<QPoint> cell);
     void setPreviewCells(const QList<QPoint>& cells);
@@ -71,6 +80,7 @@ private:
     ToolEvent mouseEvent(QPoint position, Qt::MouseButton button) const;
 
     ToolManager* tools_ = nullptr;
+    CellText cellText_;
     Qt::KeyboardModifiers mouseModifiers_;
     Qt::MouseButtons mouseButtons_;
     std::optional<QPoint> hover_;

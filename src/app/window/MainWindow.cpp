@@ -281,6 +281,8 @@ void MainWindow::buildViews() {
 
     tools_ = new ToolManager(document_, this);
     imgLevel_->setTools(*tools_);
+    // Assistive technology reads each cell as the status bar names it.
+    imgLevel_->setCellText([this](QPoint cell) { return cellText(cell); });
     connect(tools_, &ToolManager::reportedCellChanged, this, &MainWindow::showCell);
     connect(tools_, &ToolManager::selectedBlockChanged, this, &MainWindow::redrawPicker);
     connect(imgTiles_, &ImageView::mouseReleased, this, &MainWindow::pickerReleased);
@@ -318,6 +320,7 @@ void MainWindow::connectDocument() {
     connect(&document_, &RomDocument::closed, this, &MainWindow::showRomState);
     connect(&document_, &RomDocument::phaseChanged, this, &MainWindow::showPhaseCaption);
     connect(&document_, &RomDocument::cellsChanged, this, &MainWindow::redrawCells);
+    connect(&document_, &RomDocument::cellsChanged, imgLevel_, &LevelView::cellTextsChanged);
     connect(&document_, &RomDocument::sheetChanged, this, [this] {
         redrawLevel();
         redrawPicker();
@@ -632,12 +635,19 @@ void MainWindow::showCell(std::optional<QPoint> cell) {
         imgLevel_->setAccessibleDescription(QString());
         return;
     }
-    // One pass over the pattern: this runs on every step of a drag.
-    const QString text = tr("Row %1, Column %2: %3")
-                             .arg(QString::number(cell->y() + 1), QString::number(cell->x() + 1),
-                                  blockTypeText(document_.cellType(*cell)));
+    const QString text = cellText(*cell);
     statusPosition_->setText(text);
     imgLevel_->setAccessibleDescription(text);
+}
+
+QString MainWindow::cellText(QPoint cell) const {
+    if (!document_.isOpen()) {
+        return {};
+    }
+    // One pass over the pattern: this runs on every step of a drag.
+    return tr("Row %1, Column %2: %3")
+        .arg(QString::number(cell.y() + 1), QString::number(cell.x() + 1),
+             blockTypeText(document_.cellType(cell)));
 }
 
 void MainWindow::showPickerUnderMouse(QPoint position) {

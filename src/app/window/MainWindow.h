@@ -112,6 +112,8 @@ private:
     // The status bar and the level view's accessible description name the
     // cell the tools report.
     void showCell(std::optional<QPoint> cell);
+    // "Row 2, Column 5: block type 3 (Name)"; empty while no image is open.
+    QString cellText(QPoint cell) const;
     void showPickerUnderMouse(QPoint position);
     // "block type 5", with the description's name when it gives one.
     QString blockTypeText(int type) const;
