@@ -28,7 +28,6 @@
 #include "app/common/DesktopCentre.h"
 #include "app/common/Prompts.h"
 #include "app/common/WindowTitles.h"
-#include "app/controls/ThemeOwnerGuard.h"
 #include "app/services/ImageWatcher.h"
 #include "app/services/RecoveryController.h"
 #include "app/tools/AbstractTool.h"
@@ -58,7 +57,6 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     // The toolbar holds commands found nowhere else: it cannot be hidden.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);
-    new ThemeOwnerGuard(this);
     buildViews();
     buildCommands();
     buildMenus();
