@@ -1,10 +1,13 @@
 #include "app/dialogs/PatchPreviewDialog.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,13 +61,10 @@ PatchPreviewDialog::PatchPreviewDialog(RomDocument& document, PatchPreview previ
 
     auto* lblSummary =
         MakeLabel(*this, QStringLiteral("lblSummary"),
-                  difference.isEmpty()
-                      ? tr("%1 changes nothing in this image.").arg(patchName_)
-                      : (difference.phases.size() == 1
-                             ? tr("%1 changes 1 phase. Choose what to apply:").arg(patchName_)
-                             : tr("%1 changes %2 phases. Choose what to apply:")
-                                   .arg(patchName_)
-                                   .arg(difference.phases.size())));
+                  difference.isEmpty() ? tr("%1 changes nothing in this image.").arg(patchName_)
+                                       : tr("%1 changes %n phases. Choose what to apply:", nullptr,
+                                            static_cast<int>(difference.phases.size()))
+                                             .arg(patchName_));
 
     lstPhases_ = new QListWidget(this);
     lstPhases_->setObjectName(QStringLiteral("lstPatchPhases"));
@@ -75,9 +75,7 @@ PatchPreviewDialog::PatchPreviewDialog(RomDocument& document, PatchPreview previ
         const auto cells = static_cast<int>(change.cells().size());
         auto* item = new QListWidgetItem(
             BeforeAndAfter(change, document_.blockSheet()),
-            (cells == 1 ? tr("Phase %1\n1 cell changed").arg(change.phase + 1)
-                        : tr("Phase %1\n%2 cells changed").arg(change.phase + 1).arg(cells)),
-            lstPhases_);
+            tr("Phase %1\n%n cells changed", nullptr, cells).arg(change.phase + 1), lstPhases_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
         item->setData(Qt::UserRole, change.phase);
@@ -101,8 +99,9 @@ PatchPreviewDialog::PatchPreviewDialog(RomDocument& document, PatchPreview previ
     } else if (elsewhere == 1) {
         chkElsewhere_->setText(tr("1 byte elsewhere (graphics, code)"));
     } else {
-        chkElsewhere_->setText(tr("%1 bytes elsewhere (graphics, code), all or none")
-                                   .arg(QLocale().toString(qlonglong{elsewhere})));
+        chkElsewhere_->setText(tr(
+            "%Ln bytes elsewhere (graphics, code), all or none", nullptr,
+            static_cast<int>(std::min<std::int64_t>(elsewhere, std::numeric_limits<int>::max()))));
     }
     chkElsewhere_->setChecked(elsewhere > 0);
     chkElsewhere_->setEnabled(elsewhere > 0);

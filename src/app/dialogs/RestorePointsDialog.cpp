@@ -124,7 +124,7 @@ void RestorePointsDialog::showChosenPoint() {
     for (int phase : point.phases) {
         if (line > kMaxPicturedPhases) {
             pictures_->addWidget(
-                new QLabel(tr("and %n more phases", "",
+                new QLabel(tr("and %n more phases", nullptr,
                               static_cast<int>(point.phases.size()) - kMaxPicturedPhases)),
                 line, 0, 1, 3);
             break;
