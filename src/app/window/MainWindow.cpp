@@ -87,7 +87,7 @@ bool MainWindow::run(const std::function<void()>& command) {
 }
 
 void MainWindow::openRomFile(const QString& path) {
-    fileCommands_->openRomFile(path);
+    fileCommands_->askAndOpenImage(path);
 }
 
 void MainWindow::setDocumentsFolder(const QString& folder) {
@@ -102,10 +102,11 @@ void MainWindow::buildCommands() {
         saveViewSettings();
         exitProgram_();
     });
-    connect(startPage_, &StartPage::openImageRequested, fileCommands_, &FileCommands::openRom);
+    connect(startPage_, &StartPage::openImageRequested, fileCommands_,
+            &FileCommands::chooseAndOpenImage);
     connect(startPage_, &StartPage::demoRequested, fileCommands_, &FileCommands::openDemo);
     connect(startPage_, &StartPage::recentImageRequested, fileCommands_,
-            &FileCommands::openRomFile);
+            &FileCommands::askAndOpenImage);
     dialogCommands_ = new DialogCommands(document_, settings_, prompts_, *this);
     editCommands_ = new EditCommands(document_, prompts_, *tools_, *this);
     connect(editCommands_, &EditCommands::toolShown, this,
@@ -477,7 +478,7 @@ void MainWindow::applyStartupSettings() {
     QTimer::singleShot(0, this, [this] {
         recovery_->offerLeftRecoveries([this](const QString& path) {
             return fileCommands_->maySetImageAside() &&
-                   run([this, &path] { fileCommands_->openImage(path); });
+                   run([this, &path] { fileCommands_->openAndRemember(path); });
         });
     });
 }
