@@ -8,16 +8,15 @@
         <translation>%1 hat keine Phase geändert.</translation>
     </message>
     <message>
-        <source>%1 changed phase %2.</source>
-        <translation>%1 hat Phase %2 geändert.</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed phases %2.</source>
-        <translation>%1 hat die Phasen %2 geändert.</translation>
+        <translation>
+            <numerusform>%1 hat Phase %2 geändert.</numerusform>
+            <numerusform>%1 hat die Phasen %2 geändert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -213,30 +212,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>keine Phase weicht ab</translation>
     </message>
     <message>
-        <source>1 phase differs</source>
-        <translation>1 Phase weicht ab</translation>
-    </message>
-    <message>
-        <source>%1 phases differ</source>
-        <translation>%1 Phasen weichen ab</translation>
-    </message>
-    <message>
-        <source>1 cell here</source>
-        <translation>1 Zelle hier</translation>
-    </message>
-    <message>
-        <source>%1 cells here</source>
-        <translation>%1 Zellen hier</translation>
-    </message>
-    <message>
-        <source>also 1 byte elsewhere</source>
-        <translation>außerdem 1 Byte anderswo</translation>
-    </message>
-    <message>
-        <source>also %1 bytes elsewhere</source>
-        <translation>außerdem %1 Bytes anderswo</translation>
-    </message>
-    <message>
         <source>starting lives %1 there, %2 here</source>
         <translation>Startleben dort %1, hier %2</translation>
     </message>
@@ -248,6 +223,27 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>, </source>
         <comment>between the parts of the comparison&apos;s status text</comment>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases differ</source>
+        <translation>
+            <numerusform>%n Phase weicht ab</numerusform>
+            <numerusform>%n Phasen weichen ab</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells here</source>
+        <translation>
+            <numerusform>%n Zelle hier</numerusform>
+            <numerusform>%n Zellen hier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>also %Ln bytes elsewhere</source>
+        <translation>
+            <numerusform>außerdem %Ln Byte anderswo</numerusform>
+            <numerusform>außerdem %Ln Bytes anderswo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1140,13 +1136,12 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>Import Phases</source>
         <translation>Phasen importieren</translation>
     </message>
-    <message>
-        <source>%1 holds phase %2.</source>
-        <translation>%1 enthält Phase %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 holds phases %2.</source>
-        <translation>%1 enthält die Phasen %2.</translation>
+        <translation>
+            <numerusform>%1 enthält Phase %2.</numerusform>
+            <numerusform>%1 enthält die Phasen %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -1164,13 +1159,12 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>From Phase %1 the pack would run past the last phase.</source>
         <translation>Ab Phase %1 würde das Paket über die letzte Phase hinausreichen.</translation>
     </message>
-    <message>
-        <source>This replaces phase %1.</source>
-        <translation>Dies ersetzt Phase %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>This replaces phases %1.</source>
-        <translation>Dies ersetzt die Phasen %1.</translation>
+        <translation>
+            <numerusform>Dies ersetzt Phase %1.</numerusform>
+            <numerusform>Dies ersetzt die Phasen %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1225,48 +1219,12 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
 <context>
     <name>brickyard::MainWindow</name>
     <message>
-        <source>Show Gridlines</source>
-        <translation>Gitterlinien anzeigen</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Geändert</translation>
     </message>
     <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Phase %2</translation>
-    </message>
-    <message>
-        <source>Show &amp;Gridlines</source>
-        <translation>&amp;Gitterlinien anzeigen</translation>
-    </message>
-    <message>
-        <source>Export Pic&amp;ture...</source>
-        <translation>Bil&amp;d exportieren...</translation>
-    </message>
-    <message>
-        <source>P&amp;hases</source>
-        <translation>P&amp;hasen</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Ver&amp;kleinern</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Originalgröße</translation>
-    </message>
-    <message>
-        <source>&amp;Fit to Window</source>
-        <translation>An &amp;Fenster anpassen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1305,10 +1263,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>%1 (Taste %2)</translation>
     </message>
     <message>
-        <source>%1 phase %2.png</source>
-        <translation>%1 Phase %2.png</translation>
-    </message>
-    <message>
         <source>Open the Menu Bar</source>
         <translation>Menüleiste öffnen</translation>
     </message>
@@ -1324,26 +1278,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>%1 ändert nichts an diesem Abbild.</translation>
     </message>
     <message>
-        <source>%1 changes 1 phase. Choose what to apply:</source>
-        <translation>%1 ändert 1 Phase. Wählen Sie, was angewendet wird:</translation>
-    </message>
-    <message>
-        <source>%1 changes %2 phases. Choose what to apply:</source>
-        <translation>%1 ändert %2 Phasen. Wählen Sie, was angewendet wird:</translation>
-    </message>
-    <message>
-        <source>Phase %1
-1 cell changed</source>
-        <translation>Phase %1
-1 Zelle geändert</translation>
-    </message>
-    <message>
-        <source>Phase %1
-%2 cells changed</source>
-        <translation>Phase %1
-%2 Zellen geändert</translation>
-    </message>
-    <message>
         <source>Starting lives: %1 to %2</source>
         <translation>Startleben: %1 auf %2</translation>
     </message>
@@ -1356,10 +1290,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>1 Byte anderswo (Grafik, Code)</translation>
     </message>
     <message>
-        <source>%1 bytes elsewhere (graphics, code), all or none</source>
-        <translation>%1 Bytes anderswo (Grafik, Code), alle oder keine</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
@@ -1370,6 +1300,30 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>Apply Patch %1</source>
         <translation>Patch %1 anwenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes %n phases. Choose what to apply:</source>
+        <translation>
+            <numerusform>%1 ändert %n Phase. Wählen Sie, was angewendet wird:</numerusform>
+            <numerusform>%1 ändert %n Phasen. Wählen Sie, was angewendet wird:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>Phase %1
+%n Zelle geändert</numerusform>
+            <numerusform>Phase %1
+%n Zellen geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes elsewhere (graphics, code), all or none</source>
+        <translation>
+            <numerusform>%Ln Byte anderswo (Grafik, Code), alle oder keine</numerusform>
+            <numerusform>%Ln Bytes anderswo (Grafik, Code), alle oder keine</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1588,9 +1542,12 @@ Unterscheidet sich von %2</translation>
 </context>
 <context>
     <name>brickyard::Prompts</name>
-    <message>
-        <source>… and %1 more</source>
-        <translation>… und %1 weitere</translation>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… und %n weitere</numerusform>
+            <numerusform>… und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,15 @@
         <translation>%1 no ha cambiado ninguna fase.</translation>
     </message>
     <message>
-        <source>%1 changed phase %2.</source>
-        <translation>%1 ha cambiado la fase %2.</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed phases %2.</source>
-        <translation>%1 ha cambiado las fases %2.</translation>
+        <translation>
+            <numerusform>%1 ha cambiado la fase %2.</numerusform>
+            <numerusform>%1 ha cambiado las fases %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -213,30 +212,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>ninguna fase difiere</translation>
     </message>
     <message>
-        <source>1 phase differs</source>
-        <translation>1 fase difiere</translation>
-    </message>
-    <message>
-        <source>%1 phases differ</source>
-        <translation>%1 fases difieren</translation>
-    </message>
-    <message>
-        <source>1 cell here</source>
-        <translation>1 celda aquí</translation>
-    </message>
-    <message>
-        <source>%1 cells here</source>
-        <translation>%1 celdas aquí</translation>
-    </message>
-    <message>
-        <source>also 1 byte elsewhere</source>
-        <translation>y 1 byte en otra parte</translation>
-    </message>
-    <message>
-        <source>also %1 bytes elsewhere</source>
-        <translation>y %1 bytes en otra parte</translation>
-    </message>
-    <message>
         <source>starting lives %1 there, %2 here</source>
         <translation>vidas iniciales: %1 allí, %2 aquí</translation>
     </message>
@@ -248,6 +223,27 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>, </source>
         <comment>between the parts of the comparison&apos;s status text</comment>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases differ</source>
+        <translation>
+            <numerusform>%n fase difiere</numerusform>
+            <numerusform>%n fases difieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells here</source>
+        <translation>
+            <numerusform>%n celda aquí</numerusform>
+            <numerusform>%n celdas aquí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>also %Ln bytes elsewhere</source>
+        <translation>
+            <numerusform>y %Ln byte en otra parte</numerusform>
+            <numerusform>y %Ln bytes en otra parte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1140,13 +1136,12 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>Import Phases</source>
         <translation>Importar fases</translation>
     </message>
-    <message>
-        <source>%1 holds phase %2.</source>
-        <translation>%1 contiene la fase %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 holds phases %2.</source>
-        <translation>%1 contiene las fases %2.</translation>
+        <translation>
+            <numerusform>%1 contiene la fase %2.</numerusform>
+            <numerusform>%1 contiene las fases %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -1164,13 +1159,12 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>From Phase %1 the pack would run past the last phase.</source>
         <translation>Desde la fase %1, el paquete pasaría de la última fase.</translation>
     </message>
-    <message>
-        <source>This replaces phase %1.</source>
-        <translation>Esto reemplaza la fase %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>This replaces phases %1.</source>
-        <translation>Esto reemplaza las fases %1.</translation>
+        <translation>
+            <numerusform>Esto reemplaza la fase %1.</numerusform>
+            <numerusform>Esto reemplaza las fases %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1225,48 +1219,12 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
 <context>
     <name>brickyard::MainWindow</name>
     <message>
-        <source>Show Gridlines</source>
-        <translation>Mostrar la cuadrícula</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Modificado</translation>
     </message>
     <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>Imágenes PNG (*.png)</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Fase %2</translation>
-    </message>
-    <message>
-        <source>Show &amp;Gridlines</source>
-        <translation>Mostrar la &amp;cuadrícula</translation>
-    </message>
-    <message>
-        <source>Export Pic&amp;ture...</source>
-        <translation>Exportar &amp;imagen...</translation>
-    </message>
-    <message>
-        <source>P&amp;hases</source>
-        <translation>&amp;Fases</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>A&amp;mpliar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>&amp;Reducir</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Tamaño real</translation>
-    </message>
-    <message>
-        <source>&amp;Fit to Window</source>
-        <translation>&amp;Ajustar a la ventana</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1305,10 +1263,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>%1 (tecla %2)</translation>
     </message>
     <message>
-        <source>%1 phase %2.png</source>
-        <translation>%1 fase %2.png</translation>
-    </message>
-    <message>
         <source>Open the Menu Bar</source>
         <translation>Abrir la barra de menús</translation>
     </message>
@@ -1324,26 +1278,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>%1 no cambia nada en esta imagen.</translation>
     </message>
     <message>
-        <source>%1 changes 1 phase. Choose what to apply:</source>
-        <translation>%1 cambia 1 fase. Elija qué aplicar:</translation>
-    </message>
-    <message>
-        <source>%1 changes %2 phases. Choose what to apply:</source>
-        <translation>%1 cambia %2 fases. Elija qué aplicar:</translation>
-    </message>
-    <message>
-        <source>Phase %1
-1 cell changed</source>
-        <translation>Fase %1
-1 celda cambiada</translation>
-    </message>
-    <message>
-        <source>Phase %1
-%2 cells changed</source>
-        <translation>Fase %1
-%2 celdas cambiadas</translation>
-    </message>
-    <message>
         <source>Starting lives: %1 to %2</source>
         <translation>Vidas iniciales: de %1 a %2</translation>
     </message>
@@ -1356,10 +1290,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>1 byte en otra parte (gráficos, código)</translation>
     </message>
     <message>
-        <source>%1 bytes elsewhere (graphics, code), all or none</source>
-        <translation>%1 bytes en otra parte (gráficos, código), todos o ninguno</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
@@ -1370,6 +1300,30 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     <message>
         <source>Apply Patch %1</source>
         <translation>Aplicar el parche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes %n phases. Choose what to apply:</source>
+        <translation>
+            <numerusform>%1 cambia %n fase. Elija qué aplicar:</numerusform>
+            <numerusform>%1 cambia %n fases. Elija qué aplicar:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>Fase %1
+%n celda cambiada</numerusform>
+            <numerusform>Fase %1
+%n celdas cambiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes elsewhere (graphics, code), all or none</source>
+        <translation>
+            <numerusform>%Ln byte en otra parte (gráficos, código), todos o ninguno</numerusform>
+            <numerusform>%Ln bytes en otra parte (gráficos, código), todos o ninguno</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1588,9 +1542,12 @@ Difiere de %2</translation>
 </context>
 <context>
     <name>brickyard::Prompts</name>
-    <message>
-        <source>… and %1 more</source>
-        <translation>… y %1 más</translation>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,15 @@
         <translation>%1 n&apos;a modifié aucune phase.</translation>
     </message>
     <message>
-        <source>%1 changed phase %2.</source>
-        <translation>%1 a modifié la phase %2.</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed phases %2.</source>
-        <translation>%1 a modifié les phases %2.</translation>
+        <translation>
+            <numerusform>%1 a modifié la phase %2.</numerusform>
+            <numerusform>%1 a modifié les phases %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -213,30 +212,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>aucune phase ne diffère</translation>
     </message>
     <message>
-        <source>1 phase differs</source>
-        <translation>1 phase diffère</translation>
-    </message>
-    <message>
-        <source>%1 phases differ</source>
-        <translation>%1 phases diffèrent</translation>
-    </message>
-    <message>
-        <source>1 cell here</source>
-        <translation>1 case ici</translation>
-    </message>
-    <message>
-        <source>%1 cells here</source>
-        <translation>%1 cases ici</translation>
-    </message>
-    <message>
-        <source>also 1 byte elsewhere</source>
-        <translation>et 1 octet ailleurs</translation>
-    </message>
-    <message>
-        <source>also %1 bytes elsewhere</source>
-        <translation>et %1 octets ailleurs</translation>
-    </message>
-    <message>
         <source>starting lives %1 there, %2 here</source>
         <translation>vies de départ&#xa0;: %1 là-bas, %2 ici</translation>
     </message>
@@ -248,6 +223,27 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>, </source>
         <comment>between the parts of the comparison&apos;s status text</comment>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases differ</source>
+        <translation>
+            <numerusform>%n phase diffère</numerusform>
+            <numerusform>%n phases diffèrent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells here</source>
+        <translation>
+            <numerusform>%n case ici</numerusform>
+            <numerusform>%n cases ici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>also %Ln bytes elsewhere</source>
+        <translation>
+            <numerusform>et %Ln octet ailleurs</numerusform>
+            <numerusform>et %Ln octets ailleurs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1140,13 +1136,12 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Import Phases</source>
         <translation>Importer des phases</translation>
     </message>
-    <message>
-        <source>%1 holds phase %2.</source>
-        <translation>%1 contient la phase %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 holds phases %2.</source>
-        <translation>%1 contient les phases %2.</translation>
+        <translation>
+            <numerusform>%1 contient la phase %2.</numerusform>
+            <numerusform>%1 contient les phases %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -1164,13 +1159,12 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>From Phase %1 the pack would run past the last phase.</source>
         <translation>À partir de la phase %1, le lot dépasserait la dernière phase.</translation>
     </message>
-    <message>
-        <source>This replaces phase %1.</source>
-        <translation>Ceci remplace la phase %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>This replaces phases %1.</source>
-        <translation>Ceci remplace les phases %1.</translation>
+        <translation>
+            <numerusform>Ceci remplace la phase %1.</numerusform>
+            <numerusform>Ceci remplace les phases %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1225,48 +1219,12 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
 <context>
     <name>brickyard::MainWindow</name>
     <message>
-        <source>Show Gridlines</source>
-        <translation>Afficher la grille</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>Modifié</translation>
     </message>
     <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - Phase %2</translation>
-    </message>
-    <message>
-        <source>Show &amp;Gridlines</source>
-        <translation>Afficher la &amp;grille</translation>
-    </message>
-    <message>
-        <source>Export Pic&amp;ture...</source>
-        <translation>Exporter l&apos;ima&amp;ge...</translation>
-    </message>
-    <message>
-        <source>P&amp;hases</source>
-        <translation>P&amp;hases</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Zoom avant</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Taille réelle</translation>
-    </message>
-    <message>
-        <source>&amp;Fit to Window</source>
-        <translation>&amp;Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1305,10 +1263,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>%1 (touche %2)</translation>
     </message>
     <message>
-        <source>%1 phase %2.png</source>
-        <translation>%1 phase %2.png</translation>
-    </message>
-    <message>
         <source>Open the Menu Bar</source>
         <translation>Ouvrir la barre de menus</translation>
     </message>
@@ -1324,26 +1278,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>%1 ne change rien à cette image.</translation>
     </message>
     <message>
-        <source>%1 changes 1 phase. Choose what to apply:</source>
-        <translation>%1 modifie 1 phase. Choisissez ce qu&apos;il faut appliquer&#xa0;:</translation>
-    </message>
-    <message>
-        <source>%1 changes %2 phases. Choose what to apply:</source>
-        <translation>%1 modifie %2 phases. Choisissez ce qu&apos;il faut appliquer&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Phase %1
-1 cell changed</source>
-        <translation>Phase %1
-1 case modifiée</translation>
-    </message>
-    <message>
-        <source>Phase %1
-%2 cells changed</source>
-        <translation>Phase %1
-%2 cases modifiées</translation>
-    </message>
-    <message>
         <source>Starting lives: %1 to %2</source>
         <translation>Vies de départ&#xa0;: %1 à %2</translation>
     </message>
@@ -1356,10 +1290,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>1 octet ailleurs (graphismes, code)</translation>
     </message>
     <message>
-        <source>%1 bytes elsewhere (graphics, code), all or none</source>
-        <translation>%1 octets ailleurs (graphismes, code), tous ou aucun</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
@@ -1370,6 +1300,30 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Apply Patch %1</source>
         <translation>Appliquer le patch %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes %n phases. Choose what to apply:</source>
+        <translation>
+            <numerusform>%1 modifie %n phase. Choisissez ce qu&apos;il faut appliquer&#xa0;:</numerusform>
+            <numerusform>%1 modifie %n phases. Choisissez ce qu&apos;il faut appliquer&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>Phase %1
+%n case modifiée</numerusform>
+            <numerusform>Phase %1
+%n cases modifiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes elsewhere (graphics, code), all or none</source>
+        <translation>
+            <numerusform>%Ln octet ailleurs (graphismes, code), tous ou aucun</numerusform>
+            <numerusform>%Ln octets ailleurs (graphismes, code), tous ou aucun</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1588,9 +1542,12 @@ Diffère de %2</translation>
 </context>
 <context>
     <name>brickyard::Prompts</name>
-    <message>
-        <source>… and %1 more</source>
-        <translation>… et %1 de plus</translation>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>

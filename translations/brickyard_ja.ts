@@ -8,16 +8,14 @@
         <translation>%1: 変更されたフェーズはありません。</translation>
     </message>
     <message>
-        <source>%1 changed phase %2.</source>
-        <translation>%1: フェーズ %2 を変更しました。</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 と %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed phases %2.</source>
-        <translation>%1: フェーズ %2 を変更しました。</translation>
+        <translation>
+            <numerusform>%1: フェーズ %2 を変更しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -213,30 +211,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>相違するフェーズなし</translation>
     </message>
     <message>
-        <source>1 phase differs</source>
-        <translation>1 フェーズが相違</translation>
-    </message>
-    <message>
-        <source>%1 phases differ</source>
-        <translation>%1 フェーズが相違</translation>
-    </message>
-    <message>
-        <source>1 cell here</source>
-        <translation>このフェーズで 1 マス</translation>
-    </message>
-    <message>
-        <source>%1 cells here</source>
-        <translation>このフェーズで %1 マス</translation>
-    </message>
-    <message>
-        <source>also 1 byte elsewhere</source>
-        <translation>ほかの場所でも 1 バイト</translation>
-    </message>
-    <message>
-        <source>also %1 bytes elsewhere</source>
-        <translation>ほかの場所でも %1 バイト</translation>
-    </message>
-    <message>
         <source>starting lives %1 there, %2 here</source>
         <translation>初期残機は比較先 %1、こちら %2</translation>
     </message>
@@ -248,6 +222,24 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>, </source>
         <comment>between the parts of the comparison&apos;s status text</comment>
         <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases differ</source>
+        <translation>
+            <numerusform>%n フェーズが相違</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells here</source>
+        <translation>
+            <numerusform>このフェーズで %n マス</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>also %Ln bytes elsewhere</source>
+        <translation>
+            <numerusform>ほかの場所でも %Ln バイト</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1140,13 +1132,11 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>Import Phases</source>
         <translation>フェーズのインポート</translation>
     </message>
-    <message>
-        <source>%1 holds phase %2.</source>
-        <translation>%1 にはフェーズ %2 が含まれています。</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 holds phases %2.</source>
-        <translation>%1 にはフェーズ %2 が含まれています。</translation>
+        <translation>
+            <numerusform>%1 にはフェーズ %2 が含まれています。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
@@ -1164,13 +1154,11 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>From Phase %1 the pack would run past the last phase.</source>
         <translation>フェーズ %1 からでは、パックが最後のフェーズを超えてしまいます。</translation>
     </message>
-    <message>
-        <source>This replaces phase %1.</source>
-        <translation>フェーズ %1 が置き換えられます。</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>This replaces phases %1.</source>
-        <translation>フェーズ %1 が置き換えられます。</translation>
+        <translation>
+            <numerusform>フェーズ %1 が置き換えられます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1225,48 +1213,12 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
 <context>
     <name>brickyard::MainWindow</name>
     <message>
-        <source>Show Gridlines</source>
-        <translation>グリッド線を表示</translation>
-    </message>
-    <message>
         <source>Modified</source>
         <translation>変更あり</translation>
     </message>
     <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG 画像 (*.png)</translation>
-    </message>
-    <message>
         <source>%1 - Phase %2</source>
         <translation>%1 - フェーズ %2</translation>
-    </message>
-    <message>
-        <source>Show &amp;Gridlines</source>
-        <translation>グリッド線を表示(&amp;G)</translation>
-    </message>
-    <message>
-        <source>Export Pic&amp;ture...</source>
-        <translation>画像のエクスポート(&amp;T)...</translation>
-    </message>
-    <message>
-        <source>P&amp;hases</source>
-        <translation>フェーズ一覧(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>拡大(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>縮小(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>実際のサイズ(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Fit to Window</source>
-        <translation>ウィンドウに合わせる(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1305,10 +1257,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>%1 (キー %2)</translation>
     </message>
     <message>
-        <source>%1 phase %2.png</source>
-        <translation>%1 フェーズ %2.png</translation>
-    </message>
-    <message>
         <source>Open the Menu Bar</source>
         <translation>メニューバーを開く</translation>
     </message>
@@ -1324,26 +1272,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>%1 はこのイメージを何も変更しません。</translation>
     </message>
     <message>
-        <source>%1 changes 1 phase. Choose what to apply:</source>
-        <translation>%1 は 1 つのフェーズを変更します。適用する内容を選んでください:</translation>
-    </message>
-    <message>
-        <source>%1 changes %2 phases. Choose what to apply:</source>
-        <translation>%1 は %2 個のフェーズを変更します。適用する内容を選んでください:</translation>
-    </message>
-    <message>
-        <source>Phase %1
-1 cell changed</source>
-        <translation>フェーズ %1
-1 マス変更</translation>
-    </message>
-    <message>
-        <source>Phase %1
-%2 cells changed</source>
-        <translation>フェーズ %1
-%2 マス変更</translation>
-    </message>
-    <message>
         <source>Starting lives: %1 to %2</source>
         <translation>初期残機: %1 → %2</translation>
     </message>
@@ -1356,10 +1284,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>ほかの場所 (グラフィック、コード) の 1 バイト</translation>
     </message>
     <message>
-        <source>%1 bytes elsewhere (graphics, code), all or none</source>
-        <translation>ほかの場所 (グラフィック、コード) の %1 バイト (すべてか、なしか)</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
@@ -1370,6 +1294,26 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>Apply Patch %1</source>
         <translation>パッチ %1 の適用</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes %n phases. Choose what to apply:</source>
+        <translation>
+            <numerusform>%1 は %n 個のフェーズを変更します。適用する内容を選んでください:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>フェーズ %1
+%n マス変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes elsewhere (graphics, code), all or none</source>
+        <translation>
+            <numerusform>ほかの場所 (グラフィック、コード) の %Ln バイト (すべてか、なしか)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1588,9 +1532,11 @@ Differs from %2</source>
 </context>
 <context>
     <name>brickyard::Prompts</name>
-    <message>
-        <source>… and %1 more</source>
-        <translation>… ほか %1 行</translation>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… ほか %n 行</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 namespace brickyard {
 
 // The integer that the text spells, read the way the program reads integers
-// everywhere (settings, description integers, the number edit): leading blanks
+// everywhere (settings, description integers, the number boxes): leading blanks
 // skipped, one optional sign, then decimal digits, or hexadecimal digits after
 // "$", "0x", "0X", "x" or "X". Nothing may follow the digits. A decimal number
 // must fit 32-bit signed; a hexadecimal one may use all 32 bits (FFFFFFFF is

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QUrl>
 
 #include "EditorFixture.h"
 #include "OpenedAddresses.h"
 #include "QtPrinters.h"
-#include "app/controls/LinkLabel.h"
 #include "app/dialogs/AboutDialog.h"
 
 namespace brickyard::fixtures {
@@ -18,11 +18,11 @@ namespace {
 
 class AboutTest : public EditorFixture {
 protected:
-    QString manual() const { return programDir.filePath(QStringLiteral("README.md")); }
+    static QLabel* link(QDialog& dialog) { return ChildOf<QLabel>(dialog, "lblHomepage"); }
 };
 
 TEST_F(AboutTest, ShowsTitleDescriptionAndOurPicture) {
-    AboutDialog dialog(manual(), prompts, &window());
+    AboutDialog dialog(programDir.filePath(QStringLiteral("README.md")), prompts, &window());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Brickyard"));
     const auto* title = dialog.findChild<QLabel*>(QStringLiteral("lblTitle"));
@@ -49,22 +49,37 @@ TEST_F(AboutTest, ShowsTitleDescriptionAndOurPicture) {
     EXPECT_GT(colours.size(), 4u) << "the picture is drawn";
 }
 
+// The manual's path goes into the link as written, whatever characters it
+// holds.
 TEST_F(AboutTest, LinkOpensTheManualItIsGiven) {
-    OpenedAddresses opened;
-    AboutDialog dialog(manual(), prompts, &window());
-    dialog.show();
-    auto* link = dialog.findChild<LinkLabel*>(QStringLiteral("lblHomepage"));
-    ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->text(), QStringLiteral("User manual"));
+    const struct {
+        const char* name;
+        QString folder;
+    } cases[] = {
+        {"PlainFolder", "docs"},
+        {"MarkupInTheName", "a & b <c> \"d\" 'e'"},
+        {"PercentAndHash", "50% #1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedAddresses opened;
+        const QString path = programDir.writeText(c.folder + QStringLiteral("/README.md"), {});
+        AboutDialog dialog(path, prompts, &window());
+        dialog.show();
+        QLabel* label = link(dialog);
+        // What the label shows is the text alone.
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(label->text()).toPlainText(),
+                  QStringLiteral("User manual"));
 
-    QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("lblTitle")), Qt::LeftButton);
-    EXPECT_TRUE(opened.addresses.isEmpty());
-    QTest::mouseClick(link, Qt::LeftButton);
-    ASSERT_EQ(opened.addresses.size(), 1);
-    const QString address = opened.addresses.first();
-    EXPECT_TRUE(address.startsWith(QStringLiteral("file://"))) << address.toStdString();
-    EXPECT_EQ(QUrl(address).toLocalFile(), manual());
-    EXPECT_EQ(link->toolTip(), address);
+        QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("lblTitle")), Qt::LeftButton);
+        EXPECT_TRUE(opened.addresses.isEmpty());
+        QTest::mouseClick(label, Qt::LeftButton);
+        ASSERT_EQ(opened.addresses.size(), 1);
+        const QString address = opened.addresses.first();
+        EXPECT_TRUE(address.startsWith(QStringLiteral("file://"))) << address.toStdString();
+        EXPECT_EQ(QUrl(address).toLocalFile(), path);
+        EXPECT_EQ(label->toolTip(), address);
+    }
 }
 
 // The command shows the box modally, with the manual of the program's data
@@ -72,8 +87,7 @@ TEST_F(AboutTest, LinkOpensTheManualItIsGiven) {
 TEST_F(AboutTest, CommandShowsItModallyWithTheManualOfTheDataFolder) {
     OpenedAddresses opened;
     const bool seen = triggerWithDialog<AboutDialog>("actCreateAbout", [](AboutDialog& dialog) {
-        QTest::mouseClick(dialog.findChild<LinkLabel*>(QStringLiteral("lblHomepage")),
-                          Qt::LeftButton);
+        QTest::mouseClick(link(dialog), Qt::LeftButton);
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
     EXPECT_TRUE(seen);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
 #include <QStatusBar>
@@ -72,6 +73,49 @@ TEST_F(HistoryTest, RestorePointsListsEverySaveAndRestoresOneAsOneUndoStep) {
     trigger("actUndo");
     EXPECT_EQ(document().currentBytes(), fileBytes(romPath));
     EXPECT_NE(firstSave, fileBytes(romPath));
+}
+
+// Past the phases it pictures, the dialog counts the rest, as the count
+// reads: "1 more phase", "2 more phases".
+TEST_F(HistoryTest, ThePhasesPastThePicturesAreCounted) {
+    constexpr int kPhases = 12;
+    constexpr auto kExtraPhases = static_cast<std::int32_t>(standard::kSize);
+    rom.layout().NumberOfLevels = kPhases;
+    rom.resize(standard::kSize + kPhases * kLevelBytes);
+    for (int p = standard::kPhases; p < kPhases; ++p) {
+        rom.layout().LevelOffsets[static_cast<std::size_t>(p)] = kExtraPhases + p * kLevelBytes;
+    }
+    programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), rom.descriptionText());
+    openStandardRom();
+    const struct {
+        const char* name;
+        int phases;
+        QString said;
+    } cases[] = {
+        {"OneMore", 9, "and 1 more phase"},
+        {"TwoMore", 10, "and 2 more phases"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelBytes bytes{};
+        bytes.fill(static_cast<std::uint8_t>(c.phases));
+        for (int phase = 0; phase < c.phases; ++phase) {
+            document().importLevel(phase, bytes);
+        }
+        trigger("actSaveROM");
+        ASSERT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+        QStringList said;
+        ASSERT_TRUE(triggerWithDialog<RestorePointsDialog>("actRestorePoints", [&](auto& dialog) {
+            ChildOf<QTreeWidget>(dialog, "lstRestorePoints")->topLevelItem(0)->setSelected(true);
+            for (const QLabel* label : dialog.template findChildren<QLabel*>()) {
+                if (label->text().startsWith(u"and ")) {
+                    said.append(label->text());
+                }
+            }
+            dialog.reject();
+        }));
+        EXPECT_EQ(said, QStringList{c.said});
+    }
 }
 
 TEST_F(HistoryTest, RecoveryDataIsWrittenAfterAChangeAndRemovedOnSave) {

@@ -1,13 +1,15 @@
 #include <cstdint>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "EditorFixture.h"
 #include "app/common/WindowTitles.h"
-#include "app/controls/NumberEdit.h"
 #include "app/dialogs/JumpToDialog.h"
 
 namespace brickyard::fixtures {
@@ -34,7 +36,7 @@ protected:
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     }
 
-    static NumberEdit* edit(QDialog& dialog) { return ChildOf<NumberEdit>(dialog, "txtPhases"); }
+    static QLineEdit* edit(QDialog& dialog) { return ChildOf<QLineEdit>(dialog, "txtPhases"); }
     static QListWidget* list(QDialog& dialog) { return ChildOf<QListWidget>(dialog, "lstPhases"); }
     static QPushButton* button(QDialog& dialog, const char* name) {
         return ChildOf<QPushButton>(dialog, name);
@@ -201,6 +203,38 @@ TEST_F(JumpToTest, JumpToANumberThatIsNoPhaseSaysSoAndStaysOpen) {
         EXPECT_EQ(edit(dialog)->selectedText(), row.keys);
         EXPECT_EQ(document().currentPhase(), 3);
     }
+}
+
+// The number is an edit like any other: Ctrl+A selects it, copy and paste
+// work; only what would not be a number is refused.
+TEST_F(JumpToTest, TheNumberTakesSelectAllCopyAndPaste) {
+    JumpToDialog dialog(document(), prompts, &window());
+    showActive(dialog);
+    QLineEdit& number = *edit(dialog);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    QTest::keyClick(&number, Qt::Key_End);
+    QTest::keyClick(&number, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(number.selectedText(), QStringLiteral("1"));
+    clipboard.setText(QStringLiteral("42"));
+    QTest::keyClick(&number, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(number.text(), QStringLiteral("42"));
+    EXPECT_EQ(selectedRow(dialog), 41);
+    QTest::keyClick(&number, Qt::Key_A, Qt::ControlModifier);
+    clipboard.clear();
+    QTest::keyClick(&number, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), QStringLiteral("42"));
+    for (const QString& refused :
+         {QStringLiteral("4a"), QStringLiteral("-3"), QStringLiteral("+3"), QStringLiteral("1,000"),
+          QStringLiteral(" 7"), QStringLiteral("1.5")}) {
+        SCOPED_TRACE(refused.toStdString());
+        clipboard.setText(refused);
+        number.selectAll();
+        QTest::keyClick(&number, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(number.text(), QStringLiteral("42"));
+    }
+    QTest::keyClick(&number, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    expectShowing(41);
 }
 
 TEST_F(JumpToTest, EnterJumpsToTheTypedPhase) {

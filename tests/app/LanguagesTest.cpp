@@ -16,8 +16,10 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/common/Prompts.h"
 #include "app/common/Translations.h"
 #include "app/dialogs/PreferencesDialog.h"
+#include "app/services/PhaseChangeReport.h"
 #include "app/views/StartPage.h"
 #include "core/settings/ProgramFiles.h"
 
@@ -223,6 +225,52 @@ TEST_F(LanguageSettingTest, KeptInTheEditorSectionOnlyWhenChosen) {
     chooseLanguage(QStringLiteral("System default"));
     EXPECT_FALSE(fileText(optionsPath()).contains(QStringLiteral("Language")));
     EXPECT_EQ(Settings::StoredLanguage(optionsPath()), QString());
+}
+
+// What a command changed is said in the editor's language, in the form the
+// number of phases takes there, English included.
+TEST(CountedTextsTest, TheChangeReportTakesTheFormOfItsCount) {
+    const struct {
+        const char* name;
+        QString language;
+        QList<int> phases;
+        QString said;
+    } cases[] = {
+        {"EnglishOne", "en", {4}, "X changed phase 5."},
+        {"EnglishTwo", "en", {4, 6}, "X changed phases 5 and 7."},
+        {"GermanNone", "de", {}, "X hat keine Phase geändert."},
+        {"GermanOne", "de", {4}, "X hat Phase 5 geändert."},
+        {"GermanTwo", "de", {4, 6}, "X hat die Phasen 5 und 7 geändert."},
+        {"FrenchOne", "fr", {4}, "X a modifié la phase 5."},
+        {"FrenchRun", "fr", {4, 5, 6}, "X a modifié les phases 5-7."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallTranslations(kBuiltData, c.language);
+        EXPECT_EQ(ChangedPhasesText(QStringLiteral("X"), c.phases), c.said);
+    }
+    InstallTranslations(kBuiltData, QStringLiteral("en"));
+}
+
+// A message box cut to its first line counts the lines left out.
+TEST(CountedTextsTest, AShortenedMessageCountsWhatItLeftOut) {
+    const struct {
+        const char* name;
+        QString language;
+        QString message;
+        QString said;
+    } cases[] = {
+        {"EnglishOne", "en", "a\nb", "a\n\u2026 and 1 more"},
+        {"EnglishTwo", "en", "a\nb\nc", "a\n\u2026 and 2 more"},
+        {"FrenchOne", "fr", "a\nb", "a\n\u2026 et 1 autre"},
+        {"FrenchTwo", "fr", "a\nb\nc", "a\n\u2026 et 2 autres"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallTranslations(kBuiltData, c.language);
+        EXPECT_EQ(ShortenedForBox(c.message, 1).text, c.said);
+    }
+    InstallTranslations(kBuiltData, QStringLiteral("en"));
 }
 
 TEST(InstallTranslationsTest, EnglishOrAnUnshippedLanguageInstallsNothing) {

@@ -1,11 +1,13 @@
 #include <cstdint>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "EditorFixture.h"
-#include "app/controls/NumberEdit.h"
 #include "app/dialogs/StartingLivesDialog.h"
 
 namespace brickyard::fixtures {
@@ -18,7 +20,7 @@ protected:
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     }
 
-    static NumberEdit* edit(QDialog& dialog) { return ChildOf<NumberEdit>(dialog, "txtLives"); }
+    static QLineEdit* edit(QDialog& dialog) { return ChildOf<QLineEdit>(dialog, "txtLives"); }
     static QPushButton* button(QDialog& dialog, const char* name) {
         return ChildOf<QPushButton>(dialog, name);
     }
@@ -75,11 +77,32 @@ TEST_F(LivesTest, OpensOnTheNumberWithTheEditFocused) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Starting Lives"));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblLives"))->text(),
               QStringLiteral("Lives:"));
-    EXPECT_EQ(dialog.findChild<NumberEdit*>(QStringLiteral("txtLives"))->value(),
-              standard::kStartingLivesValue);
+    EXPECT_EQ(edit(dialog)->text(), QString::number(standard::kStartingLivesValue));
     EXPECT_EQ(dialog.focusWidget(), edit(dialog));
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isDefault());
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isDefault());
+}
+
+// Paste works as in any edit, within the one digit the box takes.
+TEST_F(LivesTest, PasteTakesOneDigit) {
+    const struct {
+        const char* name;
+        QString clipboard;
+        QString shown;
+    } cases[] = {
+        {"Digit", "8", "8"},
+        {"TwoDigits", "42", "5"},
+        {"Letter", "x", "5"},
+        {"Sign", "+4", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartingLivesDialog dialog(document(), prompts, &window());
+        dialog.show();
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        QTest::keyClick(edit(dialog), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit(dialog)->text(), c.shown);
+    }
 }
 
 TEST_F(LivesTest, CancelLeavesTheByteEvenAfterTyping) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestScreens.h"
+#include "app/common/Translations.h"
 
 // Widget tests need one application object for the whole run. They never need
 // a display: without a platform chosen (test discovery runs us bare), use the
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
     QApplication app(argc, argv);
+    // The English texts with their plural forms, as the editor starts in
+    // English.
+    brickyard::InstallTranslations(QString(), QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,7 +10,6 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/common/WindowTitles.h"
-#include "app/controls/NumberEdit.h"
 #include "app/dialogs/ImportLevelDialog.h"
 #include "app/dialogs/StartingLivesDialog.h"
 #include "app/views/LevelView.h"
@@ -183,7 +182,7 @@ TEST_F(UndoTest, StartingLivesIsAStep) {
     const auto setLives = [&](const QString& digit) {
         return triggerWithDialog<StartingLivesDialog>(
             "actCreateStartingLives", [&](StartingLivesDialog& dialog) {
-                QTest::keyClicks(dialog.findChild<NumberEdit*>(QStringLiteral("txtLives")), digit);
+                QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("txtLives")), digit);
                 dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             });
     };

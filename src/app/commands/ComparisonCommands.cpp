@@ -1,8 +1,11 @@
 #include "app/commands/ComparisonCommands.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <QAction>
 #include <QLabel>
-#include <QLocale>
 #include <QSet>
 
 #include "app/common/Prompts.h"
@@ -89,18 +92,16 @@ void ComparisonCommands::showComparison() {
     // Short enough for the status bar beside the cell position; the whole
     // account is the tooltip.
     QStringList parts;
-    parts.append(phases == 0   ? tr("no phase differs")
-                 : phases == 1 ? tr("1 phase differs")
-                               : tr("%1 phases differ").arg(phases));
+    parts.append(phases == 0 ? tr("no phase differs") : tr("%n phases differ", nullptr, phases));
     if (const PhaseChange* change = difference.phase(document_.currentPhase())) {
         const auto cells = static_cast<int>(change->cells().size());
-        parts.append(cells == 1 ? tr("1 cell here") : tr("%1 cells here").arg(cells));
+        parts.append(tr("%n cells here", nullptr, cells));
     }
-    const qlonglong elsewhere = difference.elsewhereBytes();
+    // Patches and images stay far below the largest int.
+    const auto elsewhere = static_cast<int>(
+        std::min<std::int64_t>(difference.elsewhereBytes(), std::numeric_limits<int>::max()));
     if (elsewhere > 0) {
-        parts.append(elsewhere == 1
-                         ? tr("also 1 byte elsewhere")
-                         : tr("also %1 bytes elsewhere").arg(QLocale().toString(elsewhere)));
+        parts.append(tr("also %Ln bytes elsewhere", nullptr, elsewhere));
     }
     QStringList details = parts;
     if (difference.lives) {

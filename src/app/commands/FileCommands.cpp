@@ -27,7 +27,7 @@ FileCommands::FileCommands(RomDocument& document, Settings& settings, Prompts& p
     : CommandGroup(document, prompts, window), settings_(settings), tools_(tools),
       documentsFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     actions_.open =
-        makeAction("actOpenROM", tr("&Open ROM"), Needs::Nothing, [this] { openRom(); });
+        makeAction("actOpenROM", tr("&Open ROM"), Needs::Nothing, [this] { chooseAndOpenImage(); });
     actions_.open->setIcon(CommandIcon(IconKind::Open));
     actions_.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     actions_.save = makeAction("actSaveROM", tr("&Save ROM"), Needs::Image, [this] { saveRom(); });
@@ -87,7 +87,7 @@ bool FileCommands::saveImage() {
     return true;
 }
 
-void FileCommands::openRom() {
+void FileCommands::chooseAndOpenImage() {
     run([this] {
         QString folder;
         const QFileInfo last(settings_.lastRomLoaded());
@@ -99,18 +99,18 @@ void FileCommands::openRom() {
         // Asked once the user has chosen another image, before it replaces
         // this one.
         if (!path.isEmpty() && maySetImageAside()) {
-            openImage(path);
+            openAndRemember(path);
         }
     });
 }
 
-void FileCommands::openRomFile(const QString& path) {
+void FileCommands::askAndOpenImage(const QString& path) {
     if (maySetImageAside()) {
-        run([this, &path] { openImage(path); });
+        run([this, &path] { openAndRemember(path); });
     }
 }
 
-void FileCommands::openImage(const QString& path) {
+void FileCommands::openAndRemember(const QString& path) {
     // The choice is remembered even if the image then fails; an image that
     // opens goes into the recent list. The settings are written once, before
     // the image replaces the one on screen: when they cannot be, the open
@@ -137,7 +137,7 @@ void FileCommands::openImage(const QString& path) {
 
 void FileCommands::openDemo() {
     if (maySetImageAside()) {
-        run([this] { openImage(EnsureDemoCopy(settings_.dataDir(), documentsFolder_)); });
+        run([this] { openAndRemember(EnsureDemoCopy(settings_.dataDir(), documentsFolder_)); });
     }
 }
 
@@ -203,7 +203,7 @@ void FileCommands::updateRecentFiles() {
     for (const QString& path : settings_.recentFiles()) {
         QAction* entry = recentMenu_->addAction(QDir::toNativeSeparators(path));
         entry->setEnabled(QFileInfo(path).isFile());
-        connect(entry, &QAction::triggered, this, [this, path] { openRomFile(path); });
+        connect(entry, &QAction::triggered, this, [this, path] { askAndOpenImage(path); });
     }
     recentMenu_->addSeparator();
     QAction* clear = recentMenu_->addAction(tr("&Clear List"));

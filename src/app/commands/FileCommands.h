@@ -33,15 +33,16 @@ public:
     // Open Recent, built as it opens.
     QMenu* recentMenu() const { return recentMenu_; }
 
-    // Open ROM: the file dialog, then the image.
-    void openRom();
+    // Open ROM: the file dialog, then the image chosen there.
+    void chooseAndOpenImage();
     // Opens an image as Open ROM does after its file dialog: asks about
     // unsaved changes first, shows errors in the error box.
-    void openRomFile(const QString& path);
+    void askAndOpenImage(const QString& path);
     // Try the Demo Image: the user's copy, made once.
     void openDemo();
-    // Opens the image, remembering it; throws Error.
-    void openImage(const QString& path);
+    // Opens the image and remembers it as the last one and in the recent
+    // list, without asking; throws Error.
+    void openAndRemember(const QString& path);
     // Asks whether to save unsaved changes (only when there are any);
     // false when the user cancelled or the save failed.
     bool maySetImageAside();

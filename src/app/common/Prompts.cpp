@@ -117,9 +117,10 @@ BoxText ShortenedForBox(const QString& message, int maxLines) {
     }
     // Keep a few lines fewer than the limit, so the count line fits too.
     const int shown = std::max(1, maxLines - 2);
-    const auto hidden = lines.size() - shown;
+    const auto hidden = static_cast<int>(lines.size()) - shown;
     QString text = lines.mid(0, shown).join(u'\n');
-    text += u'\n' + QCoreApplication::translate("brickyard::Prompts", "… and %1 more").arg(hidden);
+    text +=
+        u'\n' + QCoreApplication::translate("brickyard::Prompts", "… and %n more", nullptr, hidden);
     return {text, message};
 }
 

@@ -13,6 +13,9 @@ namespace brickyard {
 namespace {
 
 const QString kPrefix = QStringLiteral("brickyard_");
+// The English texts' plural forms, built into the program: the source texts
+// give one form only.
+const QString kEnglishPlurals = QStringLiteral(":/translations/brickyard_en.qm");
 // Translated in each language as that language's own name.
 const char* const kEnglish = QT_TRANSLATE_NOOP("brickyard::Translations", "English");
 
@@ -62,12 +65,18 @@ void InstallTranslations(const QString& dataDir, const QString& language) {
         QCoreApplication::removeTranslator(translator.get());
     }
     Installed().clear();
+    // Installed first, so that it is asked last: a language's own
+    // translation answers before it.
+    auto plurals = std::make_unique<QTranslator>();
+    if (plurals->load(kEnglishPlurals)) {
+        Install(std::move(plurals));
+    }
     const QStringList wanted =
         language.isEmpty() ? QLocale::system().uiLanguages() : QStringList{language};
     for (const QString& name : wanted) {
         const QLocale locale(name);
         // The English texts are the source texts: a user who prefers
-        // English before any language we ship gets them.
+        // English before any language we ship gets them, with their plurals.
         if (locale.language() == QLocale::English) {
             return;
         }

@@ -21,9 +21,10 @@ QStringList ShippedLanguages(const QString& dataDir);
 QString LanguageName(const QString& dataDir, const QString& language);
 
 // Installs the translation for `language` (empty: the system's preferred
-// languages, in order), with Qt's own for its standard buttons and dialogs.
-// English, or a language without a translation, installs nothing. Removes
-// the translators installed by an earlier call first.
+// languages, in order), with Qt's own for its standard buttons and dialogs,
+// over the English texts' plural forms ("1 phase differs"), which are
+// always installed. English, or a language without a translation, installs
+// only those. Removes the translators installed by an earlier call first.
 void InstallTranslations(const QString& dataDir, const QString& language);
 
 } // namespace brickyard

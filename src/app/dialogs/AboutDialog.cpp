@@ -7,7 +7,6 @@
 #include <QUrl>
 
 #include "app/common/DesktopCentre.h"
-#include "app/controls/LinkLabel.h"
 #include "app/dialogs/AboutPicture.h"
 #include "core/ProgramVersion.h"
 
@@ -36,14 +35,16 @@ AboutDialog::AboutDialog(const QString& manualPath, Prompts& prompts, QWidget* o
     lblLicence->setWordWrap(true);
     lblLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The address is complete as
-    // written, so no prefix is put before it.
-    auto* lblHomepage = new LinkLabel(this);
+    // A link the desktop opens; its tooltip shows the whole address.
+    const QString manual = QUrl::fromLocalFile(manualPath).toString();
+    auto* lblHomepage =
+        new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
+                       .arg(manual.toHtmlEscaped(), tr("User manual").toHtmlEscaped()),
+                   this);
     lblHomepage->setObjectName(QStringLiteral("lblHomepage"));
-    lblHomepage->setText(tr("User manual"));
-    lblHomepage->setCustomUrlType(QString());
-    lblHomepage->setUrlType(LinkLabel::utCustom);
-    lblHomepage->setUrl(QUrl::fromLocalFile(manualPath).toString());
+    lblHomepage->setTextFormat(Qt::RichText);
+    lblHomepage->setOpenExternalLinks(true);
+    lblHomepage->setToolTip(manual);
 
     auto* imgAbout = new QLabel(this);
     imgAbout->setObjectName(QStringLiteral("imgAbout"));

@@ -30,10 +30,9 @@ ImportPhasesDialog::ImportPhasesDialog(RomDocument& document, LevelPack pack, co
     : BrickyardDialog(owner, prompts, tr("Import Phases")), document_(document),
       pack_(std::move(pack)) {
     setObjectName(QStringLiteral("frmImportPhases"));
-    auto* lblPack =
-        MakeLabel(*this, QStringLiteral("lblPack"),
-                  (pack_.size() == 1 ? tr("%1 holds phase %2.") : tr("%1 holds phases %2."))
-                      .arg(DisplayPath(folder), PhaseNumbers(pack_)));
+    auto* lblPack = MakeLabel(*this, QStringLiteral("lblPack"),
+                              tr("%1 holds phases %2.", nullptr, static_cast<int>(pack_.size()))
+                                  .arg(DisplayPath(folder), PhaseNumbers(pack_)));
     lblPack->setWordWrap(true);
     cbFirst_ = new QComboBox(this);
     cbFirst_->setObjectName(QStringLiteral("cbFirst"));
@@ -75,11 +74,10 @@ void ImportPhasesDialog::showTargets() {
     const LevelPack targets = placed();
     cmdImport_->setEnabled(!targets.empty());
     lblReplaces_->setText(
-        targets.empty()
-            ? tr("From Phase %1 the pack would run past the last phase.")
-                  .arg(cbFirst_->currentIndex() + 1)
-            : (targets.size() == 1 ? tr("This replaces phase %1.") : tr("This replaces phases %1."))
-                  .arg(PhaseNumbers(targets)));
+        targets.empty() ? tr("From Phase %1 the pack would run past the last phase.")
+                              .arg(cbFirst_->currentIndex() + 1)
+                        : tr("This replaces phases %1.", nullptr, static_cast<int>(targets.size()))
+                              .arg(PhaseNumbers(targets)));
 }
 
 void ImportPhasesDialog::importPhases() {

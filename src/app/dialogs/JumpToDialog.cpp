@@ -1,9 +1,12 @@
 #include "app/dialogs/JumpToDialog.h"
 
+#include <limits>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -19,8 +22,9 @@ JumpToDialog::JumpToDialog(RomDocument& document, Prompts& prompts, QWidget* own
     : BrickyardDialog(owner, prompts, tr("Jump To")), document_(document) {
     setObjectName(QStringLiteral("frmJumpTo"));
 
-    txtPhases_ = new NumberEdit(this);
-    txtPhases_->setObjectName(QStringLiteral("txtPhases"));
+    // Any number can be typed: one past the last phase is said to be none.
+    txtPhases_ =
+        MakeNumberEdit(*this, QStringLiteral("txtPhases"), std::numeric_limits<int>::max());
     txtPhases_->setMinimumWidth(209);
     txtPhases_->installEventFilter(this);
 
@@ -70,7 +74,7 @@ JumpToDialog::JumpToDialog(RomDocument& document, Prompts& prompts, QWidget* own
     if (phase >= 0 && phase < lstPhases_->count()) {
         lstPhases_->setCurrentRow(phase, QItemSelectionModel::ClearAndSelect);
     }
-    txtPhases_->setValue(phase + 1);
+    txtPhases_->setText(QString::number(phase + 1));
     lblNoSuchPhase_->setText(noSuchPhaseText(lstPhases_->count() + 1));
     fixSize();
     lblNoSuchPhase_->hide();
@@ -94,7 +98,7 @@ bool JumpToDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JumpToDialog::followTypedNumber() {
-    const int number = txtPhases_->value();
+    const int number = NumberIn(*txtPhases_);
     const bool exists = number >= 1 && number <= document_.phaseCount();
     // A number past the last phase is kept as typed and said so; the list
     // then selects nothing. An emptied edit is simply not a phase yet.
@@ -113,14 +117,14 @@ void JumpToDialog::followTypedNumber() {
 void JumpToDialog::followSelection() {
     const int row = SelectedRow(*lstPhases_);
     if (row >= 0) {
-        txtPhases_->setValue(row + 1);
+        txtPhases_->setText(QString::number(row + 1));
         lblNoSuchPhase_->hide();
     }
 }
 
 bool JumpToDialog::jump() {
     // The edit always holds the number of the entry picked last.
-    const int number = txtPhases_->value();
+    const int number = NumberIn(*txtPhases_);
     if (number < 1 || number > document_.phaseCount()) {
         prompts().showMessage(this, noSuchPhaseText(number));
         txtPhases_->setFocus();

@@ -3,12 +3,12 @@
 #include "app/common/BrickyardDialog.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace brickyard {
 
-class NumberEdit;
 class RomDocument;
 
 // Goes straight to any phase. The phases are offered as a list and as a
@@ -35,7 +35,7 @@ private:
     QString noSuchPhaseText(int number) const;
 
     RomDocument& document_;
-    NumberEdit* txtPhases_ = nullptr;
+    QLineEdit* txtPhases_ = nullptr;
     QListWidget* lstPhases_ = nullptr;
     QLabel* lblNoSuchPhase_ = nullptr;
 };

@@ -1,10 +1,14 @@
 #include "app/dialogs/PatchPreviewDialog.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,76 +58,87 @@ PatchPreviewDialog::PatchPreviewDialog(RomDocument& document, PatchPreview previ
     : BrickyardDialog(owner, prompts, tr("Apply Patch")), document_(document),
       preview_(std::move(preview)), patchName_(patchName) {
     setObjectName(QStringLiteral("frmPatchPreview"));
+    // Made top to bottom, which is the order Tab goes in.
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeLabel(*this, QStringLiteral("lblSummary"), summaryText()));
+    layout->addWidget(makePhaseList());
+    layout->addWidget(makeLivesChoice());
+    layout->addWidget(makeElsewhereChoice());
+    layout->addLayout(makeButtonRow());
+    fixSize();
+}
+
+QString PatchPreviewDialog::summaryText() const {
     const ImageDifference& difference = preview_.difference;
+    if (difference.isEmpty()) {
+        return tr("%1 changes nothing in this image.").arg(patchName_);
+    }
+    return tr("%1 changes %n phases. Choose what to apply:", nullptr,
+              static_cast<int>(difference.phases.size()))
+        .arg(patchName_);
+}
 
-    auto* lblSummary =
-        MakeLabel(*this, QStringLiteral("lblSummary"),
-                  difference.isEmpty()
-                      ? tr("%1 changes nothing in this image.").arg(patchName_)
-                      : (difference.phases.size() == 1
-                             ? tr("%1 changes 1 phase. Choose what to apply:").arg(patchName_)
-                             : tr("%1 changes %2 phases. Choose what to apply:")
-                                   .arg(patchName_)
-                                   .arg(difference.phases.size())));
-
+QListWidget* PatchPreviewDialog::makePhaseList() {
     lstPhases_ = new QListWidget(this);
     lstPhases_->setObjectName(QStringLiteral("lstPatchPhases"));
     lstPhases_->setIconSize(QSize(2 * kThumbWidth + kThumbGap, kThumbHeight));
     lstPhases_->setSelectionMode(QAbstractItemView::NoSelection);
     lstPhases_->setMinimumSize(2 * kThumbWidth + kThumbGap + 200, 2 * kThumbHeight + 40);
-    for (const PhaseChange& change : difference.phases) {
+    for (const PhaseChange& change : preview_.difference.phases) {
         const auto cells = static_cast<int>(change.cells().size());
         auto* item = new QListWidgetItem(
             BeforeAndAfter(change, document_.blockSheet()),
-            (cells == 1 ? tr("Phase %1\n1 cell changed").arg(change.phase + 1)
-                        : tr("Phase %1\n%2 cells changed").arg(change.phase + 1).arg(cells)),
-            lstPhases_);
+            tr("Phase %1\n%n cells changed", nullptr, cells).arg(change.phase + 1), lstPhases_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
         item->setData(Qt::UserRole, change.phase);
     }
-    lstPhases_->setVisible(!difference.phases.empty());
+    lstPhases_->setVisible(!preview_.difference.phases.empty());
+    return lstPhases_;
+}
 
+QCheckBox* PatchPreviewDialog::makeLivesChoice() {
+    const std::optional<LivesChange>& lives = preview_.difference.lives;
     chkLives_ = new QCheckBox(this);
     chkLives_->setObjectName(QStringLiteral("chkLives"));
-    if (difference.lives) {
-        chkLives_->setText(
-            tr("Starting lives: %1 to %2").arg(difference.lives->from).arg(difference.lives->to));
+    if (lives) {
+        chkLives_->setText(tr("Starting lives: %1 to %2").arg(lives->from).arg(lives->to));
         chkLives_->setChecked(true);
     }
-    chkLives_->setVisible(difference.lives.has_value());
+    chkLives_->setVisible(lives.has_value());
+    return chkLives_;
+}
 
+QCheckBox* PatchPreviewDialog::makeElsewhereChoice() {
     chkElsewhere_ = new QCheckBox(this);
     chkElsewhere_->setObjectName(QStringLiteral("chkElsewhere"));
-    const std::int64_t elsewhere = difference.elsewhereBytes();
+    const std::int64_t elsewhere = preview_.difference.elsewhereBytes();
     if (elsewhere == 0) {
         chkElsewhere_->setText(tr("No bytes elsewhere (graphics, code) change"));
     } else if (elsewhere == 1) {
         chkElsewhere_->setText(tr("1 byte elsewhere (graphics, code)"));
     } else {
-        chkElsewhere_->setText(tr("%1 bytes elsewhere (graphics, code), all or none")
-                                   .arg(QLocale().toString(qlonglong{elsewhere})));
+        chkElsewhere_->setText(tr(
+            "%Ln bytes elsewhere (graphics, code), all or none", nullptr,
+            static_cast<int>(std::min<std::int64_t>(elsewhere, std::numeric_limits<int>::max()))));
     }
     chkElsewhere_->setChecked(elsewhere > 0);
     chkElsewhere_->setEnabled(elsewhere > 0);
+    return chkElsewhere_;
+}
 
+QLayout* PatchPreviewDialog::makeButtonRow() {
     auto* cmdApply = MakeButton(*this, QStringLiteral("cmdApply"), tr("Apply"), true);
     auto* cmdCancel = MakeButton(*this, QStringLiteral("cmdCancel"), tr("Cancel"));
-    cmdApply->setEnabled(!difference.isEmpty());
+    cmdApply->setEnabled(!preview_.difference.isEmpty());
     closeAfter(cmdApply, [this] { apply(); });
     closeAfter(cmdCancel);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdApply);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblSummary);
-    layout->addWidget(lstPhases_);
-    layout->addWidget(chkLives_);
-    layout->addWidget(chkElsewhere_);
-    layout->addLayout(buttons);
-    fixSize();
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cmdApply);
+    row->addWidget(cmdCancel);
+    return row;
 }
 
 PatchChoice PatchPreviewDialog::choice() const {

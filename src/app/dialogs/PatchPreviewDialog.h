@@ -4,6 +4,7 @@
 #include "core/compare/PatchPreview.h"
 
 class QCheckBox;
+class QLayout;
 class QListWidget;
 
 namespace brickyard {
@@ -25,6 +26,12 @@ public:
     PatchChoice choice() const;
 
 private:
+    // The parts of the dialog, top to bottom.
+    QString summaryText() const;
+    QListWidget* makePhaseList();
+    QCheckBox* makeLivesChoice();
+    QCheckBox* makeElsewhereChoice();
+    QLayout* makeButtonRow();
     void apply();
 
     RomDocument& document_;

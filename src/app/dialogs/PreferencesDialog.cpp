@@ -75,6 +75,27 @@ QIcon ColourSwatch(Colour colour) {
 
 PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidget* owner)
     : BrickyardDialog(owner, prompts, tr("Options")), settings_(settings) {
+    // Made in the order of the form, which is the order Tab goes in.
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(makePaletteRow());
+    chkEnableGridlinesByDefault_ = new QCheckBox(tr("Enable Gridlines By Default"), this);
+    chkEnableGridlinesByDefault_->setObjectName(QStringLiteral("chkEnableGridlinesByDefault"));
+    form->addWidget(chkEnableGridlinesByDefault_);
+    form->addLayout(makeGridlineColourRow());
+    form->addLayout(makeEmulatorRow());
+    form->addLayout(makeLanguageRow());
+    form->addLayout(makeButtonRow());
+
+    loadPaletteNames();
+    // As wide as the original list, or as the longest name needs.
+    lstPalettes_->setFixedWidth(
+        std::max(kPaletteListWidth, lstPalettes_->sizeHintForColumn(0) +
+                                        lstPalettes_->verticalScrollBar()->sizeHint().width() +
+                                        2 * lstPalettes_->frameWidth()));
+    fixSize();
+}
+
+QLayout* PreferencesDialog::makePaletteRow() {
     auto* lblPalettes = MakeLabel(*this, QStringLiteral("lblPalettes"), tr("Palettes:"));
     lstPalettes_ = new QListWidget(this);
     lstPalettes_->setObjectName(QStringLiteral("lstPalettes"));
@@ -88,9 +109,17 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     lblPaletteDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblPaletteDescription_->setFixedWidth(kDescriptionWidth);
     lblPaletteDescription_->setMinimumHeight(kDescriptionHeight);
+    connect(lstPalettes_, &QListWidget::itemSelectionChanged, this,
+            &PreferencesDialog::showPaletteDescription);
 
-    chkEnableGridlinesByDefault_ = new QCheckBox(tr("Enable Gridlines By Default"), this);
-    chkEnableGridlinesByDefault_->setObjectName(QStringLiteral("chkEnableGridlinesByDefault"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblPalettes, 0, Qt::AlignTop);
+    row->addWidget(lstPalettes_);
+    row->addWidget(lblPaletteDescription_);
+    return row;
+}
+
+QLayout* PreferencesDialog::makeGridlineColourRow() {
     auto* lblGridlinesColour =
         MakeLabel(*this, QStringLiteral("lblGridlinesColour"), tr("Gridlines Colour:"));
     cbGridlineColours_ = new QComboBox(this);
@@ -102,6 +131,14 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
                                     tr(kGridlineColourNames.at(i)));
     }
 
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblGridlinesColour);
+    row->addWidget(cbGridlineColours_);
+    row->addStretch();
+    return row;
+}
+
+QLayout* PreferencesDialog::makeEmulatorRow() {
     auto* lblEmulator = MakeLabel(*this, QStringLiteral("lblEmulator"), tr("Emulator:"));
     txtEmulator_ = new QLineEdit(this);
     txtEmulator_->setObjectName(QStringLiteral("txtEmulator"));
@@ -109,6 +146,14 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     auto* cmdBrowseEmulator = MakeButton(*this, QStringLiteral("cmdBrowseEmulator"), tr("Browse"));
     connect(cmdBrowseEmulator, &QPushButton::clicked, this, &PreferencesDialog::browseEmulator);
 
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblEmulator);
+    row->addWidget(txtEmulator_, 1);
+    row->addWidget(cmdBrowseEmulator);
+    return row;
+}
+
+QLayout* PreferencesDialog::makeLanguageRow() {
     auto* lblLanguage = MakeLabel(*this, QStringLiteral("lblLanguage"), tr("Language:"));
     cbLanguage_ = new QComboBox(this);
     cbLanguage_->setObjectName(QStringLiteral("cbLanguage"));
@@ -119,49 +164,24 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
         cbLanguage_->addItem(LanguageName(settings_.dataDir(), language), language);
     }
 
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblLanguage);
+    row->addWidget(cbLanguage_);
+    row->addStretch();
+    return row;
+}
+
+QLayout* PreferencesDialog::makeButtonRow() {
     auto* cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), tr("OK"), true);
     auto* cmdCancel = MakeButton(*this, QStringLiteral("cmdCancel"), tr("Cancel"));
-
-    auto* palettes = new QHBoxLayout;
-    palettes->addWidget(lblPalettes, 0, Qt::AlignTop);
-    palettes->addWidget(lstPalettes_);
-    palettes->addWidget(lblPaletteDescription_);
-    auto* colour = new QHBoxLayout;
-    colour->addWidget(lblGridlinesColour);
-    colour->addWidget(cbGridlineColours_);
-    colour->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    auto* emulator = new QHBoxLayout;
-    emulator->addWidget(lblEmulator);
-    emulator->addWidget(txtEmulator_, 1);
-    emulator->addWidget(cmdBrowseEmulator);
-    auto* language = new QHBoxLayout;
-    language->addWidget(lblLanguage);
-    language->addWidget(cbLanguage_);
-    language->addStretch();
-    auto* form = new QVBoxLayout(this);
-    form->addLayout(palettes);
-    form->addWidget(chkEnableGridlinesByDefault_);
-    form->addLayout(colour);
-    form->addLayout(emulator);
-    form->addLayout(language);
-    form->addLayout(buttons);
-
-    connect(lstPalettes_, &QListWidget::itemSelectionChanged, this,
-            &PreferencesDialog::showPaletteDescription);
     closeAfter(cmdOK, [this] { apply(); });
     closeAfter(cmdCancel);
 
-    loadPaletteNames();
-    // As wide as the original list, or as the longest name needs.
-    lstPalettes_->setFixedWidth(
-        std::max(kPaletteListWidth, lstPalettes_->sizeHintForColumn(0) +
-                                        lstPalettes_->verticalScrollBar()->sizeHint().width() +
-                                        2 * lstPalettes_->frameWidth()));
-    fixSize();
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    return row;
 }
 
 void PreferencesDialog::loadPaletteNames() {

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 
@@ -26,6 +27,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The rows of the form, top to bottom, each with its widgets.
+    QLayout* makePaletteRow();
+    QLayout* makeGridlineColourRow();
+    QLayout* makeEmulatorRow();
+    QLayout* makeLanguageRow();
+    QLayout* makeButtonRow();
     // Reloads the palette list from pal.dat and fills the list and the
     // descriptions from it.
     void loadPaletteNames();

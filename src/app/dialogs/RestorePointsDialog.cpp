@@ -27,8 +27,8 @@ QLabel* Picture(const ByteArray& bytes, const RomDocument& document, int phase) 
         static_cast<std::size_t>(document.layout().LevelOffsets[static_cast<std::size_t>(phase)]);
     if (offset + kLevelBytes <= bytes.size()) {
         const LevelGrid grid = LoadLevel(ConstPackedLevel(bytes.data() + offset, kLevelBytes));
-        const QImage level = DrawLevel(grid, document.blockSheet(), false, 0);
-        label->setPixmap(QPixmap::fromImage(level.scaled(
+        const QImage picture = DrawLevel(grid, document.blockSheet(), false, 0);
+        label->setPixmap(QPixmap::fromImage(picture.scaled(
             kLevelWidth / 2, kLevelHeight / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
     return label;
@@ -124,7 +124,7 @@ void RestorePointsDialog::showChosenPoint() {
     for (int phase : point.phases) {
         if (line > kMaxPicturedPhases) {
             pictures_->addWidget(
-                new QLabel(tr("and %n more phases", "",
+                new QLabel(tr("and %n more phases", nullptr,
                               static_cast<int>(point.phases.size()) - kMaxPicturedPhases)),
                 line, 0, 1, 3);
             break;

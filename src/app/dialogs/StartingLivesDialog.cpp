@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/common/DesktopCentre.h"
@@ -19,10 +20,8 @@ StartingLivesDialog::StartingLivesDialog(RomDocument& document, Prompts& prompts
     setObjectName(QStringLiteral("frmLives"));
 
     auto* lblLives = MakeLabel(*this, QStringLiteral("lblLives"), tr("Lives:"));
-    txtLives_ = new NumberEdit(this);
-    txtLives_->setObjectName(QStringLiteral("txtLives"));
-    // Limits typing only: a byte of 10 or more is still shown in full.
-    txtLives_->setMaxLength(1);
+    // One digit can be typed; a byte of 10 or more is still shown in full.
+    txtLives_ = MakeNumberEdit(*this, QStringLiteral("txtLives"), 9);
     txtLives_->setMinimumWidth(121);
 
     auto* cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), tr("OK"), true);
@@ -43,7 +42,7 @@ StartingLivesDialog::StartingLivesDialog(RomDocument& document, Prompts& prompts
     setTabOrder(cmdOK, cmdCancel);
     txtLives_->setFocus();
 
-    txtLives_->setValue(document_.startingLives());
+    txtLives_->setText(QString::number(document_.startingLives()));
     // As an edit entered from the keyboard: the first digit typed replaces the
     // number, which the one-character limit would refuse otherwise.
     txtLives_->selectAll();
@@ -52,7 +51,7 @@ StartingLivesDialog::StartingLivesDialog(RomDocument& document, Prompts& prompts
 }
 
 void StartingLivesDialog::apply() {
-    document_.setStartingLives(static_cast<std::uint8_t>(txtLives_->value() & 0xFF));
+    document_.setStartingLives(static_cast<std::uint8_t>(NumberIn(*txtLives_) & 0xFF));
 }
 
 } // namespace brickyard

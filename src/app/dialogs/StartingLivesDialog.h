@@ -2,9 +2,10 @@
 
 #include "app/common/BrickyardDialog.h"
 
+class QLineEdit;
+
 namespace brickyard {
 
-class NumberEdit;
 class RomDocument;
 
 // Edits the number of lives the game starts with: one byte of the image,
@@ -19,7 +20,7 @@ private:
     void apply();
 
     RomDocument& document_;
-    NumberEdit* txtLives_ = nullptr;
+    QLineEdit* txtLives_ = nullptr;
 };
 
 } // namespace brickyard

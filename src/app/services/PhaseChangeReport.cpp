@@ -14,9 +14,6 @@ QString ChangedPhasesText(const QString& what, const QList<int>& phases) {
     if (phases.isEmpty()) {
         return PhaseChangeReport::tr("%1 changed no phase.").arg(what);
     }
-    if (phases.size() == 1) {
-        return PhaseChangeReport::tr("%1 changed phase %2.").arg(what).arg(phases.first() + 1);
-    }
     // Runs of neighbouring phases read as ranges.
     QStringList parts;
     for (qsizetype i = 0; i < phases.size();) {
@@ -35,7 +32,8 @@ QString ChangedPhasesText(const QString& what, const QList<int>& phases) {
             ? parts.first()
             : PhaseChangeReport::tr("%1 and %2")
                   .arg(parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")), parts.last());
-    return PhaseChangeReport::tr("%1 changed phases %2.").arg(what, list);
+    return PhaseChangeReport::tr("%1 changed phases %2.", nullptr, static_cast<int>(phases.size()))
+        .arg(what, list);
 }
 
 PhaseChangeReport::PhaseChangeReport(RomDocument& document, QString what)

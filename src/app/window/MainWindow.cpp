@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -24,12 +23,11 @@
 #include "app/commands/FileCommands.h"
 #include "app/commands/PhaseCommands.h"
 #include "app/commands/PlayAndShareCommands.h"
+#include "app/commands/ViewCommands.h"
 #include "app/common/CommandGuard.h"
 #include "app/common/DesktopCentre.h"
 #include "app/common/Prompts.h"
-#include "app/common/SuggestedPaths.h"
 #include "app/common/WindowTitles.h"
-#include "app/controls/ThemeOwnerGuard.h"
 #include "app/services/ImageWatcher.h"
 #include "app/services/RecoveryController.h"
 #include "app/tools/AbstractTool.h"
@@ -41,10 +39,10 @@
 #include "app/views/StartPage.h"
 #include "app/views/StatusTextLabel.h"
 #include "app/views/ViewScrollArea.h"
+#include "app/views/Zoomable.h"
 #include "app/window/WindowKeys.h"
 #include "core/graphics/CellGeometry.h"
 #include "core/graphics/LevelRenderer.h"
-#include "core/graphics/PngFile.h"
 #include "core/settings/Settings.h"
 
 namespace brickyard {
@@ -59,10 +57,8 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     // The toolbar holds commands found nowhere else: it cannot be hidden.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);
-    new ThemeOwnerGuard(this);
     buildViews();
     buildCommands();
-    buildViewActions();
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -83,7 +79,7 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
 MainWindow::~MainWindow() {
     // The window may be destroyed while shown: hiding the panel then must not
     // reach back into a window that is half gone.
-    disconnect(phasesDock_, nullptr, this, nullptr);
+    disconnect(phasesDock_, nullptr, viewCommands_, nullptr);
 }
 
 bool MainWindow::run(const std::function<void()>& command) {
@@ -91,7 +87,7 @@ bool MainWindow::run(const std::function<void()>& command) {
 }
 
 void MainWindow::openRomFile(const QString& path) {
-    fileCommands_->openRomFile(path);
+    fileCommands_->askAndOpenImage(path);
 }
 
 void MainWindow::setDocumentsFolder(const QString& folder) {
@@ -106,10 +102,11 @@ void MainWindow::buildCommands() {
         saveViewSettings();
         exitProgram_();
     });
-    connect(startPage_, &StartPage::openImageRequested, fileCommands_, &FileCommands::openRom);
+    connect(startPage_, &StartPage::openImageRequested, fileCommands_,
+            &FileCommands::chooseAndOpenImage);
     connect(startPage_, &StartPage::demoRequested, fileCommands_, &FileCommands::openDemo);
     connect(startPage_, &StartPage::recentImageRequested, fileCommands_,
-            &FileCommands::openRomFile);
+            &FileCommands::askAndOpenImage);
     dialogCommands_ = new DialogCommands(document_, settings_, prompts_, *this);
     editCommands_ = new EditCommands(document_, prompts_, *tools_, *this);
     connect(editCommands_, &EditCommands::toolShown, this,
@@ -117,54 +114,16 @@ void MainWindow::buildCommands() {
     phaseCommands_ = new PhaseCommands(document_, prompts_, *tools_, *imgLevel_, *this);
     playAndShare_ = new PlayAndShareCommands(document_, settings_, prompts_, *this);
     comparison_ = new ComparisonCommands(document_, prompts_, *phasesDock_, *imgLevel_, *this);
+    viewCommands_ = new ViewCommands(document_, settings_, prompts_, *zoom_, *phasesDock_, *this);
+    connect(viewCommands_, &ViewCommands::gridlinesToggled, this, &MainWindow::redrawLevel);
+    connect(viewCommands_, &ViewCommands::windowFitRequested, this, &MainWindow::fitToViews);
     const QList<CommandGroup*> groups = {fileCommands_,  dialogCommands_, editCommands_,
-                                         phaseCommands_, playAndShare_,   comparison_};
+                                         phaseCommands_, playAndShare_,   comparison_,
+                                         viewCommands_};
     for (CommandGroup* group : groups) {
         connect(group, &CommandGroup::status, this, &MainWindow::showStatus);
         imageActions_.append(group->imageActions());
     }
-}
-
-void MainWindow::buildViewActions() {
-    const auto makeAction = [this](const char* name, const QString& text, auto slot) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, slot);
-        AddWindowAction(*this, action);
-        return action;
-    };
-    tlbGridlines_ = makeAction("tlbGridlines", tr("Show &Gridlines"), &MainWindow::toggleGridlines);
-    tlbGridlines_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    tlbGridlines_->setIcon(CommandIcon(IconKind::Gridlines));
-    tlbGridlines_->setToolTip(tr("Show Gridlines"));
-    tlbGridlines_->setCheckable(true);
-    actExportPicture_ =
-        makeAction("actExportPicture", tr("Export Pic&ture..."), &MainWindow::exportPicture);
-    imageActions_.append({tlbGridlines_, actExportPicture_});
-    actShowPhases_ = new QAction(tr("P&hases"), this);
-    actShowPhases_->setObjectName(QStringLiteral("actShowPhases"));
-    actShowPhases_->setCheckable(true);
-    actShowPhases_->setShortcut(QKeySequence(Qt::Key_F2));
-    AddWindowAction(*this, actShowPhases_);
-    connect(actShowPhases_, &QAction::toggled, this, &MainWindow::togglePhasesDock);
-
-    actZoomIn_ = makeAction("actZoomIn", tr("Zoom &In"), &MainWindow::zoomIn);
-    actZoomIn_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-    actZoomOut_ = makeAction("actZoomOut", tr("Zoom &Out"), &MainWindow::zoomOut);
-    actZoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    actActualSize_ = makeAction("actActualSize", tr("&Actual Size"), &MainWindow::actualSize);
-    actActualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    actFitToWindow_ = makeAction("actFitToWindow", tr("&Fit to Window"), &MainWindow::fitToWindow);
-
-    // F10 opens the first menu, as on the desktops that have no Alt key
-    // convention for it.
-    makeAction("actMenuBar", tr("Open the Menu Bar"), [this] {
-        const QList<QAction*> menus = menuBar()->actions();
-        if (!menus.isEmpty()) {
-            menuBar()->setActiveAction(menus.constFirst());
-        }
-    })->setShortcut(QKeySequence(Qt::Key_F10));
 }
 
 void MainWindow::buildMenus() {
@@ -174,12 +133,13 @@ void MainWindow::buildMenus() {
     const PhaseCommands::Actions& phases = phaseCommands_->actions();
     const PlayAndShareCommands::Actions& play = playAndShare_->actions();
     const ComparisonCommands::Actions& compare = comparison_->actions();
+    const ViewCommands::Actions& views = viewCommands_->actions();
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addActions({files.open, files.save, files.saveAs, files.revert});
     file->addMenu(fileCommands_->recentMenu());
     file->addAction(files.close);
     file->addSeparator();
-    file->addActions({actExportPicture_, play.createPatch, play.applyPatch, dialogs.restorePoints,
+    file->addActions({views.exportPicture, play.createPatch, play.applyPatch, dialogs.restorePoints,
                       compare.compareWith, phases.exportPhases, phases.importPhases});
     file->addSeparator();
     file->addAction(dialogs.preferences);
@@ -196,9 +156,9 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addActions({phases.swap, dialogs.jumpTo, dialogs.startingLives});
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addActions({actShowPhases_, tlbGridlines_});
+    view->addActions({views.showPhases, views.gridlines});
     view->addSeparator();
-    view->addActions({actZoomIn_, actZoomOut_, actActualSize_, actFitToWindow_});
+    view->addActions({views.zoomIn, views.zoomOut, views.actualSize, views.fitToWindow});
     view->addSeparator();
     view->addActions({compare.next, compare.previous, compare.stop});
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
@@ -211,6 +171,19 @@ void MainWindow::buildMenus() {
     help->addActions({dialogs.guide, dialogs.shortcuts});
     help->addSeparator();
     help->addAction(dialogs.about);
+
+    // F10 opens the first menu, as on the desktops that have no Alt key
+    // convention for it.
+    auto* openMenuBar = new QAction(tr("Open the Menu Bar"), this);
+    openMenuBar->setObjectName(QStringLiteral("actMenuBar"));
+    openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openMenuBar, &QAction::triggered, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty()) {
+            menuBar()->setActiveAction(menus.constFirst());
+        }
+    });
+    AddWindowAction(*this, openMenuBar);
 }
 
 void MainWindow::buildToolbar() {
@@ -226,7 +199,8 @@ void MainWindow::buildToolbar() {
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     toolbar->addActions({files.open, files.save, files.close});
     toolbar->addSeparator();
-    toolbar->addActions({dialogs.jumpTo, tlbGridlines_, dialogs.startingLives});
+    toolbar->addActions(
+        {dialogs.jumpTo, viewCommands_->actions().gridlines, dialogs.startingLives});
     toolbar->addSeparator();
     toolbar->addActions(editCommands_->actions().tools);
     toolbar->addSeparator();
@@ -269,15 +243,11 @@ void MainWindow::buildViews() {
     layout->addStretch(1);
     setCentralWidget(stkCentral_);
 
+    zoom_ = new Zoomable(settings_, *imgLevel_, *imgTiles_, *scrLevel_, *stkCentral_, this);
+
     phasesDock_ = new PhasesDock(document_, this);
     addDockWidget(Qt::RightDockWidgetArea, phasesDock_);
     phasesDock_->hide();
-    // The dock's own close button unchecks the menu entry.
-    connect(phasesDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (!visible && actShowPhases_->isChecked() && !isMinimized() && isVisible()) {
-            actShowPhases_->setChecked(false);
-        }
-    });
 
     tools_ = new ToolManager(document_, this);
     imgLevel_->setTools(*tools_);
@@ -288,15 +258,6 @@ void MainWindow::buildViews() {
     connect(imgTiles_, &ImageView::mouseReleased, this, &MainWindow::pickerReleased);
     connect(imgTiles_, &ImageView::mouseMoved, this,
             [this](Qt::MouseButtons, QPoint position) { showPickerUnderMouse(position); });
-    for (ImageView* view : {static_cast<ImageView*>(imgLevel_), imgTiles_}) {
-        connect(view, &ImageView::zoomWheeled, this, [this, view](int steps, QPoint at) {
-            if (view == static_cast<ImageView*>(imgLevel_)) {
-                zoomAroundMouse(steps, at);
-            } else {
-                setZoom(zoom() + steps, WindowFit::Keep);
-            }
-        });
-    }
 }
 
 void MainWindow::buildStatusBar() {
@@ -336,7 +297,6 @@ void MainWindow::connectSettings() {
     connect(&settings_, &Settings::gridlineColourChanged, this, &MainWindow::redrawLevel);
     connect(&settings_, &Settings::coloursChanged, this,
             [this] { document_.rebuildBlockSheet(settings_.colours()); });
-    connect(&settings_, &Settings::zoomChanged, this, &MainWindow::showZoom);
     connect(&settings_, &Settings::recentFilesChanged, this, [this] {
         if (!document_.isOpen()) {
             startPage_->showRecentImages();
@@ -364,7 +324,7 @@ void MainWindow::showRomState() {
 
 void MainWindow::redrawLevel() {
     if (document_.isOpen()) {
-        levelPicture_.draw(document_.grid(), document_.blockSheet(), showGridlines_,
+        levelPicture_.draw(document_.grid(), document_.blockSheet(), gridlinesShown(),
                            settings_.gridlineColour());
         imgLevel_->setPicture(levelPicture_.image());
     }
@@ -508,14 +468,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::applyStartupSettings() {
     settings_.reloadPaletteList();
-    const int zoomBefore = settings_.zoom();
+    const int zoomBefore = zoom();
     run([this] { settings_.loadOrCreate(); });
-    showGridlines_ = settings_.enableGridlinesByDefault();
-    tlbGridlines_->setChecked(showGridlines_);
-    // What the file changed came through the settings' signals; what it left
-    // at its default is applied here.
-    showZoom(settings_.zoom());
-    if (settings_.zoom() != zoomBefore) {
+    // What the file changed came through the settings' signals: the views
+    // already show its zoom.
+    viewCommands_->setGridlinesShown(settings_.enableGridlinesByDefault());
+    if (zoom() != zoomBefore) {
         fitToViews();
     }
     document_.setRestorePointSettings(settings_.restorePointSettings());
@@ -524,7 +482,7 @@ void MainWindow::applyStartupSettings() {
     QTimer::singleShot(0, this, [this] {
         recovery_->offerLeftRecoveries([this](const QString& path) {
             return fileCommands_->maySetImageAside() &&
-                   run([this, &path] { fileCommands_->openImage(path); });
+                   run([this, &path] { fileCommands_->openAndRemember(path); });
         });
     });
 }
@@ -538,78 +496,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::toggleGridlines() {
-    showGridlines_ = !showGridlines_;
-    tlbGridlines_->setChecked(showGridlines_);
-    redrawLevel();
-}
-
-void MainWindow::zoomIn() {
-    setZoom(zoom() + 1);
-}
-
-void MainWindow::zoomOut() {
-    setZoom(zoom() - 1);
-}
-
-void MainWindow::actualSize() {
-    setZoom(Settings::kDefaultZoom);
-}
-
-void MainWindow::fitToWindow() {
-    // The largest zoom at which both views show whole in the room the
-    // window gives them now, scroll bars gone.
-    const QLayout* views = centralWidget()->layout();
-    const QMargins margins = views->contentsMargins();
-    const QSize room =
-        centralWidget()->size() - QSize(margins.left() + margins.right() + views->spacing(),
-                                        margins.top() + margins.bottom());
-    int zoom = Settings::kMinZoom;
-    while (zoom < Settings::kMaxZoom && (kLevelWidth + kPickerWidth) * (zoom + 1) <= room.width() &&
-           kLevelHeight * (zoom + 1) <= room.height()) {
-        ++zoom;
-    }
-    setZoom(zoom, WindowFit::Keep);
-}
-
-void MainWindow::zoomAroundMouse(int steps, QPoint viewPosition) {
-    const int before = zoom();
-    // Where the mouse is in the scroll area, and which picture point is there.
-    const QPoint inArea = imgLevel_->mapTo(scrLevel_->viewport(), viewPosition);
-    const QPointF picturePoint = QPointF(viewPosition) / before;
-    setZoom(before + steps, WindowFit::Keep);
-    if (zoom() == before) {
-        return;
-    }
-    const QPointF now = picturePoint * zoom();
-    scrLevel_->horizontalScrollBar()->setValue(qRound(now.x()) - inArea.x());
-    scrLevel_->verticalScrollBar()->setValue(qRound(now.y()) - inArea.y());
+bool MainWindow::gridlinesShown() const {
+    return viewCommands_->gridlinesShown();
 }
 
 int MainWindow::zoom() const {
-    return settings_.zoom();
-}
-
-void MainWindow::setZoom(int zoom, WindowFit fit) {
-    const int before = settings_.zoom();
-    // The views take the new scale from the settings' signal.
-    settings_.setZoom(zoom);
-    if (settings_.zoom() == before) {
-        return;
-    }
-    if (fit == WindowFit::FitViews) {
-        fitToViews();
-    } else {
-        // The scroll areas learn the views' new size before anyone scrolls.
-        centralWidget()->layout()->activate();
-    }
-}
-
-void MainWindow::showZoom(int zoom) {
-    actZoomIn_->setEnabled(zoom < Settings::kMaxZoom);
-    actZoomOut_->setEnabled(zoom > Settings::kMinZoom);
-    imgLevel_->setScale(zoom);
-    imgTiles_->setScale(zoom);
+    return zoom_->scale();
 }
 
 void MainWindow::saveViewSettings() {
@@ -697,27 +589,6 @@ void MainWindow::reserveStatusWidth() {
     statusPosition_->setFixedSize(widest + 2 * statusPosition_->margin() +
                                       metrics.horizontalAdvance(QLatin1Char(' ')),
                                   statusPosition_->sizeHint().height());
-}
-
-void MainWindow::togglePhasesDock(bool shown) {
-    phasesDock_->setVisible(shown);
-    fitToViews();
-}
-
-void MainWindow::exportPicture() {
-    run([this] {
-        const QString name =
-            tr("%1 phase %2.png").arg(ImageBaseName(document_)).arg(document_.currentPhase() + 1);
-        const QString path =
-            prompts_.saveFileName(this, SuggestedPath(document_, name), tr("PNG pictures (*.png)"),
-                                  QStringLiteral("png"));
-        if (path.isEmpty()) {
-            return;
-        }
-        // What the level view shows: its zoom, and grid lines if they show.
-        WritePngFile(path, document_.levelPicture(showGridlines_, settings_.gridlineColour()),
-                     zoom());
-    });
 }
 
 } // namespace brickyard

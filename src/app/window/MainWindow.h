@@ -33,15 +33,17 @@ class RecoveryController;
 class Settings;
 class StartPage;
 class ToolManager;
+class ViewCommands;
 class ViewScrollArea;
+class Zoomable;
 
-// The main window: its views and how they look (grid lines, zoom, fitting the
-// screen), the menus, toolbar and status bar, and redrawing when the
-// document or the settings say what changed. It owns the document; the
-// commands live in groups by topic (FileCommands, EditCommands,
-// PhaseCommands, DialogCommands, PlayAndShareCommands, ComparisonCommands),
-// the editing state in the tools (ToolManager), the keys that work anywhere
-// in WindowKeys.
+// The main window: its views, fitted to the screen, the menus, toolbar and
+// status bar, and redrawing when the document or the settings say what
+// changed. It owns the document; the commands live in groups by topic
+// (FileCommands, EditCommands, PhaseCommands, DialogCommands,
+// PlayAndShareCommands, ComparisonCommands, ViewCommands), the zoom in
+// Zoomable, the editing state in the tools (ToolManager), the keys that work
+// anywhere in WindowKeys.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -57,7 +59,7 @@ public:
 
     // The editor's ways of looking at the image.
     int selectedBlock() const;
-    bool gridlinesShown() const { return showGridlines_; }
+    bool gridlinesShown() const;
     int zoom() const;
 
     // What Exit does once nothing is left to save; tests replace it so that
@@ -76,7 +78,6 @@ protected:
 
 private:
     // Building.
-    void buildViewActions();
     void buildMenus();
     void buildToolbar();
     void buildViews();
@@ -87,25 +88,8 @@ private:
     // Start-up: the settings file read (or written), grid lines and zoom.
     void applyStartupSettings();
 
-    // How the views look.
-    void toggleGridlines();
-    void zoomIn();
-    void zoomOut();
-    void actualSize();
-    void fitToWindow();
-    // How a change of zoom treats the window: fitted to the views (within
-    // the screen), or kept as it is.
-    enum class WindowFit { FitViews, Keep };
-    void setZoom(int zoom, WindowFit fit = WindowFit::FitViews);
-    // The views and the zoom commands at the zoom the settings hold.
-    void showZoom(int zoom);
     // Writes what the settings keep of the views (the zoom) to their file.
     void saveViewSettings();
-    // Ctrl+wheel: the zoom steps, keeping the picture pixel under the mouse
-    // where it is while the view can scroll there.
-    void zoomAroundMouse(int steps, QPoint viewPosition);
-    void togglePhasesDock(bool shown);
-    void exportPicture();
 
     // The block picker and what the status bar says of the views.
     void pickerReleased(Qt::MouseButton button, QPoint position);
@@ -153,24 +137,15 @@ private:
     std::function<void()> exitProgram_;
     bool shown_ = false;
 
-    // Ways of looking at the image, not part of it.
-    bool showGridlines_ = false;
-
     FileCommands* fileCommands_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     PhaseCommands* phaseCommands_ = nullptr;
     DialogCommands* dialogCommands_ = nullptr;
     PlayAndShareCommands* playAndShare_ = nullptr;
     ComparisonCommands* comparison_ = nullptr;
+    ViewCommands* viewCommands_ = nullptr;
     QList<QAction*> imageActions_;
 
-    QAction* tlbGridlines_ = nullptr;
-    QAction* actZoomIn_ = nullptr;
-    QAction* actZoomOut_ = nullptr;
-    QAction* actActualSize_ = nullptr;
-    QAction* actFitToWindow_ = nullptr;
-    QAction* actShowPhases_ = nullptr;
-    QAction* actExportPicture_ = nullptr;
     PhasesDock* phasesDock_ = nullptr;
     QStackedWidget* stkCentral_ = nullptr;
     StartPage* startPage_ = nullptr;
@@ -180,6 +155,7 @@ private:
     ImageView* imgTiles_ = nullptr;
     ViewScrollArea* scrLevel_ = nullptr;
     ViewScrollArea* scrTiles_ = nullptr;
+    Zoomable* zoom_ = nullptr;
     // What the level view shows, redrawn cell by cell.
     LevelPicture levelPicture_;
     QLabel* statusPosition_ = nullptr;
