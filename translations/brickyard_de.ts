@@ -1836,4 +1836,47 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
         <translation>Deutsch</translation>
     </message>
 </context>
+<context>
+    <name>brickyard::ViewCommands</name>
+    <message>
+        <source>Show &amp;Gridlines</source>
+        <translation>&amp;Gitterlinien anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Gridlines</source>
+        <translation>Gitterlinien anzeigen</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;ture...</source>
+        <translation>Bil&amp;d exportieren...</translation>
+    </message>
+    <message>
+        <source>P&amp;hases</source>
+        <translation>P&amp;hasen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>%1 phase %2.png</source>
+        <translation>%1 Phase %2.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
 </TS>

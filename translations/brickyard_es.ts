@@ -1836,4 +1836,47 @@ Brickyard ha apartado estos datos de recuperación.</translation>
         <translation>Español</translation>
     </message>
 </context>
+<context>
+    <name>brickyard::ViewCommands</name>
+    <message>
+        <source>Show &amp;Gridlines</source>
+        <translation>Mostrar la &amp;cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show Gridlines</source>
+        <translation>Mostrar la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;ture...</source>
+        <translation>Exportar &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>P&amp;hases</source>
+        <translation>&amp;Fases</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>%1 phase %2.png</source>
+        <translation>%1 fase %2.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
 </TS>

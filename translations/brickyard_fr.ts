@@ -1836,4 +1836,47 @@ Brickyard a mis ces données de récupération de côté.</translation>
         <translation>Français</translation>
     </message>
 </context>
+<context>
+    <name>brickyard::ViewCommands</name>
+    <message>
+        <source>Show &amp;Gridlines</source>
+        <translation>Afficher la &amp;grille</translation>
+    </message>
+    <message>
+        <source>Show Gridlines</source>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;ture...</source>
+        <translation>Exporter l&apos;ima&amp;ge...</translation>
+    </message>
+    <message>
+        <source>P&amp;hases</source>
+        <translation>P&amp;hases</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 phase %2.png</source>
+        <translation>%1 phase %2.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+</context>
 </TS>

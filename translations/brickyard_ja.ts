@@ -1824,4 +1824,47 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
         <translation>日本語</translation>
     </message>
 </context>
+<context>
+    <name>brickyard::ViewCommands</name>
+    <message>
+        <source>Show &amp;Gridlines</source>
+        <translation>グリッド線を表示(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Show Gridlines</source>
+        <translation>グリッド線を表示</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;ture...</source>
+        <translation>画像のエクスポート(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>P&amp;hases</source>
+        <translation>フェーズ一覧(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>%1 phase %2.png</source>
+        <translation>%1 フェーズ %2.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+</context>
 </TS>
