@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
@@ -22,34 +21,11 @@
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"
 #include "core/patch/Patch.h"
+#include "support/CacheFolderOverride.h"
 #include "support/FakeEmulator.h"
 
 namespace brickyard::fixtures {
 namespace {
-
-// Points the user's cache folder (where test copies go) at a folder of the
-// test's own while it lives.
-class CacheFolderOverride {
-public:
-    explicit CacheFolderOverride(const QString& folder)
-        : wasSet_(qEnvironmentVariableIsSet(kName)), old_(qgetenv(kName)) {
-        qputenv(kName, QFile::encodeName(folder));
-    }
-    ~CacheFolderOverride() {
-        if (wasSet_) {
-            qputenv(kName, old_);
-        } else {
-            qunsetenv(kName);
-        }
-    }
-    CacheFolderOverride(const CacheFolderOverride&) = delete;
-    CacheFolderOverride& operator=(const CacheFolderOverride&) = delete;
-
-private:
-    static constexpr const char* kName = "XDG_CACHE_HOME";
-    bool wasSet_;
-    QByteArray old_;
-};
 
 std::size_t PhaseOffset(int phase) {
     return static_cast<std::size_t>(standard::kFirstPhase + phase * kLevelBytes);
