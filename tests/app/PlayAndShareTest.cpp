@@ -53,25 +53,25 @@ protected:
     }
 
     // Pages to phase 2 and paints a cell there with the mouse; no key is
-    // released afterwards, so the edit is still only in the grid on screen.
-    void paintUnstoredOnPhase2() {
+    // released afterwards.
+    void paintWithTheMouseOnPhase2() {
         tapKey(Qt::Key_PageUp);
         ASSERT_EQ(document().currentPhase(), 1);
-        paintUnstored(2, 4, 7);
+        paintWithTheMouse(2, 4, 7);
     }
 
-    void paintUnstored(int row, int column, int type) {
+    void paintWithTheMouse(int row, int column, int type) {
         ASSERT_NE(cell(row, column), type);
         selectBlock(type);
         QTest::mouseClick(&levelView(), Qt::LeftButton, {}, cellCentre(row, column));
         ASSERT_EQ(cell(row, column), type);
-        const int phase = document().currentPhase();
-        ASSERT_NE(document().phaseBytes(phase), document().storedPhaseBytes(phase))
-            << "the edit was stored already";
+        const LevelGrid inBytes = LoadLevel(document().phaseBytes(document().currentPhase()));
+        ASSERT_EQ(inBytes[static_cast<std::size_t>(row * kGridColumns + column)], type)
+            << "the edit is not in the image's bytes";
     }
 
-    // F5 as the desktop delivers it, pressed only: a key release would store
-    // the phase on screen by itself.
+    // F5 as the desktop delivers it, pressed only: no key is released after
+    // the edit.
     void pressF5() {
         window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
@@ -106,7 +106,7 @@ TEST_F(PlayAndShareTest, TestInEmulatorIsOnTheToolbarAndNeedsAnImage) {
     EXPECT_FALSE(test->isEnabled());
 }
 
-// The copy the emulator gets holds the unstored edit, in its own phase and
+// The copy the emulator gets holds the mouse-only edit, in its own phase and
 // in phase 1's place; the user's file and the unsaved state stay.
 TEST_F(PlayAndShareTest, F5StartsTheEmulatorOnACopyThatStartsOnTheEditedPhase) {
     TempDir cache;
@@ -115,7 +115,7 @@ TEST_F(PlayAndShareTest, F5StartsTheEmulatorOnACopyThatStartsOnTheEditedPhase) {
     const FakeEmulator emulator(emulatorDir.path());
     open();
     useEmulator(emulator.command());
-    paintUnstoredOnPhase2();
+    paintWithTheMouseOnPhase2();
     const LevelBytes edited = document().phaseBytes(1);
 
     pressF5();
@@ -169,11 +169,11 @@ TEST_F(PlayAndShareTest, CommandThatCannotStartShowsOneErrorAndLeavesNoCopy) {
 // ---- Create Patch ----
 
 // A patch goes from the file as opened to the image as it is on screen,
-// the unstored edit of the phase shown included.
+// the mouse-only edit of the phase shown included.
 TEST_F(PlayAndShareTest, CreatePatchWritesEveryEditInEitherFormat) {
     open();
     document().setStartingLives(9);
-    paintUnstoredOnPhase2();
+    paintWithTheMouseOnPhase2();
     ByteArray expected = rom.bytes();
     expected[static_cast<std::size_t>(standard::kStartingLives)] = 9;
     PutPhase(expected, 1, document().phaseBytes(1));
