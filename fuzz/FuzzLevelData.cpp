@@ -84,17 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       DecodeLevelData(encoded).bytes == decoded.bytes,
                   "a decoded level does not survive encoding");
 
-    // An edit not yet stored: importing into the phase on screen drops it,
-    // importing elsewhere keeps it.
+    // An edit of the phase on screen, in the bytes at once: importing into
+    // that phase replaces it, importing elsewhere keeps it.
     document.beginStroke();
     document.paintCells({QPoint(0, 0)}, static_cast<std::uint8_t>(shown[0] ^ 15));
     const LevelGrid edited = document.grid();
+    fuzz::Require(LoadLevel(document.phaseBytes(document.currentPhase())) == edited,
+                  "the edit did not reach the bytes");
     const int phase = static_cast<int>(file.size() % kPhases);
     const ByteArray before = document.bytes();
     const bool onScreen = document.importLevel(phase, decoded.bytes);
     fuzz::Require(onScreen == (phase == document.currentPhase()), "the import misjudged the phase");
-    fuzz::Require(document.storedPhaseBytes(phase) == decoded.bytes,
-                  "the import did not store the phase");
+    fuzz::Require(document.phaseBytes(phase) == decoded.bytes,
+                  "the import did not write the phase");
     const std::size_t offset =
         static_cast<std::size_t>(document.layout().LevelOffsets[static_cast<std::size_t>(phase)]);
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -112,7 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (document.undoStack()->canUndo()) {
         document.undoStack()->undo();
     }
-    document.storePhase();
     fuzz::Require(document.bytes() == original && !document.isModified(),
                   "undo did not bring the image back");
     document.undoStack()->clear();

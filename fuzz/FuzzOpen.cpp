@@ -104,8 +104,8 @@ int RowOf(std::uint8_t argument) {
 
 // The commands of the main window in any order, with any argument, undo
 // and redo included. While an image is open the phase on screen stays one
-// of its phases; after Close ROM only the phase, import and lives operations
-// may fail, with Error.
+// of its phases and the bytes hold its edits; after Close ROM only the phase,
+// import and lives operations may fail, with Error.
 void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
     const std::int32_t phases = document.phaseCount();
     for (std::size_t i = 0; i + 1 < script.size(); i += 2) {
@@ -133,7 +133,7 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
                 document.undoStack()->undo();
                 break;
             case 6:
-                document.importLevel(signedArgument, document.storedPhaseBytes(argument % 7 - 3));
+                document.importLevel(signedArgument, document.phaseBytes(argument % 7 - 3));
                 break;
             case 7:
                 document.setStartingLives(argument);
@@ -143,7 +143,11 @@ void RunCommands(RomDocument& document, std::span<const std::uint8_t> script) {
                 document.pickerPicture(argument % kBlockTypes);
                 break;
             case 9:
-                document.storePhase();
+                // Every edit is in the bytes as soon as it is made.
+                fuzz::Require(!document.isOpen() ||
+                                  LoadLevel(document.phaseBytes(document.currentPhase())) ==
+                                      document.grid(),
+                              "the bytes lag behind the phase on screen");
                 break;
             case 10:
                 document.close();

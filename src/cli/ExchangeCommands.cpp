@@ -51,7 +51,7 @@ int RunExport(const QStringList& arguments) {
                        {rom, description});
         return kExitDone;
     }
-    const LevelBytes bytes = document->storedPhaseBytes(PhaseIndex(*document, phase));
+    const LevelBytes bytes = document->phaseBytes(PhaseIndex(*document, phase));
     WriteLevelFile(output, bytes);
     return kExitDone;
 }

@@ -52,7 +52,7 @@ int RunOverview(const QStringList& arguments) {
     std::vector<LevelGrid> grids;
     grids.reserve(static_cast<std::size_t>(phases));
     for (int phase = 0; phase < phases; ++phase) {
-        grids.push_back(LoadLevel(document->storedPhaseBytes(phase)));
+        grids.push_back(LoadLevel(document->phaseBytes(phase)));
     }
     WritePng(DrawOverview(grids, document->blockSheet(), columns), scale, output);
     return kExitDone;

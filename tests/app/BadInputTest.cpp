@@ -78,7 +78,7 @@ class RefusedImageTest : public EditorFixture {};
 
 // An image the description does not fit, or a description that changed or
 // went away since the image on screen was opened: the open is refused and
-// the editor stays on its image, unstored edits included, as if nothing had
+// the editor stays on its image, its edits included, as if nothing had
 // been tried; saving it afterwards writes just that image.
 TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
     const QString description = DescriptionFilePath(programDir.path());
@@ -162,7 +162,7 @@ TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
     prompts.errors.clear();
     trigger("actSaveROM");
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
-    // The unstored edit of phase 2, cell 0 (the high nibble of its first byte).
+    // The edit of phase 2, cell 0 (the high nibble of its first byte).
     ByteArray expected = rom.bytes();
     std::uint8_t& first = expected[static_cast<std::size_t>(rom.layout().LevelOffsets[1])];
     first = static_cast<std::uint8_t>(9 << 4 | (first & 0x0F));

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(CopyPastePhaseTest, CopyPutsThePhaseOnScreenAsLevelDataAndAsText) {
     tapKey(Qt::Key_PageUp);
-    // An edit not yet stored is part of the phase on screen.
+    // An edit with no key pressed since is part of the phase copied.
     document().paintCells({QPoint(0, 0)}, 9);
     LevelGrid expected = standard::StandardGrid(1);
     expected[0] = 9;
@@ -117,7 +117,7 @@ TEST_F(CopyPastePhaseTest, PasteMakesThePhaseTheCopiedOneInOneStep) {
                   QStringLiteral("Paste Phase changed phase 3."));
         EXPECT_TRUE(document().isModified());
         // The other phases are as they were.
-        EXPECT_EQ(document().storedPhaseBytes(1), Packed(standard::StandardGrid(1)));
+        EXPECT_EQ(document().phaseBytes(1), Packed(standard::StandardGrid(1)));
 
         trigger("actUndo");
         EXPECT_EQ(document().grid(), standard::StandardGrid(2));

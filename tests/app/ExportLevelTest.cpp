@@ -82,14 +82,14 @@ TEST_F(ExportLevelTest, BrowsePutsTheChosenPathWithTheCaretAtTheEnd) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(ExportLevelTest, WritesThePhaseAsLastStoredOverAnyFile) {
+TEST_F(ExportLevelTest, WritesThePhaseAsShownOverAnyFile) {
     const struct {
         const char* name;
         int phase;
         bool editOnScreen;
     } cases[] = {
         {"AnotherPhase", 1, false},
-        {"PhaseOnScreenWithoutItsUnstoredEdit", 0, true},
+        {"PhaseOnScreenWithItsEdit", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +107,12 @@ TEST_F(ExportLevelTest, WritesThePhaseAsLastStoredOverAnyFile) {
         phases(dialog)->setCurrentIndex(c.phase);
         QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(fileBytes(path), expectedFile(c.phase));
+        ByteArray expected = expectedFile(c.phase);
+        if (c.editOnScreen) {
+            // Cell 0 is the high nibble of the phase's first byte.
+            expected[6] ^= 0x10;
+        }
+        EXPECT_EQ(fileBytes(path), expected);
         EXPECT_EQ(prompts.messages, QStringList{kSuccess});
         EXPECT_TRUE(prompts.errors.isEmpty());
         EXPECT_EQ(document().bytes(), before);

@@ -32,7 +32,7 @@ QStringList EntriesOf(const QString& folder) {
 }
 
 // The standard image open from its own folder, with an edit of the phase on
-// screen that is not stored yet.
+// screen.
 class OpenImageFixture : public EditorFixture {
 protected:
     OpenImageFixture() {
@@ -41,8 +41,8 @@ protected:
         document().paintCells({QPoint(0, 0)}, kEdit);
     }
 
-    // Whether StoreLevel has put the edit into the image in memory.
-    bool editStored() {
+    // Whether the image in memory holds the edit.
+    bool editInImage() {
         return document().bytes()[static_cast<std::size_t>(standard::kFirstPhase)] >> 4 == kEdit;
     }
 
@@ -72,7 +72,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
         std::function<void()> expectKept;
     };
     const auto stillOpen = [&] {
-        EXPECT_TRUE(editStored());
+        EXPECT_TRUE(editInImage());
         EXPECT_TRUE(document().isOpen());
         EXPECT_FALSE(levelView().isHidden());
         EXPECT_TRUE(action("actSaveROM")->isEnabled());
@@ -225,7 +225,7 @@ TEST_F(ImageOnDiskTest, SaveAfterTheFileChangedOrWentAway) {
         const QStringList entries = EntriesOf(programDir.path());
         trigger("actSaveROM");
         EXPECT_EQ(prompts.confirmQuestions, c.asks ? QStringList{question} : QStringList());
-        EXPECT_TRUE(editStored());
+        EXPECT_TRUE(editInImage());
         EXPECT_EQ(cell(0, 0), kEdit);
         if (c.saved) {
             EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});

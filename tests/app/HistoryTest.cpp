@@ -67,11 +67,11 @@ TEST_F(HistoryTest, RestorePointsListsEverySaveAndRestoresOneAsOneUndoStep) {
     });
     ASSERT_TRUE(seen);
     EXPECT_EQ(rows, (QStringList{u"save 3"_qs, u"save 1"_qs}));
-    EXPECT_EQ(document().currentBytes(), original);
+    EXPECT_EQ(document().bytes(), original);
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(action("actUndo")->text(), u"Undo Restore Point"_qs);
     trigger("actUndo");
-    EXPECT_EQ(document().currentBytes(), fileBytes(romPath));
+    EXPECT_EQ(document().bytes(), fileBytes(romPath));
     EXPECT_NE(firstSave, fileBytes(romPath));
 }
 
@@ -128,7 +128,7 @@ TEST_F(HistoryTest, RecoveryDataIsWrittenAfterAChangeAndRemovedOnSave) {
     const QString file =
         QDir(recoveryFolder()).filePath(QDir(recoveryFolder()).entryList({u"*.recovery"_qs})[0]);
     const RecoveryData data = DecodeRecoveryData(ReadWholeFile(file), file);
-    EXPECT_EQ(data.bytes, document().currentBytes());
+    EXPECT_EQ(data.bytes, document().bytes());
     EXPECT_EQ(data.imagePath, CanonicalImagePath(romPath));
     // Another editor does not take it for a dead one's.
     EXPECT_TRUE(FindLeftRecoveries(programDir.path()).empty());
@@ -159,12 +159,12 @@ TEST_F(HistoryTest, DataOfAnEditorThatDiedIsOfferedAndRecoveredAsOneUndoStep) {
     EXPECT_EQ(prompts.questions[0],
               u"Brickyard closed while level.nes had unsaved changes. Recover them?"_qs);
     ASSERT_TRUE(document().isOpen());
-    EXPECT_EQ(document().currentBytes(), painted.bytes());
+    EXPECT_EQ(document().bytes(), painted.bytes());
     EXPECT_EQ(document().currentPhase(), 1);
     EXPECT_TRUE(document().isModified());
     EXPECT_FALSE(QFile::exists(file));
     trigger("actUndo");
-    EXPECT_EQ(document().currentBytes(), rom.bytes());
+    EXPECT_EQ(document().bytes(), rom.bytes());
 }
 
 TEST_F(HistoryTest, ARecoveryOfAnImageChangedSinceSaysSoAndNoDeletesIt) {
@@ -197,16 +197,16 @@ TEST_F(HistoryTest, DamagedRecoveryDataIsRefusedAndSetAside) {
 
 TEST_F(HistoryTest, AnImageChangedOutsideIsReloadedAsOneUndoStep) {
     openStandardRom();
-    const ByteArray mine = document().currentBytes();
+    const ByteArray mine = document().bytes();
     RomBuilder other = rom;
     other.setStartingLives(7);
     WriteWholeFile(romPath, other.bytes());
-    QTRY_VERIFY_WITH_TIMEOUT(document().currentBytes() == other.bytes(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(document().bytes() == other.bytes(), kWaitMs);
     EXPECT_FALSE(document().isModified());
     EXPECT_TRUE(statusMessage().contains(u"level.nes was changed by another program"_qs));
     EXPECT_TRUE(prompts.confirmQuestions.isEmpty());
     trigger("actUndo");
-    EXPECT_EQ(document().currentBytes(), mine);
+    EXPECT_EQ(document().bytes(), mine);
     trigger("actSaveROM");
     EXPECT_TRUE(prompts.confirmQuestions.isEmpty());
     EXPECT_EQ(fileBytes(romPath), mine);
@@ -215,7 +215,7 @@ TEST_F(HistoryTest, AnImageChangedOutsideIsReloadedAsOneUndoStep) {
 TEST_F(HistoryTest, WithUnsavedChangesTheReloadIsAskedFirst) {
     openStandardRom();
     paint(3, 3, 2);
-    const ByteArray mine = document().currentBytes();
+    const ByteArray mine = document().bytes();
     RomBuilder other = rom;
     other.setStartingLives(7);
     // Declined: the file stays as it is in the editor, and Save asks.
@@ -225,14 +225,14 @@ TEST_F(HistoryTest, WithUnsavedChangesTheReloadIsAskedFirst) {
     EXPECT_EQ(
         prompts.confirmQuestions[0],
         u"level.nes was changed by another program. Reload it? Your changes stay in Undo."_qs);
-    EXPECT_EQ(document().currentBytes(), mine);
+    EXPECT_EQ(document().bytes(), mine);
     // Changed again, and accepted this time.
     other.setStartingLives(8);
     prompts.confirmations.push_back(true);
     WriteWholeFile(romPath, other.bytes());
-    QTRY_VERIFY_WITH_TIMEOUT(document().currentBytes() == other.bytes(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(document().bytes() == other.bytes(), kWaitMs);
     trigger("actUndo");
-    EXPECT_EQ(document().currentBytes(), mine);
+    EXPECT_EQ(document().bytes(), mine);
 }
 
 TEST_F(HistoryTest, AnImageThatWentAwayIsReportedAndSaveWritesItAgain) {

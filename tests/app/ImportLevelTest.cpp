@@ -111,7 +111,7 @@ TEST_F(ImportLevelTest, RejectedFilesAreNamedAndChangeNothing) {
         {"EmptyName", Path::Empty, {}, kNoFile},
         {"Folder", Path::Folder, {}, kNoFile},
     };
-    // An unstored edit on screen, which an import into this phase would drop.
+    // An edit on screen, which an import into this phase would replace.
     document().paintCells({QPoint(3, 0)}, 12);
     window().setWindowTitle(kUntouchedCaption);
     const ByteArray before = document().bytes();
@@ -171,9 +171,9 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
         openRom(romPath);
         document().jumpTo(c.onScreen);
         MainWindow& w = window();
-        const LevelBytes source = document().storedPhaseBytes(c.source);
+        const LevelBytes source = document().phaseBytes(c.source);
         const QString file = exportPhase(c.source);
-        // An unstored edit on screen: lost when the import replaces that phase.
+        // An edit on screen: replaced when the import replaces that phase.
         document().paintCells({QPoint(0, 0)}, static_cast<std::uint8_t>(document().grid()[0] ^ 1));
         const LevelGrid edited = document().grid();
         const QImage picture = levelView().picture();
@@ -210,7 +210,7 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
 // What Export Level wrote under a name typed without extension, Import
 // Level finds under the same name; a file of that very name comes first.
 TEST_F(ImportLevelTest, ANameTypedWithoutItsExtensionFindsTheExportedFile) {
-    const LevelBytes source = document().storedPhaseBytes(1);
+    const LevelBytes source = document().phaseBytes(1);
     const QString exported = exportPhase(1);
     const QString typed = exported.chopped(4);
     ASSERT_TRUE(exported.endsWith(QStringLiteral(".wcd")));
@@ -220,9 +220,9 @@ TEST_F(ImportLevelTest, ANameTypedWithoutItsExtensionFindsTheExportedFile) {
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
 
     // A file named exactly as typed is the one imported.
-    programDir.writeFile(QStringLiteral("phase"), EncodeLevelData(document().storedPhaseBytes(3)));
+    programDir.writeFile(QStringLiteral("phase"), EncodeLevelData(document().phaseBytes(3)));
     import(typed, 2);
-    EXPECT_EQ(document().phaseBytes(2), document().storedPhaseBytes(3));
+    EXPECT_EQ(document().phaseBytes(2), document().phaseBytes(3));
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
 }
 
@@ -238,7 +238,7 @@ TEST_F(ImportLevelTest, CommandShowsTheDialogModally) {
         phases(dialog)->setCurrentIndex(2);
         QTest::mouseClick(button(dialog, "cmdExport"), Qt::LeftButton);
     }));
-    const LevelBytes phase = document().storedPhaseBytes(2);
+    const LevelBytes phase = document().phaseBytes(2);
     EXPECT_TRUE(std::equal(phase.begin(), phase.end(), data.begin()));
     EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
               QStringLiteral("Import Level changed phase 3."));

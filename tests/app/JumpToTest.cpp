@@ -75,7 +75,7 @@ protected:
     void expectShowing(int phase) {
         EXPECT_EQ(document().currentPhase(), phase);
         EXPECT_EQ(window().windowTitle(), PhaseTitle(phase));
-        EXPECT_EQ(document().grid(), LoadLevel(document().storedPhaseBytes(phase)));
+        EXPECT_EQ(document().grid(), LoadLevel(document().phaseBytes(phase)));
         EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour()));
     }
 };
@@ -269,7 +269,7 @@ TEST_F(JumpToTest, CancelNeitherStoresNorChangesThePhase) {
     EXPECT_EQ(cell(0, 0), 9);
 }
 
-TEST_F(JumpToTest, JumpStoresTheEditsOfThePhaseLeftBehind) {
+TEST_F(JumpToTest, JumpKeepsTheEditsOfThePhaseLeftBehind) {
     document().paintCells({QPoint(5, 0)}, 14);
     JumpToDialog dialog(document(), prompts, &window());
     dialog.show();
@@ -277,7 +277,7 @@ TEST_F(JumpToTest, JumpStoresTheEditsOfThePhaseLeftBehind) {
     QTest::mouseClick(button(dialog, "cmdJump"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     expectShowing(2);
-    EXPECT_EQ(LoadLevel(document().storedPhaseBytes(0))[5], 14);
+    EXPECT_EQ(LoadLevel(document().phaseBytes(0))[5], 14);
 }
 
 TEST_F(JumpToTest, JumpWithNothingSelectedUsesTheNumberInTheEdit) {

@@ -43,8 +43,9 @@ protected:
         return path;
     }
 
-    // The byte that holds cell 0 of phase 1 (in its high nibble), in memory.
-    int storedFirstCell() {
+    // Cell 0 of phase 1 as the image in memory holds it (the high nibble of
+    // the phase's first byte).
+    int firstCellInBytes() {
         return document().bytes()[static_cast<std::size_t>(standard::kFirstPhase)] >> 4;
     }
 };
@@ -155,7 +156,7 @@ TEST_F(MainWindowTest, FailedOpenWithoutImageStaysClosed) {
     expectRomOpen(false);
 }
 
-TEST_F(MainWindowTest, PagingWrapsAroundAndStoresOnEveryKey) {
+TEST_F(MainWindowTest, PagingWrapsAroundAndOtherKeysLeaveTheImage) {
     openStandardRom();
     MainWindow& w = window();
     const int phases = standard::kPhases;
@@ -174,12 +175,13 @@ TEST_F(MainWindowTest, PagingWrapsAroundAndStoresOnEveryKey) {
         EXPECT_EQ(w.windowTitle(), PhaseTitle(step.phase));
     }
 
-    // Any key release stores the phase on screen without changing phase.
+    // An edit is in the image at once; a key that does not page leaves it.
     document().paintCells({QPoint(0, 0)}, 9);
-    EXPECT_NE(storedFirstCell(), 9);
+    EXPECT_EQ(firstCellInBytes(), 9);
+    const ByteArray edited = document().bytes();
     tapKey(Qt::Key_Shift);
     EXPECT_EQ(document().currentPhase(), 0);
-    EXPECT_EQ(storedFirstCell(), 9);
+    EXPECT_EQ(document().bytes(), edited);
 }
 
 TEST_F(MainWindowTest, KeysOfAnotherWindowDoNotPage) {
@@ -190,7 +192,7 @@ TEST_F(MainWindowTest, KeysOfAnotherWindowDoNotPage) {
     document().paintCells({QPoint(0, 0)}, 9);
     QTest::keyClick(edit, Qt::Key_PageUp);
     EXPECT_EQ(document().currentPhase(), 0);
-    EXPECT_NE(storedFirstCell(), 9);
+    EXPECT_EQ(firstCellInBytes(), 9);
 }
 
 TEST_F(MainWindowTest, PagingAPhaseKeepsItsEdits) {

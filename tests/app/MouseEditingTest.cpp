@@ -159,7 +159,6 @@ TEST_F(MouseEditingTest, PlacingTheSameTypeIsNoEdit) {
     const ByteArray before = document().bytes();
     selectBlock(cell(0, 0));
     QTest::mouseClick(&levelView(), Qt::LeftButton, {}, QPoint(1, 1));
-    document().storePhase();
     EXPECT_EQ(document().bytes(), before);
     EXPECT_FALSE(document().isModified());
     EXPECT_FALSE(action("actUndo")->isEnabled());

@@ -46,17 +46,17 @@ protected:
 };
 
 TEST_F(PhaseChangeReportTest, CountsTheEditsOnScreenAndOnlyTheStepTaken) {
-    document().paintCells({QPoint(0, 0)}, 9); // unstored, before the command
+    document().paintCells({QPoint(0, 0)}, 9); // before the command
     {
         PhaseChangeReport report(document(), QStringLiteral("Import Level"));
         EXPECT_TRUE(report.text().isEmpty()) << "no step taken yet";
-        document().importLevel(2, document().storedPhaseBytes(1));
+        document().importLevel(2, document().phaseBytes(1));
         EXPECT_EQ(report.text(), QStringLiteral("Import Level changed phase 3."));
     }
     {
         PhaseChangeReport report(document(), QStringLiteral("Import Level"));
         // The same bytes change nothing and add no step.
-        document().importLevel(2, document().storedPhaseBytes(2));
+        document().importLevel(2, document().phaseBytes(2));
         EXPECT_TRUE(report.text().isEmpty());
     }
 }
@@ -64,7 +64,7 @@ TEST_F(PhaseChangeReportTest, CountsTheEditsOnScreenAndOnlyTheStepTaken) {
 TEST_F(PhaseChangeReportTest, AnImportIntoAnotherPhaseShowsInThePanelAtOnce) {
     trigger("actShowPhases");
     auto& list = *child<QListWidget>("lstPhaseThumbnails");
-    const LevelBytes incoming = document().storedPhaseBytes(0);
+    const LevelBytes incoming = document().phaseBytes(0);
     const QString path = programDir.filePath(QStringLiteral("phase.wcd"));
     WriteLevelFile(path, incoming);
     EXPECT_TRUE(triggerWithDialog<BrickyardDialog>("actCreateImport", [&](QDialog& dialog) {

@@ -71,7 +71,7 @@ TEST_F(PhaseUnitsDialogsTest, PatchPreviewAppliesTheChosenPartAsOneStep) {
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     EXPECT_EQ(document().undoStack()->count(), 1);
     EXPECT_EQ(document().phaseBytes(0), bytesOf(modified, 0));
-    EXPECT_EQ(document().storedPhaseBytes(2), bytesOf(rom, 2));
+    EXPECT_EQ(document().phaseBytes(2), bytesOf(rom, 2));
     EXPECT_EQ(document().startingLives(), 2);
     EXPECT_EQ(document().bytes()[0x3F0], rom.bytes()[0x3F0]);
     trigger("actUndo");
@@ -89,7 +89,7 @@ TEST_F(PhaseUnitsDialogsTest, SwapPhaseWithFollowsThePhaseOnScreen) {
     ASSERT_TRUE(seen);
     EXPECT_EQ(document().currentPhase(), 2);
     EXPECT_EQ(document().grid(), standard::StandardGrid(0));
-    EXPECT_EQ(document().storedPhaseBytes(0), bytesOf(rom, 2));
+    EXPECT_EQ(document().phaseBytes(0), bytesOf(rom, 2));
     EXPECT_EQ(document().undoStack()->count(), 1);
     trigger("actUndo");
     EXPECT_EQ(document().currentPhase(), 0);
@@ -121,8 +121,8 @@ TEST_F(PhaseUnitsDialogsTest, ExportedPhasesImportElsewhereAfterShowingWhatTheyR
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     EXPECT_EQ(document().undoStack()->count(), 1);
     EXPECT_EQ(document().grid(), standard::StandardGrid(1));
-    EXPECT_EQ(document().storedPhaseBytes(1), bytesOf(rom, 2));
-    EXPECT_EQ(document().storedPhaseBytes(2), bytesOf(rom, 2));
+    EXPECT_EQ(document().phaseBytes(1), bytesOf(rom, 2));
+    EXPECT_EQ(document().phaseBytes(2), bytesOf(rom, 2));
     // Phases away from the screen changed: the status bar says which.
     EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
               ChangedPhasesText(QStringLiteral("Import Phases"), {0, 1}));

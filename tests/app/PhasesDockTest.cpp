@@ -273,8 +273,8 @@ TEST_F(PhasesDockTest, KeyboardSelectionGoesToThatPhase) {
         EXPECT_EQ(window().windowTitle(), PhaseTitle(s.phase));
         expectSelected(s.phase);
     }
-    // The edit of the phase left behind was stored.
-    EXPECT_EQ(document().storedPhaseBytes(0)[0] >> 4, 9);
+    // The edit of the phase left behind is kept.
+    EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
@@ -287,7 +287,7 @@ TEST_F(PhasesDockTest, ChangesMadeWhileItIsHiddenShowWhenItOpens) {
     };
     // Never shown yet.
     document().paintCells({QPoint(0, 0)}, 9);
-    document().importLevel(2, document().storedPhaseBytes(1));
+    document().importLevel(2, document().phaseBytes(1));
     document().jumpTo(1);
     showDock();
     expectShowing({"Phase 1 *", "Phase 2", "Phase 3 *"});
@@ -336,7 +336,7 @@ TEST_F(PhasesDockTest, PaintingRedrawsOnlyThatPhaseAndMarksIt) {
     painted[static_cast<std::size_t>(2 * kGridColumns + 3)] = 7;
     ASSERT_EQ(document().grid(), painted);
 
-    // Unstored, yet drawn.
+    // Drawn at once.
     QList<qint64> keys = iconKeys();
     EXPECT_NE(keys[0], opened[0]);
     EXPECT_EQ(keys.mid(1), opened.mid(1));
@@ -375,7 +375,7 @@ TEST_F(PhasesDockTest, MarksShowWhatDiffersFromTheFile) {
         {"UndoneAfterTheSave", [&] { trigger("actUndo"); }, {"Phase 1 *", "Phase 2", "Phase 3"}},
         {"RedoneToTheSave", [&] { trigger("actRedo"); }, {"Phase 1", "Phase 2", "Phase 3"}},
         {"ImportedIntoAnother",
-         [&] { document().importLevel(1, document().storedPhaseBytes(2)); },
+         [&] { document().importLevel(1, document().phaseBytes(2)); },
          {"Phase 1", "Phase 2 *", "Phase 3"}},
         {"LivesChanged",
          [&] { document().setStartingLives(9); },
@@ -407,7 +407,7 @@ TEST_F(PhasesDockTest, MarksShowWhatDiffersFromTheFile) {
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
 }
 
-TEST_F(PhasesDockTest, ClickingAnEntryGoesThereStoringThePhaseOnScreen) {
+TEST_F(PhasesDockTest, ClickingAnEntryGoesThereKeepingTheEdits) {
     showDock();
     document().paintCells({QPoint(0, 0)}, 9);
     const int steps = document().undoStack()->count();
@@ -415,7 +415,7 @@ TEST_F(PhasesDockTest, ClickingAnEntryGoesThereStoringThePhaseOnScreen) {
     EXPECT_EQ(document().currentPhase(), 2);
     EXPECT_EQ(window().windowTitle(), PhaseTitle(2));
     expectSelected(2);
-    EXPECT_EQ(document().storedPhaseBytes(0)[0] >> 4, 9);
+    EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
     click(0);
     EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_EQ(cell(0, 0), 9);

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
@@ -22,34 +21,11 @@
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"
 #include "core/patch/Patch.h"
+#include "support/CacheFolderOverride.h"
 #include "support/FakeEmulator.h"
 
 namespace brickyard::fixtures {
 namespace {
-
-// Points the user's cache folder (where test copies go) at a folder of the
-// test's own while it lives.
-class CacheFolderOverride {
-public:
-    explicit CacheFolderOverride(const QString& folder)
-        : wasSet_(qEnvironmentVariableIsSet(kName)), old_(qgetenv(kName)) {
-        qputenv(kName, QFile::encodeName(folder));
-    }
-    ~CacheFolderOverride() {
-        if (wasSet_) {
-            qputenv(kName, old_);
-        } else {
-            qunsetenv(kName);
-        }
-    }
-    CacheFolderOverride(const CacheFolderOverride&) = delete;
-    CacheFolderOverride& operator=(const CacheFolderOverride&) = delete;
-
-private:
-    static constexpr const char* kName = "XDG_CACHE_HOME";
-    bool wasSet_;
-    QByteArray old_;
-};
 
 std::size_t PhaseOffset(int phase) {
     return static_cast<std::size_t>(standard::kFirstPhase + phase * kLevelBytes);
@@ -77,25 +53,25 @@ protected:
     }
 
     // Pages to phase 2 and paints a cell there with the mouse; no key is
-    // released afterwards, so the edit is still only in the grid on screen.
-    void paintUnstoredOnPhase2() {
+    // released afterwards.
+    void paintWithTheMouseOnPhase2() {
         tapKey(Qt::Key_PageUp);
         ASSERT_EQ(document().currentPhase(), 1);
-        paintUnstored(2, 4, 7);
+        paintWithTheMouse(2, 4, 7);
     }
 
-    void paintUnstored(int row, int column, int type) {
+    void paintWithTheMouse(int row, int column, int type) {
         ASSERT_NE(cell(row, column), type);
         selectBlock(type);
         QTest::mouseClick(&levelView(), Qt::LeftButton, {}, cellCentre(row, column));
         ASSERT_EQ(cell(row, column), type);
-        const int phase = document().currentPhase();
-        ASSERT_NE(document().phaseBytes(phase), document().storedPhaseBytes(phase))
-            << "the edit was stored already";
+        const LevelGrid inBytes = LoadLevel(document().phaseBytes(document().currentPhase()));
+        ASSERT_EQ(inBytes[static_cast<std::size_t>(row * kGridColumns + column)], type)
+            << "the edit is not in the image's bytes";
     }
 
-    // F5 as the desktop delivers it, pressed only: a key release would store
-    // the phase on screen by itself.
+    // F5 as the desktop delivers it, pressed only: no key is released after
+    // the edit.
     void pressF5() {
         window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
@@ -130,7 +106,7 @@ TEST_F(PlayAndShareTest, TestInEmulatorIsOnTheToolbarAndNeedsAnImage) {
     EXPECT_FALSE(test->isEnabled());
 }
 
-// The copy the emulator gets holds the unstored edit, in its own phase and
+// The copy the emulator gets holds the mouse-only edit, in its own phase and
 // in phase 1's place; the user's file and the unsaved state stay.
 TEST_F(PlayAndShareTest, F5StartsTheEmulatorOnACopyThatStartsOnTheEditedPhase) {
     TempDir cache;
@@ -139,7 +115,7 @@ TEST_F(PlayAndShareTest, F5StartsTheEmulatorOnACopyThatStartsOnTheEditedPhase) {
     const FakeEmulator emulator(emulatorDir.path());
     open();
     useEmulator(emulator.command());
-    paintUnstoredOnPhase2();
+    paintWithTheMouseOnPhase2();
     const LevelBytes edited = document().phaseBytes(1);
 
     pressF5();
@@ -193,11 +169,11 @@ TEST_F(PlayAndShareTest, CommandThatCannotStartShowsOneErrorAndLeavesNoCopy) {
 // ---- Create Patch ----
 
 // A patch goes from the file as opened to the image as it is on screen,
-// the unstored edit of the phase shown included.
+// the mouse-only edit of the phase shown included.
 TEST_F(PlayAndShareTest, CreatePatchWritesEveryEditInEitherFormat) {
     open();
     document().setStartingLives(9);
-    paintUnstoredOnPhase2();
+    paintWithTheMouseOnPhase2();
     ByteArray expected = rom.bytes();
     expected[static_cast<std::size_t>(standard::kStartingLives)] = 9;
     PutPhase(expected, 1, document().phaseBytes(1));

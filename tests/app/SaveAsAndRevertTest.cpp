@@ -80,10 +80,7 @@ TEST_F(SaveAsAndRevertTest, RevertAsksWhenModifiedAndIsOneUndoStep) {
     document().paintCells({QPoint(0, 0)}, 7);
     document().jumpTo(2);
     document().paintCells({QPoint(1, 1)}, 9);
-    const ByteArray edited = [&] {
-        document().storePhase();
-        return document().bytes();
-    }();
+    const ByteArray edited = document().bytes();
 
     // No: nothing changes.
     prompts.confirmations = {false};
@@ -98,13 +95,12 @@ TEST_F(SaveAsAndRevertTest, RevertAsksWhenModifiedAndIsOneUndoStep) {
     trigger("actRevert");
     EXPECT_EQ(document().bytes(), saved);
     EXPECT_EQ(document().currentPhase(), 2);
-    EXPECT_EQ(document().grid(), LoadLevel(document().storedPhaseBytes(2)));
+    EXPECT_EQ(document().grid(), LoadLevel(document().phaseBytes(2)));
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(document().undoStack()->undoText(), QStringLiteral("Revert"));
 
     // Undo brings the edits back.
     trigger("actUndo");
-    document().storePhase();
     EXPECT_EQ(document().bytes(), edited);
     EXPECT_TRUE(document().isModified());
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();

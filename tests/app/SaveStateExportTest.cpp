@@ -111,7 +111,7 @@ TEST_F(SaveStateExportTest, ExportedLevelImportsUnchangedIntoAPhase) {
     edit(import, "txtFileName")->setText(out);
     ChildOf<QComboBox>(import, "cbPhase")->setCurrentIndex(1);
     QTest::mouseClick(button(import, "cmdExport"), Qt::LeftButton);
-    const LevelBytes phase = window().document().storedPhaseBytes(1);
+    const LevelBytes phase = window().document().phaseBytes(1);
     EXPECT_TRUE(std::equal(phase.begin(), phase.end(),
                            state.begin() + static_cast<std::ptrdiff_t>(kLevel3Offset)));
 }

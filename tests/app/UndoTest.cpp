@@ -219,30 +219,30 @@ TEST_F(UndoTest, ImportLevelIsAStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         document().jumpTo(0);
-        // An unstored edit on screen, which an import into this phase drops
-        // and its undo brings back.
+        // An edit on screen, which an import into this phase replaces and
+        // its undo brings back.
         document().paintCells({QPoint(4, 0)}, 12);
         const LevelGrid edited = document().grid();
-        const LevelBytes before = document().storedPhaseBytes(c.target);
+        const LevelBytes before = document().phaseBytes(c.target);
         ASSERT_TRUE(triggerWithDialog<ImportLevelDialog>("actCreateImport", [&](QDialog& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("txtFileName"))->setText(path);
             dialog.findChild<QComboBox*>(QStringLiteral("cbPhase"))->setCurrentIndex(c.target);
             dialog.findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
         }));
-        const LevelBytes imported = document().storedPhaseBytes(c.target);
+        const LevelBytes imported = document().phaseBytes(c.target);
         EXPECT_TRUE(std::equal(imported.begin(), imported.end(), data.begin()));
         expectUndoRedo(c.undoText, {});
 
         document().jumpTo(1);
         trigger("actUndo");
         expectShowing(c.target);
-        EXPECT_EQ(document().storedPhaseBytes(c.target), before);
+        EXPECT_EQ(document().phaseBytes(c.target), before);
         if (c.target == 0) {
             EXPECT_EQ(document().grid(), edited);
         }
         trigger("actRedo");
         expectShowing(c.target);
-        EXPECT_EQ(document().storedPhaseBytes(c.target), imported);
+        EXPECT_EQ(document().phaseBytes(c.target), imported);
         EXPECT_EQ(document().grid(), LoadLevel(imported));
     }
 }

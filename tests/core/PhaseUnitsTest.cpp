@@ -83,7 +83,7 @@ TEST_F(PhaseUnitsTest, EachEditIsOneUndoStep) {
         c.edit(document_);
         EXPECT_EQ(order(), c.order);
         EXPECT_EQ(document_.currentPhase(), c.shown);
-        EXPECT_EQ(document_.grid(), LoadLevel(document_.storedPhaseBytes(c.shown)));
+        EXPECT_EQ(document_.grid(), LoadLevel(document_.phaseBytes(c.shown)));
         EXPECT_EQ(document_.undoStack()->count(), 1);
         document_.save();
         ByteArray saved = ReadWholeFile(document_.fileName());
@@ -101,7 +101,7 @@ TEST_F(PhaseUnitsTest, EachEditIsOneUndoStep) {
 }
 
 // The edits of the phase on screen go with it, and come back on undo.
-TEST_F(PhaseUnitsTest, UnstoredEditsMoveWithThePhase) {
+TEST_F(PhaseUnitsTest, EditsOfThePhaseOnScreenMoveWithIt) {
     document_.jumpTo(2);
     document_.paintCells({QPoint(3, 4)}, 9);
     document_.movePhase(2, 0);

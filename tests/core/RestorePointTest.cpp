@@ -531,14 +531,14 @@ TEST_F(RestorePointTest, TheDocumentsSaveRecordsAndReloadIsOneUndoStep) {
     EXPECT_EQ(index.points.first().phases, QList<int>{2});
     EXPECT_EQ(store().bytesBefore(1), original);
 
-    const ByteArray mine = document.currentBytes();
+    const ByteArray mine = document.bytes();
     WriteWholeFile(imagePath_, original);
     document.reload();
-    EXPECT_EQ(document.currentBytes(), original);
+    EXPECT_EQ(document.bytes(), original);
     EXPECT_FALSE(document.isModified());
     EXPECT_FALSE(document.fileChangedOnDisk());
     document.undoStack()->undo();
-    EXPECT_EQ(document.currentBytes(), mine);
+    EXPECT_EQ(document.bytes(), mine);
     EXPECT_TRUE(document.isModified());
 }
 

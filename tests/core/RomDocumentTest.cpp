@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -117,20 +118,18 @@ TEST_F(RomDocumentTest, RefusedOpenChangesNothing) {
     EXPECT_EQ(document.grid(), grid);
 }
 
-// A phase counts as modified while what it holds now, stored or still on
-// screen, differs from the file as last opened or saved.
+// A phase counts as modified while what it holds now differs from the file
+// as last opened or saved.
 TEST_F(RomDocumentTest, PhaseIsModifiedWhileItDiffersFromTheFile) {
     RomDocument document;
     open(document, RomBuilder::Standard());
     const std::uint8_t before = document.grid()[0];
     paint(document, 0, static_cast<std::uint8_t>(before ^ 1));
-    EXPECT_TRUE(document.isPhaseModified(0)); // on screen only
-    EXPECT_NE(document.phaseBytes(0), document.storedPhaseBytes(0));
+    EXPECT_TRUE(document.isPhaseModified(0));
     EXPECT_FALSE(document.isPhaseModified(1));
 
     document.jumpTo(1);
-    EXPECT_TRUE(document.isPhaseModified(0)); // stored
-    EXPECT_EQ(document.phaseBytes(0), document.storedPhaseBytes(0));
+    EXPECT_TRUE(document.isPhaseModified(0));
 
     document.jumpTo(0);
     paint(document, 0, before);
@@ -140,7 +139,61 @@ TEST_F(RomDocumentTest, PhaseIsModifiedWhileItDiffersFromTheFile) {
     EXPECT_FALSE(document.isPhaseModified(0));
 }
 
-TEST_F(RomDocumentTest, PagingWrapsAndStoresTheLeftPhase) {
+// One truth: whatever changes the phase on screen changes the image's bytes
+// in the same step, and a cell edit changes no byte outside its phase.
+TEST_F(RomDocumentTest, EveryEditIsInTheBytesAsItIsMade) {
+    RomDocument document;
+    open(document, RomBuilder::Standard());
+    document.jumpTo(1);
+    const auto shownAt = [&] {
+        return static_cast<std::size_t>(standard::kFirstPhase +
+                                        document.currentPhase() * kLevelBytes);
+    };
+    LevelBytes filled{};
+    filled.fill(0x9A);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool cellsOnly;
+    } steps[] = {
+        {"paint one cell", [&] { paint(document, 7, 11); }, true},
+        {"paint more of the stroke", [&] { paint(document, 94, 3); }, true},
+        {"tool edit",
+         [&] {
+             LevelGrid grid = document.grid();
+             grid[40] = 6;
+             grid[41] = 6;
+             document.editCells(grid, QStringLiteral("Line"));
+         },
+         true},
+        {"undo the tool edit", [&] { document.undoStack()->undo(); }, true},
+        {"undo the stroke from another phase",
+         [&] {
+             document.jumpTo(0);
+             document.undoStack()->undo();
+         },
+         true},
+        {"redo the stroke", [&] { document.undoStack()->redo(); }, true},
+        {"import into this phase", [&] { document.importLevel(1, filled); }, false},
+        {"undo the import", [&] { document.undoStack()->undo(); }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ByteArray expected = document.bytes();
+        step.act();
+        EXPECT_EQ(LoadLevel(ConstPackedLevel(document.bytes().data() + shownAt(), kLevelBytes)),
+                  document.grid());
+        if (step.cellsOnly) {
+            StoreLevel(document.grid(), PackedLevel(expected.data() + shownAt(), kLevelBytes));
+            EXPECT_EQ(document.bytes(), expected) << "a byte outside the phase changed";
+        }
+    }
+    // Nothing to store before a save: the file gets the phase as shown.
+    document.save();
+    EXPECT_EQ(ReadWholeFile(document.fileName()), document.bytes());
+}
+
+TEST_F(RomDocumentTest, PagingWrapsAndKeepsTheEditsOfThePhaseLeft) {
     struct Case {
         const char* name;
         int phases;
@@ -163,7 +216,7 @@ TEST_F(RomDocumentTest, PagingWrapsAndStoresTheLeftPhase) {
         paint(document, 95, 13);
         c.forward ? document.pageForward() : document.pageBack();
         EXPECT_EQ(document.currentPhase(), c.expected);
-        EXPECT_EQ(document.storedPhaseBytes(c.start)[47] & 0x0F, 13);
+        EXPECT_EQ(document.phaseBytes(c.start)[47] & 0x0F, 13);
     }
 }
 
@@ -184,7 +237,7 @@ TEST_F(RomDocumentTest, ImportReloadsOnlyThePhaseOnScreen) {
     paint(document, 0, 1);
     EXPECT_FALSE(document.importLevel(1, bytes));
     EXPECT_EQ(document.grid()[0], 1);
-    EXPECT_EQ(document.storedPhaseBytes(1), bytes);
+    EXPECT_EQ(document.phaseBytes(1), bytes);
     EXPECT_TRUE(document.importLevel(0, bytes));
     EXPECT_EQ(document.grid()[0], 7);
 }
@@ -195,7 +248,7 @@ TEST_F(RomDocumentTest, ClosedDocumentReachesNoBytes) {
     document.close();
     EXPECT_FALSE(document.isOpen());
     EXPECT_EQ(document.blockSheet(), nullptr);
-    EXPECT_THROW(document.storedPhaseBytes(0), Error);
+    EXPECT_THROW(document.phaseBytes(0), Error);
     EXPECT_THROW(document.importLevel(0, {}), Error);
     EXPECT_THROW(document.startingLives(), Error);
     EXPECT_THROW(document.setStartingLives(3), Error);
@@ -261,14 +314,14 @@ TEST_F(RomDocumentTest, ReplacingThePhaseOnScreenIsToldApartFromCellEdits) {
         {"redo it", [&] { document.undoStack()->redo(); }, 1},
         {"replace every byte",
          [&] {
-             ByteArray bytes = document.currentBytes();
+             ByteArray bytes = document.bytes();
              bytes[static_cast<std::size_t>(standard::kFirstPhase)] ^= 0x11;
              document.replaceBytes(bytes, QStringLiteral("Restore Point"));
          },
          1},
         {"replace every byte but this phase's",
          [&] {
-             ByteArray bytes = document.currentBytes();
+             ByteArray bytes = document.bytes();
              bytes[static_cast<std::size_t>(standard::kFirstPhase + kLevelBytes)] ^= 0x11;
              document.replaceBytes(bytes, QStringLiteral("Restore Point"));
          },
@@ -312,7 +365,7 @@ TEST_F(RomDocumentTest, ToolEditIsOneNamedStepOfTheChangedCells) {
     EXPECT_EQ(document.grid(), before);
     stack.redo();
     document.save();
-    EXPECT_EQ(document.storedPhaseBytes(0), [&] {
+    EXPECT_EQ(document.phaseBytes(0), [&] {
         LevelBytes packed{};
         StoreLevel(after, PackedLevel(packed));
         return packed;
@@ -341,7 +394,7 @@ TEST_F(RomDocumentTest, UndoAcrossPhasesAndSavesAgreeWithTheView) {
     EXPECT_EQ(document.currentPhase(), 0);
     stack.undo(); // the import into phase 2 (index 1)
     EXPECT_EQ(document.currentPhase(), 1);
-    EXPECT_EQ(document.storedPhaseBytes(1), StandardPhaseBytes(1));
+    EXPECT_EQ(document.phaseBytes(1), StandardPhaseBytes(1));
     stack.undo(); // the stroke in phase 3 (index 2)
     EXPECT_EQ(document.currentPhase(), 2);
     EXPECT_EQ(document.grid(), standard::StandardGrid(2));
@@ -355,15 +408,15 @@ TEST_F(RomDocumentTest, UndoAcrossPhasesAndSavesAgreeWithTheView) {
     EXPECT_FALSE(document.isModified());
     const ByteArray saved = ReadWholeFile(document.fileName());
     EXPECT_EQ(saved, document.bytes());
-    EXPECT_EQ(document.storedPhaseBytes(1), imported);
-    EXPECT_EQ(document.storedPhaseBytes(2)[2] & 0x0F, 12); // cell 5: the low nibble
+    EXPECT_EQ(document.phaseBytes(1), imported);
+    EXPECT_EQ(document.phaseBytes(2)[2] & 0x0F, 12); // cell 5: the low nibble
 
     // Undone after the save: modified again, and the next save holds it.
     stack.undo();
     EXPECT_TRUE(document.isModified());
     document.save();
     EXPECT_EQ(ReadWholeFile(document.fileName()), document.bytes());
-    EXPECT_EQ(document.storedPhaseBytes(1), StandardPhaseBytes(1));
+    EXPECT_EQ(document.phaseBytes(1), StandardPhaseBytes(1));
 }
 
 // Modified exactly while the stack is away from its clean index; opening
@@ -414,7 +467,6 @@ TEST_F(RomDocumentTest, RevertIsOneStepAfterWhichTheImageMatchesItsFile) {
     paint(document, 0, 9);
     document.jumpTo(1);
     paint(document, 3, 4);
-    document.storePhase();
     const ByteArray edited = document.bytes();
 
     document.revert();
@@ -423,7 +475,6 @@ TEST_F(RomDocumentTest, RevertIsOneStepAfterWhichTheImageMatchesItsFile) {
     EXPECT_EQ(document.grid(), standard::StandardGrid(1));
     EXPECT_FALSE(document.isModified());
     document.undoStack()->undo();
-    document.storePhase();
     EXPECT_EQ(document.bytes(), edited);
     EXPECT_TRUE(document.isModified());
     document.undoStack()->redo();
@@ -441,7 +492,6 @@ TEST_F(RomDocumentTest, ChangedPhasesListsThePhasesWhoseBytesDiffer) {
     const ByteArray before = document.bytes();
     document.importLevel(2, StandardPhaseBytes(0));
     paint(document, 5, 9);
-    document.storePhase();
     EXPECT_EQ(ChangedPhases(document.layout(), before, document.bytes()), (QList<int>{0, 2}));
     EXPECT_TRUE(ChangedPhases(document.layout(), before, before).isEmpty());
 }

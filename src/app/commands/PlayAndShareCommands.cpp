@@ -38,7 +38,6 @@ PlayAndShareCommands::PlayAndShareCommands(RomDocument& document, Settings& sett
 void PlayAndShareCommands::testInEmulator() {
     run([this] {
         // The copy holds the edits, the user's file stays as it is.
-        document_.storePhase();
         const QString command = settings_.effectiveEmulatorCommand();
         TestPhaseInEmulator(command, document_.bytes(), document_.layout(),
                             document_.currentPhase());
@@ -55,7 +54,6 @@ void PlayAndShareCommands::createPatch() {
             return;
         }
         // From the image as last opened or saved to the image as it is now.
-        document_.storePhase();
         WriteWholeFile(path, CreatePatch(path, document_.savedBytes(), document_.bytes()));
         emit status(tr("Patch written to %1.").arg(QFileInfo(path).fileName()));
     });

@@ -25,16 +25,14 @@ void ExportLevelDialog::browse() {
 
 bool ExportLevelDialog::act() {
     const int phase = selectedPhase(tr("Brickyard has no phase to export: no ROM image is open."));
-    // Edits of the phase on screen reach the image only when it is stored,
-    // so they are not exported: the file holds the phase as last stored. A
-    // typed name without extension gets ".wcd", as the save dialog adds it;
-    // an unusable name fails in the writer, which names the file.
+    // A typed name without extension gets ".wcd", as the save dialog adds
+    // it; an unusable name fails in the writer, which names the file.
     const QString path = WithDefaultSuffix(fileNameEdit().text(), QStringLiteral("wcd"));
     if (path.isEmpty()) {
         throw Error(tr("Brickyard needs a file name to export the level to."));
     }
     fileNameEdit().setText(path);
-    WriteLevelFile(path, document().storedPhaseBytes(phase));
+    WriteLevelFile(path, document().phaseBytes(phase));
     prompts().showMessage(this, tr("Brickyard has successfully exported the level"));
     return true;
 }

@@ -4,7 +4,7 @@
 
 namespace brickyard {
 
-// Writes one phase of the open image, as last stored, to a level data file.
+// Writes one phase of the open image, edits included, to a level data file.
 class ExportLevelDialog : public LevelFileDialog {
     Q_OBJECT
 public:

@@ -13,8 +13,8 @@ class RomDocument;
 
 // Goes straight to any phase. The phases are offered as a list and as a
 // number kept in step with it, both on the phase on screen when the dialog
-// opens, the number focused and selected; Jump stores the phase on screen
-// first. A number that is no phase is said so, and Jump then stays open.
+// opens, the number focused and selected. A number that is no phase is said
+// so, and Jump then stays open.
 class JumpToDialog : public BrickyardDialog {
     Q_OBJECT
 public:
@@ -28,9 +28,8 @@ private:
     void followTypedNumber();
     // The user picked an entry: its phase number goes into the edit.
     void followSelection();
-    // Shows the phase in the edit (the document stores the phase on screen
-    // first) and returns true; for a number that is no phase, says so and
-    // returns false.
+    // Shows the phase in the edit and returns true; for a number that is no
+    // phase, says so and returns false.
     bool jump();
     QString noSuchPhaseText(int number) const;
 

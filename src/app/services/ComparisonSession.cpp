@@ -26,7 +26,7 @@ void ComparisonSession::start(const QString& path) {
                        "not fit it.\n\n%2")
                         .arg(DisplayPath(path), problems.join(u'\n')));
     }
-    ImageDifference difference = CompareImages(document_.layout(), document_.currentBytes(), other);
+    ImageDifference difference = CompareImages(document_.layout(), document_.bytes(), other);
     other_ = std::move(other);
     otherName_ = QFileInfo(path).fileName();
     difference_ = std::move(difference);
@@ -48,7 +48,7 @@ void ComparisonSession::recompute() {
     if (!active_ || !document_.isOpen()) {
         return;
     }
-    difference_ = CompareImages(document_.layout(), document_.currentBytes(), other_);
+    difference_ = CompareImages(document_.layout(), document_.bytes(), other_);
     emit changed();
 }
 

@@ -37,10 +37,8 @@ QString ChangedPhasesText(const QString& what, const QList<int>& phases) {
 }
 
 PhaseChangeReport::PhaseChangeReport(RomDocument& document, QString what)
-    : document_(document), what_(std::move(what)), undoIndex_(document.undoStack()->index()) {
-    document_.storePhase();
-    before_ = document_.bytes();
-}
+    : document_(document), what_(std::move(what)), before_(document.bytes()),
+      undoIndex_(document.undoStack()->index()) {}
 
 QString PhaseChangeReport::text() {
     const QUndoStack& stack = *document_.undoStack();
@@ -48,8 +46,6 @@ QString PhaseChangeReport::text() {
         before_.size() != document_.bytes().size()) {
         return {};
     }
-    // The phase on screen counts with its edits.
-    document_.storePhase();
     return ChangedPhasesText(what_, ChangedPhases(document_.layout(), before_, document_.bytes()));
 }
 

@@ -21,8 +21,7 @@ QString ChangedPhasesText(const QString& what, const QList<int>& phases);
 class PhaseChangeReport {
     Q_DECLARE_TR_FUNCTIONS(PhaseChangeReport)
 public:
-    // Stores the phase on screen so that its edits count as before. `what`
-    // names the command in the text.
+    // `what` names the command in the text.
     PhaseChangeReport(RomDocument& document, QString what);
 
     // The text for the status bar, or nothing when the command added no

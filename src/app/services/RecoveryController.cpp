@@ -58,7 +58,7 @@ void RecoveryController::writeNow() {
             file_ = std::make_unique<RecoveryFile>(userDataFolder_, image);
         }
         file_->write({image, document_.currentPhase(), ContentIdOf(document_.savedBytes()),
-                      document_.currentBytes()});
+                      document_.bytes()});
     } catch (const Error& error) {
         emit failed(tr("Brickyard cannot keep recovery data: %1").arg(error.message()));
     }

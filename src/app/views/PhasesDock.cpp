@@ -238,7 +238,6 @@ void PhasesDock::showCurrentPhase() {
 }
 
 void PhasesDock::jumpToEntry(QListWidgetItem* item) {
-    // The document stores the phase on screen first, as Jump To does.
     document_.jumpTo(list_->row(item));
 }
 

@@ -74,8 +74,6 @@ void WindowKeys::keyReleased(int key, bool repeated, quint64 timestamp) {
         return;
     }
     lastReleaseTime_ = timestamp;
-    // Every key release stores the phase on screen, before the key is looked at.
-    document_.storePhase();
     if (key != Qt::Key_PageUp && key != Qt::Key_PageDown) {
         return;
     }

@@ -8,10 +8,9 @@ class RomDocument;
 class ToolManager;
 
 // The keys the window answers wherever its focus is: Page Up and Page Down
-// page through the phases (a held key pages once), 0-9 and A-F choose a block
-// type, and every key release stores the phase on screen. Installed on the
-// application, it sees each key event of the window once, where it is first
-// delivered.
+// page through the phases (a held key pages once), and 0-9 and A-F choose a
+// block type. Installed on the application, it sees each key event of the
+// window once, where it is first delivered.
 class WindowKeys : public QObject {
     Q_OBJECT
 public:

@@ -7,8 +7,7 @@
 namespace brickyard {
 
 // New bytes for one phase (a level data file imported, a phase pasted). Undo
-// puts back the bytes and, when the phase was on screen, its cells as they
-// were, unstored edits included.
+// puts back the bytes it had, edits included.
 class PhaseBytesCommand : public QUndoCommand {
 public:
     // what: the step's name, e.g. "Import Level"; the text adds the phase.
@@ -23,8 +22,6 @@ private:
     int phase_;
     LevelBytes before_;
     LevelBytes after_;
-    bool wasOnScreen_;
-    LevelGrid gridBefore_;
     // The first redo is the edit itself, which leaves the phase on screen as
     // it is; later ones show the phase they change.
     bool done_ = false;

@@ -6,14 +6,14 @@ PhasesCommand::PhasesCommand(RomDocument& document, LevelPack after, int showAft
     : document_(document), after_(std::move(after)), showBefore_(document.currentPhase()),
       showAfter_(showAfter) {
     for (const auto& entry : after_) {
-        before_.emplace(entry.first, document.storedPhaseBytes(entry.first));
+        before_.emplace(entry.first, document.phaseBytes(entry.first));
     }
 }
 
 LevelPack PhasesCommand::BytesOf(const RomDocument& document, int first, int last) {
     LevelPack bytes;
     for (int phase = first; phase <= last; ++phase) {
-        bytes.emplace(phase, document.storedPhaseBytes(phase));
+        bytes.emplace(phase, document.phaseBytes(phase));
     }
     return bytes;
 }
@@ -27,7 +27,6 @@ void PhasesCommand::redo() {
 }
 
 void PhasesCommand::write(const LevelPack& phases, int show) {
-    document_.storePhase();
     for (const auto& [phase, bytes] : phases) {
         document_.writePhaseBytes(phase, bytes);
     }

@@ -9,7 +9,7 @@ namespace brickyard {
 
 // New bytes for several phases at once, and the phase to show after: the
 // common part of the steps that treat phases as units (move, copy, swap,
-// level packs). The document stores the phase on screen before it makes one.
+// level packs).
 class PhasesCommand : public QUndoCommand {
 public:
     void undo() override;

@@ -9,12 +9,10 @@ ReplaceBytesCommand::ReplaceBytesCommand(RomDocument& document, ByteArray before
 }
 
 void ReplaceBytesCommand::undo() {
-    document_.storePhase();
     document_.writeAllBytes(before_);
 }
 
 void ReplaceBytesCommand::redo() {
-    document_.storePhase();
     document_.writeAllBytes(after_);
 }
 

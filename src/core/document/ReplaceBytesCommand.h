@@ -7,7 +7,7 @@
 namespace brickyard {
 
 // Every byte of the image at once (a patch applied). The phase on screen is
-// stored before and reloaded after either way.
+// reloaded after either way.
 class ReplaceBytesCommand : public QUndoCommand {
 public:
     ReplaceBytesCommand(RomDocument& document, ByteArray before, ByteArray after,

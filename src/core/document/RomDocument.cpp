@@ -107,7 +107,6 @@ void RomDocument::close() {
 
 void RomDocument::save(SaveOver over, const QString& what) {
     requireOpen();
-    storePhase();
     RecordRestorePoint(restorePoints_, fileName_, bytes_, what, &layout_);
     stamp_ = over == SaveOver::TheFileOpened && stamp_ ? WriteWholeFile(fileName_, bytes_, *stamp_)
                                                        : WriteWholeFile(fileName_, bytes_);
@@ -118,7 +117,6 @@ void RomDocument::save(SaveOver over, const QString& what) {
 
 void RomDocument::saveAs(const QString& path) {
     requireOpen();
-    storePhase();
     RecordRestorePoint(restorePoints_, path, bytes_, QStringLiteral("save"), &layout_);
     stamp_ = WriteWholeFile(path, bytes_);
     fileName_ = path;
@@ -138,14 +136,6 @@ void RomDocument::revert() {
                          .arg(bytes_.size()));
     });
     emit saved();
-}
-
-ByteArray RomDocument::currentBytes() const {
-    ByteArray bytes = bytes_;
-    if (open_) {
-        StoreLevel(grid_, PackedLevel(bytes.data() + phaseOffset(currentPhase_), kLevelBytes));
-    }
-    return bytes;
 }
 
 void RomDocument::reload() {
@@ -173,7 +163,6 @@ void RomDocument::takeFileBytes(const QString& stepName, TakeWhen when,
         stamp_ = stamp;
         return;
     }
-    storePhase();
     if (disk != bytes_) {
         undoStack_->push(new ReplaceBytesCommand(*this, bytes_, disk, stepName));
     }
@@ -208,18 +197,10 @@ void RomDocument::loadPhase() {
     grid_ = LoadLevel(ConstPackedLevel(bytes_.data() + phaseOffset(currentPhase_), kLevelBytes));
 }
 
-void RomDocument::storePhase() {
-    if (!open_) {
-        return;
-    }
-    StoreLevel(grid_, PackedLevel(bytes_.data() + phaseOffset(currentPhase_), kLevelBytes));
-}
-
 void RomDocument::showPhase(int phase) {
     if (!open_) {
         return;
     }
-    storePhase();
     const int target = clampedPhase(phase);
     if (target == currentPhase_) {
         return;
@@ -249,22 +230,12 @@ void RomDocument::requireOpen() const {
     }
 }
 
-LevelBytes RomDocument::storedPhaseBytes(int phase) const {
+LevelBytes RomDocument::phaseBytes(int phase) const {
     requireOpen();
     LevelBytes bytes{};
     const auto first =
         bytes_.begin() + static_cast<std::ptrdiff_t>(phaseOffset(clampedPhase(phase)));
     std::copy_n(first, kLevelBytes, bytes.begin());
-    return bytes;
-}
-
-LevelBytes RomDocument::phaseBytes(int phase) const {
-    requireOpen();
-    if (clampedPhase(phase) != currentPhase_) {
-        return storedPhaseBytes(phase);
-    }
-    LevelBytes bytes{};
-    StoreLevel(grid_, PackedLevel(bytes));
     return bytes;
 }
 
@@ -343,8 +314,8 @@ bool RomDocument::importLevel(int phase, const LevelBytes& bytes, const QString&
     requireOpen();
     const int target = clampedPhase(phase);
     const bool onScreen = target == currentPhase_;
-    // The same bytes into a phase that shows them already change nothing.
-    if (phaseBytes(target) != bytes || storedPhaseBytes(target) != bytes) {
+    // The same bytes into a phase that holds them already change nothing.
+    if (phaseBytes(target) != bytes) {
         undoStack_->push(new PhaseBytesCommand(*this, target, bytes, what));
     }
     return onScreen;
@@ -375,7 +346,6 @@ void RomDocument::replaceBytes(const ByteArray& bytes, const QString& what) {
                         .arg(bytes.size())
                         .arg(bytes_.size()));
     }
-    storePhase();
     if (bytes != bytes_) {
         undoStack_->push(new ReplaceBytesCommand(*this, bytes_, bytes, what));
     }
@@ -402,7 +372,6 @@ void RomDocument::movePhase(int from, int to) {
     requirePhase(from);
     requirePhase(to);
     if (from != to) {
-        storePhase();
         pushPhasesCommand(std::make_unique<MovePhaseCommand>(*this, from, to));
     }
 }
@@ -411,7 +380,6 @@ void RomDocument::copyPhase(int from, int to) {
     requirePhase(from);
     requirePhase(to);
     if (from != to) {
-        storePhase();
         pushPhasesCommand(std::make_unique<CopyPhaseCommand>(*this, from, to));
     }
 }
@@ -420,7 +388,6 @@ void RomDocument::swapPhases(int phase, int other) {
     requirePhase(phase);
     requirePhase(other);
     if (phase != other) {
-        storePhase();
         pushPhasesCommand(std::make_unique<SwapPhasesCommand>(*this, phase, other));
     }
 }
@@ -431,7 +398,6 @@ void RomDocument::importPhases(const LevelPack& phases) {
         requirePhase(entry.first);
     }
     if (!phases.empty()) {
-        storePhase();
         pushPhasesCommand(std::make_unique<ImportPhasesCommand>(*this, phases));
     }
 }
@@ -450,7 +416,7 @@ PatchPreview RomDocument::previewPatch(std::span<const std::uint8_t> patch,
                                        const QString& patchName,
                                        const PatchProgress& progress) const {
     requireOpen();
-    const ByteArray image = currentBytes();
+    const ByteArray& image = bytes_;
     ByteArray patched = ApplyPatch(image, patch, progress);
     if (patched.size() != image.size()) {
         throw Error(QCoreApplication::translate(
@@ -467,7 +433,7 @@ PatchPreview RomDocument::previewPatch(std::span<const std::uint8_t> patch,
 void RomDocument::applyPatchChoice(const PatchPreview& preview, const PatchChoice& choice,
                                    const QString& what) {
     requireOpen();
-    replaceBytes(CombinePatched(layout_, currentBytes(), preview.patched, choice), what);
+    replaceBytes(CombinePatched(layout_, bytes_, preview.patched, choice), what);
 }
 
 void RomDocument::writeCells(int phase, const QList<CellValue>& cells) {
@@ -478,6 +444,8 @@ void RomDocument::writeCells(int phase, const QList<CellValue>& cells) {
         grid_[static_cast<std::size_t>(cell.index)] = cell.type;
         changed.append(cell.index);
     }
+    // Written through at once: nothing that reads the bytes waits on the grid.
+    StoreLevel(grid_, PackedLevel(bytes_.data() + phaseOffset(currentPhase_), kLevelBytes));
     emit cellsChanged(changed);
     emit phaseContentChanged(currentPhase_);
 }

@@ -43,9 +43,9 @@ struct CellValue {
 // the document said what changed. Edits of the image (cells, imported
 // phases, lives, replaced bytes) are undoable steps on its undo stack.
 //
-// The phase on screen is edited as an unpacked grid; "storing" packs it back
-// into the bytes. It is stored on every page, jump and save, and whenever the
-// editor asks (on every key release).
+// The phase on screen is also kept unpacked, as a grid for the views and
+// the tools. Every edit of its cells packs them into the bytes as it makes
+// them, so the bytes are always the image as shown.
 //
 // No operation reads or writes outside the bytes: an image is taken on only
 // when its layout fits it.
@@ -56,10 +56,9 @@ public:
     ~RomDocument() override;
 
     bool isOpen() const { return open_; }
-    // Every byte of the opened file, header included; empty while closed.
+    // Every byte of the opened file, header included, with every edit made
+    // since: what a save would write. Empty while closed.
     const ByteArray& bytes() const { return bytes_; }
-    // The bytes with the phase on screen stored: what a save would write.
-    ByteArray currentBytes() const;
     // The bytes as last opened or saved (what the file on disk should hold).
     const ByteArray& savedBytes() const { return savedBytes_; }
     // Where Save writes; kept by close.
@@ -84,13 +83,9 @@ public:
     bool isModified() const;
 
     // The phase, import and lives operations throw Error while closed.
-    // The 48 bytes a phase has now, the grid's for the phase on screen:
-    // what every view of a phase reads.
+    // The 48 bytes a phase has now, edits included: what every reader of a
+    // phase reads.
     LevelBytes phaseBytes(int phase) const;
-    // The 48 bytes of a phase as last stored in the image's bytes, without
-    // the unstored edits of the phase on screen: what Export writes and the
-    // phase commands start from.
-    LevelBytes storedPhaseBytes(int phase) const;
     // Whether a phase now differs from the file as last opened or saved.
     bool isPhaseModified(int phase) const;
     std::uint8_t startingLives() const;
@@ -131,18 +126,16 @@ public:
         // Whatever file stands at the path, as the user agreed to.
         WhateverIsThere,
     };
-    // Stores the phase on screen, records a restore point of what the file
-    // holds (named `what`: "save" or the command's name) when restore points
-    // are set, then writes the bytes over the file atomically. On failure
-    // Error is thrown, the file is left as it was and the edits stay in
-    // memory.
+    // Records a restore point of what the file holds (named `what`: "save"
+    // or the command's name) when restore points are set, then writes the
+    // bytes over the file atomically. On failure Error is thrown, the file is
+    // left as it was and the edits stay in memory.
     void save(SaveOver over = SaveOver::TheFileOpened,
               const QString& what = QStringLiteral("save"));
     void save(const QString& what) { save(SaveOver::TheFileOpened, what); }
-    // Stores the phase on screen and writes the bytes to another file, which
-    // becomes the one the document saves to; a file it replaces gets a
-    // restore point as a save's does. On failure Error is thrown and
-    // the document stays on its old file.
+    // Writes the bytes to another file, which becomes the one the document
+    // saves to; a file it replaces gets a restore point as a save's does. On
+    // failure Error is thrown and the document stays on its old file.
     void saveAs(const QString& path);
     // Reads the file again and takes its bytes on as one undoable step
     // ("Revert"); the document is then unmodified, and undo brings the edits
@@ -166,10 +159,8 @@ public:
     // file. A file that went away is not one.
     bool fileChangedOnDisk() const;
 
-    // Packs the phase on screen into the bytes.
-    void storePhase();
-    // Store, then one phase up or down with wrap-around / to the phase (kept
-    // within the phases), then unpack it. Not edits: no undo step.
+    // One phase up or down with wrap-around / to the phase (kept within the
+    // phases), then unpack it. Not edits: no undo step.
     void pageForward();
     void pageBack();
     void jumpTo(int phase);
@@ -189,8 +180,8 @@ public:
     // adds no step.
     int editCells(const LevelGrid& after, const QString& what);
     // Puts 48 bytes into a phase; the phase on screen is reloaded when it is
-    // the target (its unstored edits dropped). Returns whether it was on
-    // screen. `what` names the step ("Import Level", "Paste Phase").
+    // the target. Returns whether it was on screen. `what` names the step
+    // ("Import Level", "Paste Phase").
     bool importLevel(int phase, const LevelBytes& bytes,
                      const QString& what = QCoreApplication::translate("RomDocument",
                                                                        "Import Level"));
@@ -215,7 +206,7 @@ public:
     // Phases of a level pack (already placed where they go) put in; the phase
     // on screen stays.
     void importPhases(const LevelPack& phases);
-    // The phases' bytes as they are now (the phase on screen with its edits).
+    // The phases' bytes as they are now.
     LevelPack phasePack(int first, int last) const;
 
     // What a patch would make of the image as it is now, nothing changed.

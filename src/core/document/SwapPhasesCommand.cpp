@@ -5,10 +5,10 @@
 namespace brickyard {
 
 SwapPhasesCommand::SwapPhasesCommand(RomDocument& document, int phase, int other)
-    : PhasesCommand(document,
-                    LevelPack{{phase, document.storedPhaseBytes(other)},
-                              {other, document.storedPhaseBytes(phase)}},
-                    other) {
+    : PhasesCommand(
+          document,
+          LevelPack{{phase, document.phaseBytes(other)}, {other, document.phaseBytes(phase)}},
+          other) {
     setText(QCoreApplication::translate("RomDocument", "Swap Phases %1 and %2")
                 .arg(phase + 1)
                 .arg(other + 1));
