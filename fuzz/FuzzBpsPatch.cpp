@@ -6,9 +6,9 @@
 // that turns the one into the other.
 
 #include "FuzzSupport.h"
+#include "core/Crc32.h"
 #include "core/Error.h"
 #include "core/patch/BpsPatch.h"
-#include "core/patch/Crc32.h"
 #include "core/patch/Patch.h"
 
 using namespace brickyard;

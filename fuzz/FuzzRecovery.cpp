@@ -3,9 +3,9 @@
 // into data that, written again, reads back the same.
 
 #include "FuzzSupport.h"
+#include "core/Crc32.h"
 #include "core/Error.h"
 #include "core/history/RecoveryFile.h"
-#include "core/patch/Crc32.h"
 
 using namespace brickyard;
 

@@ -10,9 +10,9 @@
 #include <QUrl>
 
 #include "FuzzSupport.h"
+#include "core/Crc32.h"
 #include "core/Error.h"
 #include "core/history/RestorePointStore.h"
-#include "core/patch/Crc32.h"
 
 using namespace brickyard;
 

@@ -4,10 +4,10 @@
 
 #include <QFileInfo>
 
+#include "core/Crc32.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"
 #include "core/patch/BpsPatch.h"
-#include "core/patch/Crc32.h"
 #include "support/ByteFixtures.h"
 #include "support/CliRunner.h"
 #include "support/TempDir.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Crc32.h"
 #include "core/Error.h"
-#include "core/patch/Crc32.h"
 #include "support/ByteFixtures.h"
 
 namespace brickyard {

@@ -21,7 +21,8 @@ struct Layer {
 };
 
 // Lowest first. A folder's own root files ("core/Error.h") count as the
-// lowest room of that program part.
+// lowest room of that program part. Tools lie below the views: they get
+// events from the level view, never the view itself.
 const std::vector<Layer>& Layers() {
     static const std::vector<Layer> layers = [] {
         const QStringList coreBase = {QStringLiteral("core")};
@@ -58,17 +59,11 @@ const std::vector<Layer>& Layers() {
         list.push_back({QStringLiteral("demo"), core});
         list.push_back({QStringLiteral("cli"), core + QStringList{QStringLiteral("demo")}});
         QStringList app = core;
-        for (const char* name : {"app/common", "app/controls", "app/views", "app/tools",
+        for (const char* name : {"app/common", "app/controls", "app/tools", "app/views",
                                  "app/services", "app/dialogs", "app/commands", "app/window"}) {
             const QString folder = QString::fromLatin1(name);
             list.push_back({folder, app});
             app.append(folder);
-        }
-        // Tools get events, never the views that send them.
-        for (Layer& layer : list) {
-            if (layer.folder == QStringLiteral("app/tools")) {
-                layer.mayInclude.removeAll(QStringLiteral("app/views"));
-            }
         }
         list.push_back({QStringLiteral("app"), app});
         return list;

@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include "core/Crc32.h"
 #include "core/Error.h"
 #include "core/files/FileIO.h"
-#include "core/patch/Crc32.h"
 #include "core/settings/ProgramFiles.h"
 
 #ifdef Q_OS_UNIX

@@ -7,11 +7,11 @@
 #include <QLockFile>
 #include <QUrl>
 
+#include "core/Crc32.h"
 #include "core/Error.h"
 #include "core/files/FileIO.h"
 #include "core/history/RecordFields.h"
 #include "core/history/RestorePointStore.h"
-#include "core/patch/Crc32.h"
 #include "core/settings/ProgramFiles.h"
 
 namespace brickyard {

@@ -11,10 +11,10 @@
 #include <QUrl>
 #include <QVarLengthArray>
 
+#include "core/Crc32.h"
 #include "core/Error.h"
 #include "core/files/FileIO.h"
 #include "core/history/RecordFields.h"
-#include "core/patch/Crc32.h"
 
 namespace brickyard {
 namespace {

@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "core/Crc32.h"
 #include "core/Error.h"
-#include "core/patch/Crc32.h"
 
 namespace brickyard {
 namespace {
