@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/compare/PatchPreview.h"
 #include "core/compare/PhaseList.h"
 #include "core/files/FileIO.h"

@@ -12,6 +12,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"
 #include "core/files/FileLock.h"

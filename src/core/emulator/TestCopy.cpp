@@ -9,8 +9,8 @@
 #include <QTemporaryFile>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/emulator/EmulatorCommand.h"
-#include "core/files/FileIO.h"
 #include "core/rom/LevelCodec.h"
 
 namespace brickyard {

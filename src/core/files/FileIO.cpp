@@ -362,10 +362,6 @@ FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
 
 } // namespace
 
-QString DisplayPath(const QString& path) {
-    return EscapeControlCharacters(QDir::toNativeSeparators(path));
-}
-
 void RefuseOverwritingInput(const QString& output, const QStringList& inputs) {
     for (const QString& input : inputs) {
         if (SameFile(output, input)) {

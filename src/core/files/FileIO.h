@@ -134,9 +134,4 @@ FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_
 // Elsewhere than on Unix, the folder is made.
 bool MakePrivateFolder(const QString& folder);
 
-// The path as the user's platform spells it, for messages, with its control
-// characters escaped (EscapeControlCharacters in core/Text.h): a name read
-// from a folder or a file cannot steer a terminal or forge a line.
-QString DisplayPath(const QString& path);
-
 } // namespace brickyard

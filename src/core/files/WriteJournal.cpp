@@ -13,7 +13,7 @@
 #include <QSysInfo>
 
 #include "core/Error.h"
-#include "core/files/FileIO.h"
+#include "core/Text.h"
 #include "core/patch/Crc32.h"
 #include "core/settings/ProgramFiles.h"
 

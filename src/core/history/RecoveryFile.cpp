@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/history/RecordFields.h"
 #include "core/history/RestorePointStore.h"

@@ -12,7 +12,7 @@
 #include <QVarLengthArray>
 
 #include "core/Error.h"
-#include "core/files/FileIO.h"
+#include "core/Text.h"
 #include "core/history/RecordFields.h"
 #include "core/patch/Crc32.h"
 

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/history/StoreFolder.h"
 #include "core/patch/BpsPatch.h"

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 
 #ifdef Q_OS_UNIX

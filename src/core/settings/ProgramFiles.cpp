@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"
 
