@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestScreens.h"
+#include "core/settings/ProgramFiles.h"
 
 // Widget tests need one application object for the whole run. They never need
 // a display: without a platform chosen (test discovery runs us bare), use the
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
     QApplication app(argc, argv);
+    // As the editor's main does.
+    brickyard::SetJournalFolders(
+        brickyard::JournalFoldersFor(QCoreApplication::applicationDirPath()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

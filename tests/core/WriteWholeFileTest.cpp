@@ -16,6 +16,7 @@
 
 #include "core/Error.h"
 #include "core/files/WriteJournal.h"
+#include "core/settings/ProgramFiles.h"
 #include "support/ChildProcess.h"
 #include "support/DiskFaults.h"
 #include "support/ErrorOf.h"
@@ -347,6 +348,7 @@ TEST_P(OrdinaryUserModeTest, SetIdBitsOfTheUsersOwnFileAreKept) {
 
     const fixtures::ChildEnd end = fixtures::RunInChildAs(kNobody, kNogroup, [&] {
         ::setenv("XDG_DATA_HOME", data.constData(), 1);
+        SetJournalFolders(JournalFoldersFor(QString()));
         WriteWholeFile(path, bytes);
         return 0;
     });

@@ -495,38 +495,6 @@ FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_
     return WriteFile(path, bytes, nullptr, Access::OwnerOnly);
 }
 
-bool MakePrivateFolder(const QString& folder) {
-    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    // Made from the top down, each private from the start.
-    QStringList missing;
-    for (QString at = path; !QFileInfo::exists(at);) {
-        missing.prepend(at);
-        const QString up = QFileInfo(at).path();
-        if (up == at) {
-            break;
-        }
-        at = up;
-    }
-    for (const QString& at : missing) {
-        if (::mkdir(QFile::encodeName(at).constData(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        return false;
-    }
-    if (!S_ISDIR(status.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    // Where the file system keeps no modes, there is nothing to take back.
-    if (status.st_uid == ::geteuid() && (status.st_mode & 077) != 0) {
-        ::chmod(QFile::encodeName(path).constData(), status.st_mode & 07700);
-    }
-    return true;
-}
-
 #else
 
 std::optional<FileStamp> StampOf(const QString& path) {
@@ -577,10 +545,6 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
 FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_t> bytes) {
     // The user's own folders are private to them by their access lists.
     return WriteWholeFile(path, bytes);
-}
-
-bool MakePrivateFolder(const QString& folder) {
-    return QDir().mkpath(folder);
 }
 
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include "core/Bytes.h"
+// DisplayPath, which spells the paths in the messages of these functions.
+#include "core/Text.h"
 
 class QFile;
 
@@ -125,13 +127,5 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
 // it replaces had; one written in place loses the group's and others'
 // permissions before its bytes change.
 FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_t> bytes);
-
-// Makes the folder, and any missing folder above it, private to the user:
-// mode 0700, given as each is made, so that none is ever open to others. An
-// existing `folder` the user owns loses the group's and others' permissions
-// (where its file system keeps modes); existing folders above it are left as
-// they are. False (errno says why) when it cannot be made or is no folder.
-// Elsewhere than on Unix, the folder is made.
-bool MakePrivateFolder(const QString& folder);
 
 } // namespace brickyard

@@ -14,8 +14,8 @@
 
 #include "core/Error.h"
 #include "core/Text.h"
+#include "core/files/PrivateFolder.h"
 #include "core/patch/Crc32.h"
-#include "core/settings/ProgramFiles.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -39,19 +39,6 @@ void RunWriteStepHook(WriteStep step, std::uint64_t bytesDone) {
     if (const WriteStepHook hook = gHook) {
         hook(step, bytesDone);
     }
-}
-
-QString WriteJournalFolder() {
-    // Without an application object (a library's own tests) there is no
-    // program folder that could be a portable one.
-    const QString programDir = QCoreApplication::instance() != nullptr
-                                   ? QCoreApplication::applicationDirPath()
-                                   : QString();
-    return UserDataFolder(programDir) + QStringLiteral("/journal");
-}
-
-QString EarlierWriteJournalFolder() {
-    return DefaultUserDataFolder() + QStringLiteral("/journal");
 }
 
 #ifdef Q_OS_UNIX
@@ -180,13 +167,24 @@ std::optional<StoredJournal> DecodeJournal(std::span<const std::uint8_t> bytes) 
     return journal;
 }
 
-// A journal folder, made private to the user when it is to be written.
-Descriptor OpenJournalFolder(const QString& folder, bool create) {
-    if (create && !MakeUserDataSubfolder(QFileInfo(folder).path(), QFileInfo(folder).fileName())) {
-        return {};
-    }
+Descriptor OpenJournalFolder(const QString& folder) {
     return Descriptor(
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The journal folder, made private to the user, for a journal to be written
+// in. None when no folder was handed down.
+Descriptor MakeJournalFolder(const QString& folder) {
+    if (folder.isEmpty()) {
+        errno = ENOENT;
+        return {};
+    }
+    const QFileInfo info(folder);
+    if (!MakePrivateSubfolder(info.path(), info.fileName(),
+                              HandedDownJournalFolders().defaultUserData)) {
+        return {};
+    }
+    return OpenJournalFolder(folder);
 }
 
 Error CannotKeepOldBytes(const QString& path, const QString& reason) {
@@ -250,7 +248,7 @@ WriteJournal::WriteJournal(int fd, const struct stat& status, const QString& pat
     journal.insert(journal.end(), newBytes.begin(), newBytes.end());
     Put(journal, Crc32(std::span(journal).subspan(kBodyAt)), 4);
 
-    const Descriptor folder = OpenJournalFolder(folder_, true);
+    const Descriptor folder = MakeJournalFolder(folder_);
     if (!folder.isOpen()) {
         throw CannotKeepOldBytes(path, SystemReason());
     }
@@ -312,7 +310,7 @@ bool WriteJournal::keepProgress() const {
 
 void WriteJournal::finish() {
     finished_ = true;
-    const Descriptor folder = OpenJournalFolder(folder_, false);
+    const Descriptor folder = OpenJournalFolder(folder_);
     if (folder.isOpen() && ::unlinkat(folder.get(), journalName_.constData(), 0) == 0) {
         ::fsync(folder.get());
     }
@@ -323,7 +321,7 @@ namespace {
 // Puts the file right from its journal in the folder, if there is one.
 void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
                        const QString& path) {
-    const Descriptor folder = OpenJournalFolder(journalFolder, false);
+    const Descriptor folder = OpenJournalFolder(journalFolder);
     if (!folder.isOpen()) {
         return;
     }
@@ -422,11 +420,13 @@ void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
     // it is put back first.
     const QString earlier = EarlierWriteJournalFolder();
     const QString current = WriteJournalFolder();
-    if (QDir::cleanPath(QFileInfo(earlier).absoluteFilePath()) !=
-        QDir::cleanPath(QFileInfo(current).absoluteFilePath())) {
+    if (!earlier.isEmpty() && QDir::cleanPath(QFileInfo(earlier).absoluteFilePath()) !=
+                                  QDir::cleanPath(QFileInfo(current).absoluteFilePath())) {
         ResolveFromFolder(earlier, status, path);
     }
-    ResolveFromFolder(current, status, path);
+    if (!current.isEmpty()) {
+        ResolveFromFolder(current, status, path);
+    }
 }
 
 #endif
