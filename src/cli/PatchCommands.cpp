@@ -72,7 +72,7 @@ int RunApply(const QStringList& arguments) {
     }
     const ByteArray patch = ReadWholeFile(patchFile, kMaxPatchFileBytes);
     FileStamp imageStamp;
-    const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes, imageStamp);
+    const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes, &imageStamp);
     ByteArray result;
     if (!line.isSet(phasesOption)) {
         result = ApplyPatch(image, patch);

@@ -450,7 +450,7 @@ TEST(WriteWholeFileTest, ALinkPlantedAfterTheFileWasReadIsNotFollowed) {
     const QString victim = dir.writeFile(QStringLiteral("victim"), Bytes(64, 3));
     const QString path = dir.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
     FileStamp read;
-    ReadWholeFile(path, 1000, read);
+    ReadWholeFile(path, 1000, &read);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::link(victim, path));
 
@@ -462,7 +462,7 @@ TEST(WriteWholeFileTest, ALinkPlantedAfterTheFileWasReadIsNotFollowed) {
     EXPECT_TRUE(S_ISLNK(StatusOf(path, false).st_mode));
     // A link the user gave on purpose still means its target.
     FileStamp throughLink;
-    ReadWholeFile(path, 1000, throughLink);
+    ReadWholeFile(path, 1000, &throughLink);
     WriteWholeFile(path, Bytes(300, 2), throughLink);
     EXPECT_EQ(ReadWholeFile(victim), Bytes(300, 2));
 }
@@ -474,7 +474,7 @@ TEST(WriteWholeFileTest, ALinkPlantedWhileSavingIsReplacedNotFollowed) {
         const QString victim = dir.writeFile(QStringLiteral("victim"), Bytes(64, 3));
         const QString path = dir.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
         FileStamp read;
-        ReadWholeFile(path, 1000, read);
+        ReadWholeFile(path, 1000, &read);
         gPlantAt = path;
         gPlantTarget = victim;
         SetWriteStepHook(PlantLink);

@@ -425,7 +425,7 @@ FileStamp StampOfOpenFile(const QFile& file, const QString& path) {
 #endif
 }
 
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) {
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp* stamp) {
     QFile file;
     OpenForReading(file, path, maxBytes);
     const qint64 size = file.size();
@@ -447,17 +447,10 @@ ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) 
         throw CannotOpen(path);
     }
     bytes.resize(static_cast<std::size_t>(total));
-    stamp = StampOfOpenFile(file, path);
+    if (stamp != nullptr) {
+        *stamp = StampOfOpenFile(file, path);
+    }
     return bytes;
-}
-
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes) {
-    FileStamp stamp;
-    return ReadWholeFile(path, maxBytes, stamp);
-}
-
-ByteArray ReadWholeFile(const QString& path) {
-    return ReadWholeFile(path, kMaxImageBytes);
 }
 
 QString ReadWholeTextFile(const QString& path, qint64 maxBytes) {

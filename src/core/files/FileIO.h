@@ -10,25 +10,11 @@
 #include "core/Bytes.h"
 // DisplayPath, which spells the paths in the messages of these functions.
 #include "core/Text.h"
+#include "core/files/FileLimits.h"
 
 class QFile;
 
 namespace brickyard {
-
-// Reads every byte of the file, which may hold at most maxBytes (a limit of
-// core/files/FileLimits.h), checked before anything is read. Throws
-// Error("Cannot open file <path>") when the file cannot be opened or read, or
-// the path names anything but a plain file (a folder, a named pipe, a device),
-// which is never opened; Error("File <path> is too large (<n> bytes, at most
-// <maxBytes>)") when it is larger.
-//
-// A file left half written by a write in place that was stopped is put right
-// first (see core/files/WriteJournal.h), which may throw Error as well.
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
-// ReadWholeFile with the largest limit of any kind, the image's.
-ByteArray ReadWholeFile(const QString& path);
-// ReadWholeFile, as UTF-8 text.
-QString ReadWholeTextFile(const QString& path, qint64 maxBytes);
 
 // What identifies one version of a file: which file it is and what was last
 // written to it. A file replaced by another, or written since, has another
@@ -49,10 +35,22 @@ struct FileStamp {
     }
 };
 
-// ReadWholeFile that also gives the stamp of the very file it read, taken
-// from the open file (not from the path again, which may lead elsewhere by
-// then).
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp);
+// Reads every byte of the file, which may hold at most maxBytes (a limit of
+// core/files/FileLimits.h; the image's, the largest of any kind, unless
+// said), checked before anything is read. Throws Error("Cannot open file
+// <path>") when the file cannot be opened or read, or the path names
+// anything but a plain file (a folder, a named pipe, a device), which is
+// never opened; Error("File <path> is too large (<n> bytes, at most
+// <maxBytes>)") when it is larger. With a `stamp` to fill, gives the stamp of
+// the very file it read, taken from the open file (not from the path again,
+// which may lead elsewhere by then).
+//
+// A file left half written by a write in place that was stopped is put right
+// first (see core/files/WriteJournal.h), which may throw Error as well.
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes = kMaxImageBytes,
+                        FileStamp* stamp = nullptr);
+// ReadWholeFile, as UTF-8 text.
+QString ReadWholeTextFile(const QString& path, qint64 maxBytes);
 
 // For readers of only some bytes of a file: opens it into `file` as
 // ReadWholeFile does, with the same checks and errors (only a plain file, one
