@@ -15,7 +15,7 @@
 #include "core/files/FileIO.h"
 #include "core/history/StoreFolder.h"
 #include "core/patch/BpsPatch.h"
-#include "core/rom/LevelCodec.h"
+#include "core/rom/ChangedPhases.h"
 #include "core/rom/RomLayout.h"
 
 namespace brickyard {
@@ -199,28 +199,6 @@ QString CanonicalImagePath(const QString& imagePath) {
     const QFileInfo info(imagePath);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-QList<int> ChangedPhases(const RomLayout& layout, std::span<const std::uint8_t> a,
-                         std::span<const std::uint8_t> b) {
-    QList<int> phases;
-    const int count = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
-    for (int phase = 0; phase < count; ++phase) {
-        const auto offset = layout.LevelOffsets[static_cast<std::size_t>(phase)];
-        if (offset < 0) {
-            continue;
-        }
-        const auto at = static_cast<std::size_t>(offset);
-        if (at + kLevelBytes > a.size() || at + kLevelBytes > b.size()) {
-            continue;
-        }
-        if (!std::equal(a.begin() + static_cast<std::ptrdiff_t>(at),
-                        a.begin() + static_cast<std::ptrdiff_t>(at + kLevelBytes),
-                        b.begin() + static_cast<std::ptrdiff_t>(at))) {
-            phases.append(phase);
-        }
-    }
-    return phases;
 }
 
 RestorePointStore::RestorePointStore(const QString& userDataFolder, const QString& imagePath,

@@ -133,9 +133,4 @@ void RecordRestorePoint(const RestorePointSettings& settings, const QString& ima
 // else absolute and clean.
 QString CanonicalImagePath(const QString& imagePath);
 
-// The 0-based phases whose 48 bytes differ between two images of the
-// layout; phases outside either image are not compared.
-QList<int> ChangedPhases(const RomLayout& layout, std::span<const std::uint8_t> a,
-                         std::span<const std::uint8_t> b);
-
 } // namespace brickyard
