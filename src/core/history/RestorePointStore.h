@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include <QString>
@@ -113,6 +114,13 @@ private:
     // The chain's start: the image now when it is what the newest write left,
     // else the tip, from the base and the patch to it.
     ByteArray chainStart(const StoreFolder& folder, const RestorePointIndex& index) const;
+    // The index a write adds its point to: the one in place (`indexRead`),
+    // or a new one when that is damaged, which is set aside.
+    RestorePointIndex indexToExtend(const StoreFolder& folder, const QStringList& indexNames,
+                                    bool& indexRead) const;
+    // The bytes before the newest point; nothing when they cannot be had.
+    std::optional<ByteArray> newestBefore(const StoreFolder& folder,
+                                          const RestorePointIndex& points) const;
 
     QString userDataFolder_;
     // The folder, under the user data folder.
