@@ -318,18 +318,15 @@ void WriteJournal::finish() {
 
 namespace {
 
-// Puts the file right from its journal in the folder, if there is one.
-void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
-                       const QString& path) {
-    const Descriptor folder = OpenJournalFolder(journalFolder);
-    if (!folder.isOpen()) {
-        return;
-    }
-    const QByteArray name = JournalName(status);
-    const Descriptor journalFile(
-        ::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+// The journal of the file named `name` in the folder, open and locked once
+// its writer let go of it, with its stat; not open when there is none, or
+// its writer removed it meanwhile. Throws Error when the writer is still at
+// work after the wait.
+Descriptor OpenFinishedJournal(int folder, const QByteArray& name, const QString& path,
+                               struct stat& journalStatus) {
+    Descriptor journalFile(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!journalFile.isOpen()) {
-        return;
+        return {};
     }
     if (!posix::LockWithin(journalFile.get(), kWriterWaitMilliseconds)) {
         throw Error(QCoreApplication::translate(
@@ -338,71 +335,82 @@ void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
                         .arg(DisplayPath(path)));
     }
     // The writer may have finished, and removed it, while this one waited.
-    struct stat journalStatus {};
     struct stat named {};
     if (::fstat(journalFile.get(), &journalStatus) != 0 ||
-        ::fstatat(folder.get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         !posix::SameInode(journalStatus, named)) {
-        return;
+        return {};
     }
-    const auto drop = [&] {
-        if (::unlinkat(folder.get(), name.constData(), 0) == 0) {
-            ::fsync(folder.get());
-        }
-    };
+    return journalFile;
+}
+
+// A journal's bytes; none when it is too large to be one of ours or cannot
+// be read.
+ByteArray ReadJournal(int journalFile, const struct stat& journalStatus) {
     ByteArray bytes;
     if (journalStatus.st_size <= kMaxJournalBytes) {
         bytes.resize(static_cast<std::size_t>(journalStatus.st_size));
-        if (!posix::ReadAllAt(journalFile.get(), bytes)) {
+        if (!posix::ReadAllAt(journalFile, bytes)) {
             bytes.clear();
         }
     }
-    const std::optional<StoredJournal> journal = DecodeJournal(bytes);
-    if (!journal) {
-        // An earlier version's journal cannot tell a file written since.
-        const bool earlier = bytes.size() >= kEarlierMagic.size() &&
-                             std::equal(kEarlierMagic.begin(), kEarlierMagic.end(), bytes.begin());
-        Warn((earlier ? QStringLiteral("The journal of a stopped save over %1 is of an earlier "
-                                       "version, which cannot tell whether the file was changed "
-                                       "since; it is dropped, and the file is left as it is.")
-                      : QStringLiteral("The journal of a stopped save over %1 is damaged; it is "
-                                       "dropped, and the file is left as it is."))
-                 .arg(DisplayPath(path)));
-        drop();
-        return;
-    }
-    // The file the journal was written for must still stand at its path:
-    // otherwise it was removed, and the inode may belong to another file.
-    struct stat recorded {};
-    if (journal->device != static_cast<std::uint64_t>(status.st_dev) ||
-        journal->inode != static_cast<std::uint64_t>(status.st_ino) ||
-        ::stat(journal->path.constData(), &recorded) != 0 || !posix::SameInode(recorded, status)) {
-        drop();
-        return;
-    }
+    return bytes;
+}
 
+// Says that the journal, which is not a whole one of this version, is
+// dropped.
+void WarnOfUnreadableJournal(std::span<const std::uint8_t> bytes, const QString& path) {
+    // An earlier version's journal cannot tell a file written since.
+    const bool earlier = bytes.size() >= kEarlierMagic.size() &&
+                         std::equal(kEarlierMagic.begin(), kEarlierMagic.end(), bytes.begin());
+    Warn((earlier ? QStringLiteral("The journal of a stopped save over %1 is of an earlier "
+                                   "version, which cannot tell whether the file was changed "
+                                   "since; it is dropped, and the file is left as it is.")
+                  : QStringLiteral("The journal of a stopped save over %1 is damaged; it is "
+                                   "dropped, and the file is left as it is."))
+             .arg(DisplayPath(path)));
+}
+
+// Whether the file the journal was written for still stands at its path:
+// otherwise it was removed, and the inode may belong to another file.
+bool StillStandsAtItsPath(const StoredJournal& journal, const struct stat& status) {
+    struct stat recorded {};
+    return journal.device == static_cast<std::uint64_t>(status.st_dev) &&
+           journal.inode == static_cast<std::uint64_t>(status.st_ino) &&
+           ::stat(journal.path.constData(), &recorded) == 0 && posix::SameInode(recorded, status);
+}
+
+// What the file, open as `file` with the stat `now`, is to the journal.
+JournalledFile Judge(const StoredJournal& journal, int file, const struct stat& now,
+                     const QString& path) {
+    // After a restart what the writer did last may be lost, in any order.
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    const WriteProgress progress =
+        journal.progress && !boot.isEmpty() && boot == journal.boot
+            ? *journal.progress
+            : WriteProgress::Anywhere(journal.oldBytes.size(), journal.newBytes.size());
+    if (static_cast<std::uint64_t>(now.st_size) > progress.largestSize) {
+        return JournalledFile::WrittenSince;
+    }
+    ByteArray current(static_cast<std::size_t>(now.st_size));
+    if (!posix::ReadAllAt(file, current)) {
+        throw CannotPutBack(path, SystemReason());
+    }
+    return JudgeJournalledFile(progress, journal.oldBytes, journal.newBytes, current,
+                               posix::StampFrom(now));
+}
+
+// Puts the old bytes back into a file the journal's writer left half
+// written; leaves one written since as it is, with a warning.
+void PutRight(const StoredJournal& journal, const struct stat& status, const QString& path) {
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
     struct stat now {};
     if (!file.isOpen() || ::fstat(file.get(), &now) != 0 || !posix::SameInode(now, status)) {
         throw CannotPutBack(path, file.isOpen() ? qt_error_string(ENOENT) : SystemReason());
     }
-    // After a restart what the writer did last may be lost, in any order.
-    const QByteArray boot = QSysInfo::bootUniqueId();
-    const WriteProgress progress =
-        journal->progress && !boot.isEmpty() && boot == journal->boot
-            ? *journal->progress
-            : WriteProgress::Anywhere(journal->oldBytes.size(), journal->newBytes.size());
-    JournalledFile found = JournalledFile::WrittenSince;
-    if (static_cast<std::uint64_t>(now.st_size) <= progress.largestSize) {
-        ByteArray current(static_cast<std::size_t>(now.st_size));
-        if (!posix::ReadAllAt(file.get(), current)) {
-            throw CannotPutBack(path, SystemReason());
-        }
-        found = JudgeJournalledFile(progress, journal->oldBytes, journal->newBytes, current,
-                                    posix::StampFrom(now));
-    }
-    if (found == JournalledFile::HalfWritten && !WriteWhole(file.get(), journal->oldBytes)) {
+    const JournalledFile found = Judge(journal, file.get(), now, path);
+    if (found == JournalledFile::HalfWritten && !WriteWhole(file.get(), journal.oldBytes)) {
         throw CannotPutBack(path, SystemReason());
     }
     if (found == JournalledFile::WrittenSince) {
@@ -410,7 +418,31 @@ void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
                             "is, and the old bytes kept for that save are dropped.")
                  .arg(DisplayPath(path)));
     }
-    drop();
+}
+
+// Puts the file right from its journal in the folder, if there is one.
+void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
+                       const QString& path) {
+    const Descriptor folder = OpenJournalFolder(journalFolder);
+    if (!folder.isOpen()) {
+        return;
+    }
+    const QByteArray name = JournalName(status);
+    struct stat journalStatus {};
+    const Descriptor journalFile = OpenFinishedJournal(folder.get(), name, path, journalStatus);
+    if (!journalFile.isOpen()) {
+        return;
+    }
+    const ByteArray bytes = ReadJournal(journalFile.get(), journalStatus);
+    const std::optional<StoredJournal> journal = DecodeJournal(bytes);
+    if (!journal) {
+        WarnOfUnreadableJournal(bytes, path);
+    } else if (StillStandsAtItsPath(*journal, status)) {
+        PutRight(*journal, status, path);
+    }
+    if (::unlinkat(folder.get(), name.constData(), 0) == 0) {
+        ::fsync(folder.get());
+    }
 }
 
 } // namespace
