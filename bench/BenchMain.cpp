@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/settings/ProgramFiles.h"
+
 // The drawing benchmarks need an application object; the window benchmark
 // runs on the offscreen platform unless a display is asked for.
 int main(int argc, char** argv) {
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
 #else
     QGuiApplication app(argc, argv);
 #endif
+    // As the programs' mains do.
+    brickyard::SetJournalFolders(
+        brickyard::JournalFoldersFor(QCoreApplication::applicationDirPath()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

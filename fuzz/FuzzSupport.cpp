@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "core/files/JournalFolders.h"
+
 namespace brickyard::fuzz {
 namespace {
 
@@ -37,6 +39,10 @@ QString MakeScratchDir() {
     static std::unique_ptr<QTemporaryDir> dir =
         std::make_unique<QTemporaryDir>(parent + QStringLiteral("/brickyard-fuzz-XXXXXX"));
     Require(dir->isValid(), "cannot create the scratch folder");
+    // Handed down as a program's main does, so that a save in place keeps
+    // its journal with the scratch files, never among the user's.
+    const QString userData = dir->path() + QStringLiteral("/user data");
+    SetJournalFolders({userData, userData});
     return dir->path();
 }
 

@@ -25,8 +25,9 @@ inline void Require(bool condition, const char* what) {
 }
 
 // A folder of this process for files the readers need, made on first use and
-// removed at exit. Kept in memory (/dev/shm) where there is one, since every
-// input writes files and a disk-backed atomic save costs a sync.
+// removed at exit; the journals of saves in place go there too. Kept in
+// memory (/dev/shm) where there is one, since every input writes files and a
+// disk-backed atomic save costs a sync.
 const QString& ScratchDir();
 // ScratchDir() + "/" + name.
 QString ScratchPath(const QString& name);

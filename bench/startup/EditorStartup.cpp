@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brickyard"));
     const QString programDir = QApplication::applicationDirPath();
+    brickyard::SetJournalFolders(brickyard::JournalFoldersFor(programDir));
     brickyard::Settings settings(brickyard::SettingsFileLocation(programDir),
                                  brickyard::DataFolder(programDir));
     brickyard::QtPrompts prompts;

@@ -83,6 +83,9 @@ int main(int argc, char* argv[]) {
     }
 
     const QString programDir = QApplication::applicationDirPath();
+    // Before any file is read or written: a save in place keeps its journal
+    // there, and every read looks there for one a stopped save left.
+    brickyard::SetJournalFolders(brickyard::JournalFoldersFor(programDir));
     brickyard::Settings settings(brickyard::SettingsFileLocation(programDir),
                                  brickyard::DataFolder(programDir),
                                  brickyard::UserDataFolder(programDir));

@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/compare/PatchPreview.h"
 #include "core/compare/PhaseList.h"
 #include "core/files/FileIO.h"
@@ -71,7 +72,7 @@ int RunApply(const QStringList& arguments) {
     }
     const ByteArray patch = ReadWholeFile(patchFile, kMaxPatchFileBytes);
     FileStamp imageStamp;
-    const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes, imageStamp);
+    const ByteArray image = ReadWholeFile(imageFile, kMaxPatchBytes, &imageStamp);
     ByteArray result;
     if (!line.isSet(phasesOption)) {
         result = ApplyPatch(image, patch);

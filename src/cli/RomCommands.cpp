@@ -12,6 +12,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"
 #include "core/files/FileLock.h"
@@ -160,7 +161,7 @@ int RunMakeDemo(const QStringList& arguments) {
     // Another writer must wait until this one's bytes are in the file.
     const FileLock lock(path);
     FileStamp stamp;
-    if (ReadWholeFile(path, kMaxImageBytes, stamp) == demo) {
+    if (ReadWholeFile(path, kMaxImageBytes, &stamp) == demo) {
         // A build makes it again and again: the file is left as it is.
         return kExitDone;
     }

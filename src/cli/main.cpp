@@ -14,6 +14,7 @@
 #include "core/Error.h"
 #include "core/Text.h"
 #include "core/VersionText.h"
+#include "core/settings/ProgramFiles.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ int Run(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // Before any file is read or written: a save in place keeps its journal
+    // there, and every read looks there for one a stopped save left.
+    brickyard::SetJournalFolders(
+        brickyard::JournalFoldersFor(QCoreApplication::applicationDirPath()));
     try {
         return Run(ProgramArguments(argc, argv));
     } catch (const UsageError& error) {

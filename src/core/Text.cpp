@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QDir>
 #include <QHashFunctions>
 
 namespace brickyard {
@@ -55,6 +56,10 @@ QString EscapeControlCharacters(QStringView text) {
         }
     }
     return escaped;
+}
+
+QString DisplayPath(const QString& path) {
+    return EscapeControlCharacters(QDir::toNativeSeparators(path));
 }
 
 } // namespace brickyard

@@ -39,4 +39,9 @@ std::size_t CaseInsensitiveHash(QStringView text, std::size_t seed);
 // else, backslashes included, stays as it is.
 QString EscapeControlCharacters(QStringView text);
 
+// The path as the user's platform spells it, for messages, with its control
+// characters escaped (EscapeControlCharacters): a name read from a folder or
+// a file cannot steer a terminal or forge a line.
+QString DisplayPath(const QString& path);
+
 } // namespace brickyard

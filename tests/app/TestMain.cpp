@@ -6,6 +6,7 @@
 
 #include "TestScreens.h"
 #include "app/common/Translations.h"
+#include "core/settings/ProgramFiles.h"
 
 // Widget tests need one application object for the whole run. They never need
 // a display: without a platform chosen (test discovery runs us bare), use the
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     // The English texts with their plural forms, as the editor starts in
     // English.
     brickyard::InstallTranslations(QString(), QStringLiteral("en"));
+    // As the editor's main does.
+    brickyard::SetJournalFolders(
+        brickyard::JournalFoldersFor(QCoreApplication::applicationDirPath()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "core/Text.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/files/FileIO.h"
 #include "support/CliRunner.h"

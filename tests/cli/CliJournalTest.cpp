@@ -64,6 +64,7 @@ TEST(CliJournalTest, AStoppedSaveIsPutBackFromTheUserDataFolderUnlessWrittenSinc
                   0);
         const fixtures::ChildEnd end = fixtures::RunInChild([&] {
             qputenv(kUserDataFolderVariable, QFile::encodeName(fixtures::CliUserDataFolder()));
+            SetJournalFolders(JournalFoldersFor(QString()));
             SetWriteStepHook(KillAfterTheFirstMiB);
             // Longer than one piece, so that the save stops with new bytes
             // before old ones.

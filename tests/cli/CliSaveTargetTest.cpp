@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Text.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"

@@ -15,6 +15,7 @@
 #include <QProcess>
 
 #include "core/ProgramVersion.h"
+#include "core/Text.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/files/FileIO.h"

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/Text.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/files/FileIO.h"
 #include "demo/DemoImage.h"

@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/SaveState.h"
-#include "core/files/FileIO.h"
 #include "core/graphics/NesColours.h"
 #include "core/settings/Settings.h"
 #include "support/ErrorOf.h"

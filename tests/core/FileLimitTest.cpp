@@ -2,6 +2,7 @@
 // huge file named by mistake costs an error instead of seconds and memory.
 // The files are sparse: they take no room on the disk.
 
+#include "core/Text.h"
 #include "core/files/FileLimits.h"
 
 #include <functional>

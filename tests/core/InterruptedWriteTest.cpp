@@ -16,9 +16,11 @@
 #include "support/ChildProcess.h"
 #include "support/DiskFaults.h"
 #include "support/ErrorOf.h"
+#include "support/SavedJournalFolders.h"
 #include "support/TempDir.h"
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -65,6 +67,7 @@ protected:
     InterruptedWriteTest()
         : old_(qgetenv("XDG_DATA_HOME")), oldHandler_(qInstallMessageHandler(CollectWarning)) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
+        SetJournalFolders(JournalFoldersFor(QString()));
         gWarnings.clear();
     }
     ~InterruptedWriteTest() override {
@@ -96,6 +99,7 @@ protected:
     TempDir dir_;
     QByteArray old_;
     QtMessageHandler oldHandler_;
+    fixtures::SavedJournalFolders savedFolders_;
 };
 
 struct KillPoint {
@@ -337,6 +341,7 @@ TEST_F(InterruptedWriteTest, JournalsLieInTheUserDataFolderAndEarlierOnesStillCo
         }
         QByteArray old;
     } named(userData);
+    SetJournalFolders(JournalFoldersFor(QString()));
     ASSERT_EQ(WriteJournalFolder(), userData + QStringLiteral("/journal"));
     ASSERT_EQ(EarlierWriteJournalFolder(), earlierUserData + QStringLiteral("/journal"));
 
@@ -362,6 +367,7 @@ TEST_F(InterruptedWriteTest, JournalsLieInTheUserDataFolderAndEarlierOnesStillCo
         SCOPED_TRACE(writer.name);
         const fixtures::ChildEnd end = fixtures::RunInChild([&] {
             qputenv(kUserDataFolderVariable, QFile::encodeName(writer.writerUserData));
+            SetJournalFolders(JournalFoldersFor(QString()));
             gKillStep = WriteStep::PartWritten;
             gKillAfterBytes = 1 << 20;
             SetWriteStepHook(KillAtStep);
@@ -380,6 +386,25 @@ TEST_F(InterruptedWriteTest, JournalsLieInTheUserDataFolderAndEarlierOnesStillCo
     EXPECT_EQ(QFileInfo(WriteJournalFolder()).permissions() &
                   (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions{});
+}
+
+// A program that handed down no journal folders has nowhere to keep the old
+// bytes: it refuses to write in place and leaves the file as it was, and a
+// file written atomically needs no journal.
+TEST_F(InterruptedWriteTest, WithoutJournalFoldersAWriteInPlaceIsRefused) {
+    SetJournalFolders({});
+    const QString path = dir_.writeFile(QStringLiteral("game.nes"), Bytes(5000, 1));
+    const QString other = dir_.filePath(QStringLiteral("backup.nes"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    EXPECT_EQ(fixtures::ErrorOf([&] { WriteWholeFile(path, Bytes(6000, 2)); }),
+              QStringLiteral("Cannot write file %1: its old contents cannot be kept safe while "
+                             "it is written over (%2)")
+                  .arg(path, qt_error_string(ENOENT)));
+    EXPECT_EQ(ReadWholeFile(other), Bytes(5000, 1));
+    ASSERT_TRUE(QFile::remove(other));
+    WriteWholeFile(path, Bytes(6000, 2));
+    EXPECT_EQ(ReadWholeFile(path), Bytes(6000, 2));
 }
 
 TEST_F(InterruptedWriteTest, AKilledWritersTemporaryFileGoesWithTheNextSave) {

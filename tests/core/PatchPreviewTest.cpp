@@ -105,6 +105,25 @@ TEST(PatchPreviewTest, CombinesTheChosenParts) {
     }
 }
 
+// The layout must fit both images; where it does not, a phase that would be
+// copied from or to beyond one's end is refused.
+TEST(PatchPreviewTest, APhaseOutsideAnImageIsNotCopied) {
+    const RomBuilder rom = RomBuilder::Standard();
+    const ByteArray& image = rom.bytes();
+    const ByteArray cut(image.begin(),
+                        image.begin() + static_cast<std::ptrdiff_t>(PhaseByte(2, 10)));
+    PatchChoice choice;
+    choice.phases = {2};
+    EXPECT_EQ(ErrorOf([&] { CombinePatched(rom.layout(), image, cut, choice); }),
+              QStringLiteral("Phase 3 lies outside the image."));
+    // Taking the rest from the cut image keeps the image's phases: the third
+    // would be written past the cut image's end.
+    choice.phases.clear();
+    choice.elsewhere = true;
+    EXPECT_EQ(ErrorOf([&] { CombinePatched(rom.layout(), image, cut, choice); }),
+              QStringLiteral("Phase 3 lies outside the image."));
+}
+
 TEST(PhaseListTest, ReadsNumbersAndRanges) {
     EXPECT_EQ(ParsePhaseList(u"3,7-9", 100), (std::vector<int>{2, 6, 7, 8}));
     EXPECT_EQ(ParsePhaseList(u" 9 - 10 , 1,1, 2", 10), (std::vector<int>{0, 1, 8, 9}));

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/document/RomDocument.h"
 #include "core/files/FileIO.h"
 #include "core/history/RestorePointStore.h"

@@ -9,9 +9,9 @@
 #include <QUndoStack>
 
 #include "core/Error.h"
-#include "core/document/ChangedPhases.h"
 #include "core/document/RomDocument.h"
 #include "core/files/FileIO.h"
+#include "core/rom/ChangedPhases.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"
 

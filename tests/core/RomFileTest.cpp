@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "support/ErrorOf.h"
 #include "support/TempDir.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "support/TempDir.h"
 

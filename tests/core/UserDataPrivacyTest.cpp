@@ -15,6 +15,7 @@
 #include "core/files/WriteJournal.h"
 #include "core/history/RecoveryFile.h"
 #include "core/settings/ProgramFiles.h"
+#include "support/SavedJournalFolders.h"
 #include "support/TempDir.h"
 
 #ifdef Q_OS_UNIX
@@ -67,6 +68,7 @@ protected:
           oldMask_(::umask(022)) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
         qunsetenv(kUserDataFolderVariable);
+        SetJournalFolders(JournalFoldersFor(QString()));
     }
     ~UserDataPrivacyTest() override {
         ::umask(oldMask_);
@@ -86,6 +88,7 @@ protected:
     QByteArray oldData_;
     QByteArray oldNamed_;
     mode_t oldMask_;
+    fixtures::SavedJournalFolders savedFolders_;
 };
 
 struct FolderCase {
@@ -119,6 +122,7 @@ protected:
             qunsetenv(kUserDataFolderVariable);
         }
         EXPECT_EQ(UserDataFolder(QString()), folder);
+        SetJournalFolders(JournalFoldersFor(QString()));
         if (c.existingMode != 0) {
             MakeFolder(folder, c.existingMode);
             MakeFolder(folder + QStringLiteral("/Recovery"), c.existingMode);

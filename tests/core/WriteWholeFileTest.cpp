@@ -16,6 +16,7 @@
 
 #include "core/Error.h"
 #include "core/files/WriteJournal.h"
+#include "core/settings/ProgramFiles.h"
 #include "support/ChildProcess.h"
 #include "support/DiskFaults.h"
 #include "support/ErrorOf.h"
@@ -347,6 +348,7 @@ TEST_P(OrdinaryUserModeTest, SetIdBitsOfTheUsersOwnFileAreKept) {
 
     const fixtures::ChildEnd end = fixtures::RunInChildAs(kNobody, kNogroup, [&] {
         ::setenv("XDG_DATA_HOME", data.constData(), 1);
+        SetJournalFolders(JournalFoldersFor(QString()));
         WriteWholeFile(path, bytes);
         return 0;
     });
@@ -448,7 +450,7 @@ TEST(WriteWholeFileTest, ALinkPlantedAfterTheFileWasReadIsNotFollowed) {
     const QString victim = dir.writeFile(QStringLiteral("victim"), Bytes(64, 3));
     const QString path = dir.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
     FileStamp read;
-    ReadWholeFile(path, 1000, read);
+    ReadWholeFile(path, 1000, &read);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::link(victim, path));
 
@@ -460,7 +462,7 @@ TEST(WriteWholeFileTest, ALinkPlantedAfterTheFileWasReadIsNotFollowed) {
     EXPECT_TRUE(S_ISLNK(StatusOf(path, false).st_mode));
     // A link the user gave on purpose still means its target.
     FileStamp throughLink;
-    ReadWholeFile(path, 1000, throughLink);
+    ReadWholeFile(path, 1000, &throughLink);
     WriteWholeFile(path, Bytes(300, 2), throughLink);
     EXPECT_EQ(ReadWholeFile(victim), Bytes(300, 2));
 }
@@ -472,7 +474,7 @@ TEST(WriteWholeFileTest, ALinkPlantedWhileSavingIsReplacedNotFollowed) {
         const QString victim = dir.writeFile(QStringLiteral("victim"), Bytes(64, 3));
         const QString path = dir.writeFile(QStringLiteral("game.nes"), Bytes(100, 1));
         FileStamp read;
-        ReadWholeFile(path, 1000, read);
+        ReadWholeFile(path, 1000, &read);
         gPlantAt = path;
         gPlantTarget = victim;
         SetWriteStepHook(PlantLink);

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QUndoStack>
 
-#include "core/document/ChangedPhases.h"
 #include "core/document/RomDocument.h"
+#include "core/rom/ChangedPhases.h"
 
 namespace brickyard {
 

@@ -6,6 +6,7 @@
 
 #include "core/Error.h"
 #include "core/rom/LevelCodec.h"
+#include "core/rom/PhaseSpan.h"
 
 #include <QCoreApplication>
 
@@ -95,7 +96,8 @@ void AddRuns(std::vector<ByteRun>& runs, const std::uint8_t* a, const std::uint8
     }
 }
 
-void RequireInside(const RomLayout& layout, std::size_t size) {
+void RequireInside(const RomLayout& layout, std::span<const std::uint8_t> image) {
+    const std::size_t size = image.size();
     // The lowest and highest offsets settle the common case in a loop without
     // an exit; the phase to name is looked for only when one lies outside.
     const auto offsets = std::span(layout.LevelOffsets)
@@ -109,8 +111,7 @@ void RequireInside(const RomLayout& layout, std::size_t size) {
     const bool phasesInside =
         lowest >= 0 && static_cast<std::size_t>(highest) + kLevelBytes <= size;
     for (int p = 0; !phasesInside && p < layout.NumberOfLevels; ++p) {
-        const std::int32_t offset = layout.LevelOffsets[static_cast<std::size_t>(p)];
-        if (offset < 0 || static_cast<std::size_t>(offset) + kLevelBytes > size) {
+        if (!PhaseSpan(layout, image, p)) {
             throw Error(QCoreApplication::translate("brickyard::Errors",
                                                     "Phase %1 lies outside an image of %2 bytes.")
                             .arg(p + 1)
@@ -176,8 +177,8 @@ ImageDifference CompareImages(const RomLayout& layout, std::span<const std::uint
                 .arg(layout.NumberOfLevels)
                 .arg(kMaxLevels));
     }
-    RequireInside(layout, before.size());
-    RequireInside(layout, after.size());
+    RequireInside(layout, before);
+    RequireInside(layout, after);
     ImageDifference difference;
     difference.phases.reserve(static_cast<std::size_t>(layout.NumberOfLevels));
     const std::uint8_t* a = before.data();

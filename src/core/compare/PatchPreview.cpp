@@ -1,21 +1,31 @@
 #include "core/compare/PatchPreview.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Error.h"
 #include "core/patch/Patch.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/LevelCodec.h"
+#include "core/rom/PhaseSpan.h"
 
 #include <QCoreApplication>
 
 namespace brickyard {
 namespace {
 
-void CopyBytes(std::span<const std::uint8_t> from, ByteArray& to, std::size_t offset,
-               std::size_t count) {
-    std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(offset), count,
-                to.begin() + static_cast<std::ptrdiff_t>(offset));
+// Puts the phase's bytes of `from` into `to`, where the layout has them in
+// both.
+void CopyPhase(const RomLayout& layout, std::span<const std::uint8_t> from, ByteArray& to,
+               int phase) {
+    const std::optional<ConstPackedLevel> source = PhaseSpan(layout, from, phase);
+    const std::optional<PackedLevel> target = PhaseSpan(layout, to, phase);
+    if (!source || !target) {
+        throw Error(
+            QCoreApplication::translate("brickyard::Errors", "Phase %1 lies outside the image.")
+                .arg(phase + 1));
+    }
+    std::copy(source->begin(), source->end(), target->begin());
 }
 
 } // namespace
@@ -52,13 +62,12 @@ ByteArray CombinePatched(const RomLayout& layout, std::span<const std::uint8_t> 
         const bool chosen =
             std::find(choice.phases.begin(), choice.phases.end(), p) != choice.phases.end();
         if (chosen != choice.elsewhere) {
-            CopyBytes(other, result,
-                      static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(p)]),
-                      kLevelBytes);
+            CopyPhase(layout, other, result, p);
         }
     }
     if (choice.lives != choice.elsewhere) {
-        CopyBytes(other, result, static_cast<std::size_t>(layout.StartingLivesOffset), 1);
+        const auto lives = static_cast<std::size_t>(layout.StartingLivesOffset);
+        result[lives] = other[lives];
     }
     return result;
 }

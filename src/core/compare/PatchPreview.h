@@ -36,7 +36,9 @@ struct PatchChoice {
 };
 
 // The image with the chosen parts of the patched image put in, the rest as
-// the image has them. Both must fit the layout (PreviewPatch checked it).
+// the image has them. Both must fit the layout (PreviewPatch checked it); a
+// phase to copy that lies outside either is refused with Error("Phase <n>
+// lies outside the image.").
 ByteArray CombinePatched(const RomLayout& layout, std::span<const std::uint8_t> image,
                          std::span<const std::uint8_t> patched, const PatchChoice& choice);
 

@@ -57,7 +57,7 @@ bool RomDocument::isModified() const {
 RomDocument::ReadImage RomDocument::Read(const QString& romPath, const QString& descriptionPath,
                                          const NESColourTable& colours) {
     ReadImage image;
-    image.bytes = ReadWholeFile(romPath, kMaxImageBytes, image.stamp);
+    image.bytes = ReadWholeFile(romPath, kMaxImageBytes, &image.stamp);
     image.layout = ReadROMDescription(descriptionPath);
     RequireLayoutFits(image.layout, image.bytes, descriptionPath);
     image.levelPalettes = LoadLevelPalettes(image.bytes, image.layout.LevelPaletteOffset);
@@ -154,7 +154,7 @@ void RomDocument::takeFileBytes(const QString& stepName, TakeWhen when,
                                 const std::function<Error(qsizetype)>& sizeError) {
     requireOpen();
     FileStamp stamp;
-    ByteArray disk = ReadWholeFile(fileName_, kMaxImageBytes, stamp);
+    ByteArray disk = ReadWholeFile(fileName_, kMaxImageBytes, &stamp);
     if (disk.size() != bytes_.size()) {
         throw sizeError(static_cast<qsizetype>(disk.size()));
     }

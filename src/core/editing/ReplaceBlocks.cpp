@@ -1,8 +1,10 @@
 #include "core/editing/ReplaceBlocks.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Error.h"
+#include "core/rom/PhaseSpan.h"
 
 #include <QCoreApplication>
 
@@ -16,15 +18,13 @@ LevelGrid ReplaceBlockType(LevelGrid grid, std::uint8_t from, std::uint8_t to) {
 ByteArray ReplaceBlockTypeInPhases(ByteArray image, const RomLayout& layout, std::uint8_t from,
                                    std::uint8_t to) {
     for (int phase = 0; phase < layout.NumberOfLevels; ++phase) {
-        const auto offset =
-            static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(phase)]);
-        if (offset > image.size() || image.size() - offset < kLevelBytes) {
+        const std::optional<PackedLevel> packed = PhaseSpan(layout, image, phase);
+        if (!packed) {
             throw Error(
                 QCoreApplication::translate("brickyard::Errors", "Phase %1 lies outside the image.")
                     .arg(phase + 1));
         }
-        const PackedLevel packed(image.data() + offset, kLevelBytes);
-        StoreLevel(ReplaceBlockType(LoadLevel(packed), from, to), packed);
+        StoreLevel(ReplaceBlockType(LoadLevel(*packed), from, to), *packed);
     }
     return image;
 }

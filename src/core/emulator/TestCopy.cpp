@@ -1,6 +1,7 @@
 #include "core/emulator/TestCopy.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,19 +10,15 @@
 #include <QTemporaryFile>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/emulator/EmulatorCommand.h"
-#include "core/files/FileIO.h"
-#include "core/rom/LevelCodec.h"
+#include "core/rom/PhaseSpan.h"
 
 namespace brickyard {
 namespace {
 
 const QString kCopyPrefix = QStringLiteral("brickyard-test-");
 const QString kCopySuffix = QStringLiteral(".nes");
-
-bool PhaseInImage(const ByteArray& image, std::int32_t offset) {
-    return offset >= 0 && static_cast<std::size_t>(offset) + kLevelBytes <= image.size();
-}
 
 } // namespace
 
@@ -40,17 +37,17 @@ QString WriteTestCopy(const ByteArray& image, const RomLayout& layout, int phase
                         .arg(phase + 1)
                         .arg(phases));
     }
-    const std::int32_t from = layout.LevelOffsets[static_cast<std::size_t>(phase)];
-    const std::int32_t to = layout.LevelOffsets[0];
-    if (!PhaseInImage(image, from) || !PhaseInImage(image, to)) {
+    ByteArray copy = image;
+    const std::optional<ConstPackedLevel> from = PhaseSpan(layout, image, phase);
+    const std::optional<PackedLevel> to = PhaseSpan(layout, copy, 0);
+    if (!from || !to) {
         throw Error(QCoreApplication::translate(
                         "brickyard::Errors",
                         "Brickyard cannot test phase %1: the phase lies outside the "
                         "image.")
                         .arg(phase + 1));
     }
-    ByteArray copy = image;
-    std::copy_n(image.begin() + from, kLevelBytes, copy.begin() + to);
+    std::copy(from->begin(), from->end(), to->begin());
 
     if (!QDir().mkpath(folder)) {
         throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create folder %1")

@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/files/FileGroup.h"
-#include "core/files/FileIO.h"
 #include "core/rom/RomLayout.h"
 
 namespace brickyard {

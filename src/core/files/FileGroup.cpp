@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/files/WriteJournal.h"
 

@@ -181,19 +181,35 @@ bool WriteInPieces(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// Writes the bytes over the file itself, which keeps its inode, links,
-// owner, mode (the group's and others' permissions taken first for a private
-// file) and attributes; the old bytes are journalled meanwhile.
-FileStamp WriteInPlace(const QString& path, int folder, const QByteArray& name,
-                       const struct stat& old, std::span<const std::uint8_t> bytes, Access access) {
-    Descriptor fd(::openat(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+// What is to be written, where and how.
+struct Request {
+    QString path;
+    std::span<const std::uint8_t> bytes;
+    // The file that was read, which alone may be replaced; none when any may.
+    const FileStamp* readAs;
+    Access access;
+};
+
+// Where a write goes: the folder the target lies in, and its name there.
+struct Target {
+    Descriptor folder;
+    QByteArray name;
+};
+
+// The file open for a write in place, checked to be the file found at the
+// target before (`old`), made private first for a private file. `status` is
+// its stat then.
+Descriptor OpenInPlace(const Request& request, const Target& target, const struct stat& old,
+                       struct stat& status) {
+    const QString& path = request.path;
+    Descriptor fd(::openat(target.folder.get(), target.name.constData(),
+                           O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.isOpen()) {
         if (errno == ELOOP) {
             throw Replaced(path);
         }
         throw CannotWrite(path, SystemReason());
     }
-    struct stat status {};
     if (::fstat(fd.get(), &status) != 0) {
         throw CannotWrite(path, SystemReason());
     }
@@ -204,45 +220,62 @@ FileStamp WriteInPlace(const QString& path, int folder, const QByteArray& name,
         throw Replaced(path);
     }
     ResolveInterruptedWrite(status, path);
-    if (access == Access::OwnerOnly && (status.st_mode & 077) != 0 &&
+    if (request.access == Access::OwnerOnly && (status.st_mode & 077) != 0 &&
         ::fchmod(fd.get(), status.st_mode & 07700) != 0) {
         throw CannotWrite(path, SystemReason());
     }
     if (::fstat(fd.get(), &status) != 0) {
         throw CannotWrite(path, SystemReason());
     }
+    return fd;
+}
+
+// The bytes over the open file, each step said in the journal first: room
+// for a longer file, the pieces, the new length.
+void WriteJournalledSteps(WriteJournal& journal, int fd, const Request& request,
+                          const struct stat& status) {
+    const std::span<const std::uint8_t> bytes = request.bytes;
     const auto size = static_cast<off_t>(bytes.size());
-    {
-        WriteJournal journal(fd.get(), status, path, bytes);
 #ifdef Q_OS_LINUX
-        // Room for the longer file first, so a full disk fails it before the
-        // bytes change. Not every file system can reserve room.
-        if (size > status.st_size && !journal.step(0, bytes.size(), [&] {
-                return ::fallocate(fd.get(), 0, 0, size) == 0 || errno == EOPNOTSUPP ||
-                       errno == ENOSYS;
-            })) {
-            throw CannotWrite(path, SystemReason());
-        }
+    // Room for the longer file first, so a full disk fails it before the
+    // bytes change. Not every file system can reserve room.
+    if (size > status.st_size && !journal.step(0, bytes.size(), [&] {
+            return ::fallocate(fd, 0, 0, size) == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
+        })) {
+        throw CannotWrite(request.path, SystemReason());
+    }
+#else
+    Q_UNUSED(status)
 #endif
-        // In pieces, each a step of the journal, letting a test stop the
-        // process between two.
-        for (std::size_t done = 0; done < bytes.size();) {
-            const std::size_t piece = std::min(kPieceBytes, bytes.size() - done);
-            const std::uint64_t reached =
-                std::max<std::uint64_t>(journal.progress().largestSize, done + piece);
-            if (!journal.step(done + piece, reached, [&] {
-                    return posix::WriteAllAt(fd.get(), bytes.subspan(done, piece), done);
-                })) {
-                throw CannotWrite(path, SystemReason());
-            }
-            done += piece;
-            RunWriteStepHook(WriteStep::PartWritten, done);
+    // In pieces, each a step of the journal, letting a test stop the
+    // process between two.
+    for (std::size_t done = 0; done < bytes.size();) {
+        const std::size_t piece = std::min(kPieceBytes, bytes.size() - done);
+        const std::uint64_t reached =
+            std::max<std::uint64_t>(journal.progress().largestSize, done + piece);
+        if (!journal.step(done + piece, reached, [&] {
+                return posix::WriteAllAt(fd, bytes.subspan(done, piece), done);
+            })) {
+            throw CannotWrite(request.path, SystemReason());
         }
-        if (!journal.step(bytes.size(), bytes.size(),
-                          [&] { return ::ftruncate(fd.get(), size) == 0; }) ||
-            ::fsync(fd.get()) != 0) {
-            throw CannotWrite(path, SystemReason());
-        }
+        done += piece;
+        RunWriteStepHook(WriteStep::PartWritten, done);
+    }
+    if (!journal.step(bytes.size(), bytes.size(), [&] { return ::ftruncate(fd, size) == 0; }) ||
+        ::fsync(fd) != 0) {
+        throw CannotWrite(request.path, SystemReason());
+    }
+}
+
+// Writes the bytes over the file itself, which keeps its inode, links,
+// owner, mode (the group's and others' permissions taken first for a private
+// file) and attributes; the old bytes are journalled meanwhile.
+FileStamp WriteInPlace(const Request& request, const Target& target, const struct stat& old) {
+    struct stat status {};
+    Descriptor fd = OpenInPlace(request, target, old, status);
+    {
+        WriteJournal journal(fd.get(), status, request.path, request.bytes);
+        WriteJournalledSteps(journal, fd.get(), request, status);
         RunWriteStepHook(WriteStep::Written);
         // The owner's writing cleared the set-user-ID and set-group-ID bits;
         // one who is not the owner cannot set them again, as the system means.
@@ -254,117 +287,150 @@ FileStamp WriteInPlace(const QString& path, int folder, const QByteArray& name,
     }
     RunWriteStepHook(WriteStep::Finished);
     if (::fstat(fd.get(), &status) != 0 || !fd.close()) {
-        throw CannotWrite(path, SystemReason());
+        throw CannotWrite(request.path, SystemReason());
     }
     return StampFrom(status);
 }
 
-FileStamp WriteFile(const QString& path, std::span<const std::uint8_t> bytes,
-                    const FileStamp* readAs, Access access) {
+// The folder the file the path leads to lies in, open, and its name there.
+// The user's links are followed here, once; from here on everything happens
+// in that folder, following no link again.
+Target OpenTarget(const QString& path) {
     if (path.isEmpty()) {
         throw CannotCreate(path);
     }
-    // The user's links are followed here, once; from here on everything
-    // happens in the folder the target lies in, following no link again.
-    const QFileInfo target(LinkTarget(path));
-    const QByteArray name = QFile::encodeName(target.fileName());
+    const QFileInfo file(LinkTarget(path));
 #ifdef O_PATH
     constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 #else
     constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
-    const Descriptor folder(::open(QFile::encodeName(target.path()).constData(), kFolderFlags));
-    if (name.isEmpty() || !folder.isOpen()) {
+    Target target{Descriptor(::open(QFile::encodeName(file.path()).constData(), kFolderFlags)),
+                  QFile::encodeName(file.fileName())};
+    if (target.name.isEmpty() || !target.folder.isOpen()) {
         throw CannotCreate(path);
     }
-    struct stat old {};
-    const bool exists = ::fstatat(folder.get(), name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    Descriptor oldFd;
-    if (exists) {
-        if (S_ISLNK(old.st_mode)) {
-            // A link that leads nowhere, or one planted since it was followed.
-            throw CannotWrite(path, qt_error_string(ELOOP));
-        }
-        if (S_ISDIR(old.st_mode)) {
-            throw CannotCreate(path);
-        }
-        if (!S_ISREG(old.st_mode)) {
-            throw NotARegularFile(path);
-        }
-        if (readAs != nullptr && !readAs->sameFile(StampFrom(old))) {
-            throw Replaced(path);
-        }
-        // A write in place that was stopped is put right (or waited for)
-        // first: its journal would otherwise outlive the file it is for.
-        ResolveInterruptedWrite(old, path);
-        if (::faccessat(folder.get(), name.constData(), W_OK, 0) != 0) {
-            throw CannotWrite(path, SystemReason());
-        }
-        // A new file would take the place of one name only.
-        if (old.st_nlink > 1) {
-            return WriteInPlace(path, folder.get(), name, old, bytes, access);
-        }
-        oldFd = Descriptor(::openat(folder.get(), name.constData(),
-                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat opened {};
-        if (oldFd.isOpen() &&
-            (::fstat(oldFd.get(), &opened) != 0 || !posix::SameInode(opened, old))) {
-            throw Replaced(path);
-        }
+    return target;
+}
+
+// Whether a file stands at the target (`old` its stat), one that may be
+// written over: a regular file, the one that was read when that is asked,
+// put right first when a write in place over it was stopped, and writable.
+bool FindOldFile(const Request& request, const Target& target, struct stat& old) {
+    const QString& path = request.path;
+    if (::fstatat(target.folder.get(), target.name.constData(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+        return false;
     }
-    posix::RemoveDeadWritersFiles(folder.get(), kTemporaryPrefix);
-    QByteArray temporaryName;
-    // A private file is the user's alone from its first moment; any other
-    // takes the old file's attributes.
-    const bool takesAttributes = exists && access == Access::AsBefore;
-    Descriptor fd(posix::CreateOwnFile(folder.get(), kTemporaryPrefix, temporaryName,
-                                       access == Access::OwnerOnly ? 0600 : 0666));
-    if (!fd.isOpen()) {
-        // The folder may not be written, but the file may.
-        if (exists) {
-            return WriteInPlace(path, folder.get(), name, old, bytes, access);
-        }
+    if (S_ISLNK(old.st_mode)) {
+        // A link that leads nowhere, or one planted since it was followed.
+        throw CannotWrite(path, qt_error_string(ELOOP));
+    }
+    if (S_ISDIR(old.st_mode)) {
         throw CannotCreate(path);
     }
-    RemovedUnlessKept temporary(folder.get(), temporaryName);
-    RunWriteStepHook(WriteStep::TemporaryCreated);
-    if (takesAttributes && !TakeAttributes(fd.get(), oldFd.get(), old)) {
-        fd.close();
-        temporary.remove();
-        return WriteInPlace(path, folder.get(), name, old, bytes, access);
+    if (!S_ISREG(old.st_mode)) {
+        throw NotARegularFile(path);
     }
-    if (!WriteInPieces(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
-        (takesAttributes && ::fchmod(fd.get(), old.st_mode & 07777) != 0)) {
-        throw CannotWrite(path, SystemReason());
-    }
-    RunWriteStepHook(WriteStep::Written);
-    // Only the file that was read is replaced. Whatever else stands there,
-    // a link planted since among them, is replaced, never followed.
-    struct stat now {};
-    if (readAs != nullptr && exists &&
-        ::fstatat(folder.get(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-        !posix::SameInode(now, old)) {
+    if (request.readAs != nullptr && !request.readAs->sameFile(StampFrom(old))) {
         throw Replaced(path);
     }
-    struct stat written {};
-    if (::renameat(folder.get(), temporaryName.constData(), folder.get(), name.constData()) != 0) {
+    // A write in place that was stopped is put right (or waited for) first:
+    // its journal would otherwise outlive the file it is for.
+    ResolveInterruptedWrite(old, path);
+    if (::faccessat(target.folder.get(), target.name.constData(), W_OK, 0) != 0) {
         throw CannotWrite(path, SystemReason());
+    }
+    return true;
+}
+
+// The old file open for reading its attributes, checked to be the one found;
+// not open when it cannot be opened.
+Descriptor OpenOldFile(const Request& request, const Target& target, const struct stat& old) {
+    Descriptor oldFd(::openat(target.folder.get(), target.name.constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (oldFd.isOpen() && (::fstat(oldFd.get(), &opened) != 0 || !posix::SameInode(opened, old))) {
+        throw Replaced(request.path);
+    }
+    return oldFd;
+}
+
+// Puts the temporary file, whole and synced, in the target's place. Only
+// the file that was read is replaced; whatever else stands there, a link
+// planted since among them, is replaced, never followed.
+FileStamp ReplaceWithTemporary(const Request& request, const Target& target, Descriptor& fd,
+                               RemovedUnlessKept& temporary, const QByteArray& temporaryName,
+                               const struct stat* old) {
+    struct stat now {};
+    if (request.readAs != nullptr && old != nullptr &&
+        ::fstatat(target.folder.get(), target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !posix::SameInode(now, *old)) {
+        throw Replaced(request.path);
+    }
+    struct stat written {};
+    if (::renameat(target.folder.get(), temporaryName.constData(), target.folder.get(),
+                   target.name.constData()) != 0) {
+        throw CannotWrite(request.path, SystemReason());
     }
     temporary.keep();
     RunWriteStepHook(WriteStep::Finished);
     if (::fstat(fd.get(), &written) != 0 || !fd.close()) {
-        throw CannotWrite(path, SystemReason());
+        throw CannotWrite(request.path, SystemReason());
     }
     return StampFrom(written);
+}
+
+// Writes through a temporary file renamed over the target, which `old`, when
+// given, is the stat of; in place after all where the folder cannot hold a
+// temporary file or the old file's attributes cannot be given to a new one.
+FileStamp WriteThroughTemporary(const Request& request, const Target& target,
+                                const struct stat* old) {
+    const Descriptor oldFd = old != nullptr ? OpenOldFile(request, target, *old) : Descriptor();
+    posix::RemoveDeadWritersFiles(target.folder.get(), kTemporaryPrefix);
+    QByteArray temporaryName;
+    // A private file is the user's alone from its first moment; any other
+    // takes the old file's attributes.
+    const bool takesAttributes = old != nullptr && request.access == Access::AsBefore;
+    Descriptor fd(posix::CreateOwnFile(target.folder.get(), kTemporaryPrefix, temporaryName,
+                                       request.access == Access::OwnerOnly ? 0600 : 0666));
+    if (!fd.isOpen()) {
+        // The folder may not be written, but the file may.
+        if (old != nullptr) {
+            return WriteInPlace(request, target, *old);
+        }
+        throw CannotCreate(request.path);
+    }
+    RemovedUnlessKept temporary(target.folder.get(), temporaryName);
+    RunWriteStepHook(WriteStep::TemporaryCreated);
+    if (takesAttributes && !TakeAttributes(fd.get(), oldFd.get(), *old)) {
+        fd.close();
+        temporary.remove();
+        return WriteInPlace(request, target, *old);
+    }
+    if (!WriteInPieces(fd.get(), request.bytes) || ::fsync(fd.get()) != 0 ||
+        (takesAttributes && ::fchmod(fd.get(), old->st_mode & 07777) != 0)) {
+        throw CannotWrite(request.path, SystemReason());
+    }
+    RunWriteStepHook(WriteStep::Written);
+    return ReplaceWithTemporary(request, target, fd, temporary, temporaryName, old);
+}
+
+FileStamp WriteFile(const Request& request) {
+    const Target target = OpenTarget(request.path);
+    struct stat old {};
+    if (!FindOldFile(request, target, old)) {
+        return WriteThroughTemporary(request, target, nullptr);
+    }
+    // A new file would take the place of one name only.
+    if (old.st_nlink > 1) {
+        return WriteInPlace(request, target, old);
+    }
+    return WriteThroughTemporary(request, target, &old);
 }
 
 #endif
 
 } // namespace
-
-QString DisplayPath(const QString& path) {
-    return EscapeControlCharacters(QDir::toNativeSeparators(path));
-}
 
 void RefuseOverwritingInput(const QString& output, const QStringList& inputs) {
     for (const QString& input : inputs) {
@@ -429,7 +495,7 @@ FileStamp StampOfOpenFile(const QFile& file, const QString& path) {
 #endif
 }
 
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) {
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp* stamp) {
     QFile file;
     OpenForReading(file, path, maxBytes);
     const qint64 size = file.size();
@@ -451,17 +517,10 @@ ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp) 
         throw CannotOpen(path);
     }
     bytes.resize(static_cast<std::size_t>(total));
-    stamp = StampOfOpenFile(file, path);
+    if (stamp != nullptr) {
+        *stamp = StampOfOpenFile(file, path);
+    }
     return bytes;
-}
-
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes) {
-    FileStamp stamp;
-    return ReadWholeFile(path, maxBytes, stamp);
-}
-
-ByteArray ReadWholeFile(const QString& path) {
-    return ReadWholeFile(path, kMaxImageBytes);
 }
 
 QString ReadWholeTextFile(const QString& path, qint64 maxBytes) {
@@ -487,48 +546,16 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes) {
-    return WriteFile(path, bytes, nullptr, Access::AsBefore);
+    return WriteFile({path, bytes, nullptr, Access::AsBefore});
 }
 
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,
                          const FileStamp& readAs) {
-    return WriteFile(path, bytes, &readAs, Access::AsBefore);
+    return WriteFile({path, bytes, &readAs, Access::AsBefore});
 }
 
 FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_t> bytes) {
-    return WriteFile(path, bytes, nullptr, Access::OwnerOnly);
-}
-
-bool MakePrivateFolder(const QString& folder) {
-    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    // Made from the top down, each private from the start.
-    QStringList missing;
-    for (QString at = path; !QFileInfo::exists(at);) {
-        missing.prepend(at);
-        const QString up = QFileInfo(at).path();
-        if (up == at) {
-            break;
-        }
-        at = up;
-    }
-    for (const QString& at : missing) {
-        if (::mkdir(QFile::encodeName(at).constData(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        return false;
-    }
-    if (!S_ISDIR(status.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    // Where the file system keeps no modes, there is nothing to take back.
-    if (status.st_uid == ::geteuid() && (status.st_mode & 077) != 0) {
-        ::chmod(QFile::encodeName(path).constData(), status.st_mode & 07700);
-    }
-    return true;
+    return WriteFile({path, bytes, nullptr, Access::OwnerOnly});
 }
 
 #else
@@ -581,10 +608,6 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
 FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_t> bytes) {
     // The user's own folders are private to them by their access lists.
     return WriteWholeFile(path, bytes);
-}
-
-bool MakePrivateFolder(const QString& folder) {
-    return QDir().mkpath(folder);
 }
 
 FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes,

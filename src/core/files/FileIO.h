@@ -8,25 +8,13 @@
 #include <QStringList>
 
 #include "core/Bytes.h"
+// DisplayPath, which spells the paths in the messages of these functions.
+#include "core/Text.h"
+#include "core/files/FileLimits.h"
 
 class QFile;
 
 namespace brickyard {
-
-// Reads every byte of the file, which may hold at most maxBytes (a limit of
-// core/files/FileLimits.h), checked before anything is read. Throws
-// Error("Cannot open file <path>") when the file cannot be opened or read, or
-// the path names anything but a plain file (a folder, a named pipe, a device),
-// which is never opened; Error("File <path> is too large (<n> bytes, at most
-// <maxBytes>)") when it is larger.
-//
-// A file left half written by a write in place that was stopped is put right
-// first (see core/files/WriteJournal.h), which may throw Error as well.
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes);
-// ReadWholeFile with the largest limit of any kind, the image's.
-ByteArray ReadWholeFile(const QString& path);
-// ReadWholeFile, as UTF-8 text.
-QString ReadWholeTextFile(const QString& path, qint64 maxBytes);
 
 // What identifies one version of a file: which file it is and what was last
 // written to it. A file replaced by another, or written since, has another
@@ -47,10 +35,22 @@ struct FileStamp {
     }
 };
 
-// ReadWholeFile that also gives the stamp of the very file it read, taken
-// from the open file (not from the path again, which may lead elsewhere by
-// then).
-ByteArray ReadWholeFile(const QString& path, qint64 maxBytes, FileStamp& stamp);
+// Reads every byte of the file, which may hold at most maxBytes (a limit of
+// core/files/FileLimits.h; the image's, the largest of any kind, unless
+// said), checked before anything is read. Throws Error("Cannot open file
+// <path>") when the file cannot be opened or read, or the path names
+// anything but a plain file (a folder, a named pipe, a device), which is
+// never opened; Error("File <path> is too large (<n> bytes, at most
+// <maxBytes>)") when it is larger. With a `stamp` to fill, gives the stamp of
+// the very file it read, taken from the open file (not from the path again,
+// which may lead elsewhere by then).
+//
+// A file left half written by a write in place that was stopped is put right
+// first (see core/files/WriteJournal.h), which may throw Error as well.
+ByteArray ReadWholeFile(const QString& path, qint64 maxBytes = kMaxImageBytes,
+                        FileStamp* stamp = nullptr);
+// ReadWholeFile, as UTF-8 text.
+QString ReadWholeTextFile(const QString& path, qint64 maxBytes);
 
 // For readers of only some bytes of a file: opens it into `file` as
 // ReadWholeFile does, with the same checks and errors (only a plain file, one
@@ -125,18 +125,5 @@ FileStamp WriteWholeFile(const QString& path, std::span<const std::uint8_t> byte
 // it replaces had; one written in place loses the group's and others'
 // permissions before its bytes change.
 FileStamp WriteWholePrivateFile(const QString& path, std::span<const std::uint8_t> bytes);
-
-// Makes the folder, and any missing folder above it, private to the user:
-// mode 0700, given as each is made, so that none is ever open to others. An
-// existing `folder` the user owns loses the group's and others' permissions
-// (where its file system keeps modes); existing folders above it are left as
-// they are. False (errno says why) when it cannot be made or is no folder.
-// Elsewhere than on Unix, the folder is made.
-bool MakePrivateFolder(const QString& folder);
-
-// The path as the user's platform spells it, for messages, with its control
-// characters escaped (EscapeControlCharacters in core/Text.h): a name read
-// from a folder or a file cannot steer a terminal or forge a line.
-QString DisplayPath(const QString& path);
 
 } // namespace brickyard

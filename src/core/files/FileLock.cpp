@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "core/Error.h"
-#include "core/files/FileIO.h"
+#include "core/Text.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

@@ -14,8 +14,8 @@
 
 #include "core/Crc32.h"
 #include "core/Error.h"
-#include "core/files/FileIO.h"
-#include "core/settings/ProgramFiles.h"
+#include "core/Text.h"
+#include "core/files/PrivateFolder.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -39,19 +39,6 @@ void RunWriteStepHook(WriteStep step, std::uint64_t bytesDone) {
     if (const WriteStepHook hook = gHook) {
         hook(step, bytesDone);
     }
-}
-
-QString WriteJournalFolder() {
-    // Without an application object (a library's own tests) there is no
-    // program folder that could be a portable one.
-    const QString programDir = QCoreApplication::instance() != nullptr
-                                   ? QCoreApplication::applicationDirPath()
-                                   : QString();
-    return UserDataFolder(programDir) + QStringLiteral("/journal");
-}
-
-QString EarlierWriteJournalFolder() {
-    return DefaultUserDataFolder() + QStringLiteral("/journal");
 }
 
 #ifdef Q_OS_UNIX
@@ -180,13 +167,24 @@ std::optional<StoredJournal> DecodeJournal(std::span<const std::uint8_t> bytes) 
     return journal;
 }
 
-// A journal folder, made private to the user when it is to be written.
-Descriptor OpenJournalFolder(const QString& folder, bool create) {
-    if (create && !MakeUserDataSubfolder(QFileInfo(folder).path(), QFileInfo(folder).fileName())) {
-        return {};
-    }
+Descriptor OpenJournalFolder(const QString& folder) {
     return Descriptor(
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The journal folder, made private to the user, for a journal to be written
+// in. None when no folder was handed down.
+Descriptor MakeJournalFolder(const QString& folder) {
+    if (folder.isEmpty()) {
+        errno = ENOENT;
+        return {};
+    }
+    const QFileInfo info(folder);
+    if (!MakePrivateSubfolder(info.path(), info.fileName(),
+                              HandedDownJournalFolders().defaultUserData)) {
+        return {};
+    }
+    return OpenJournalFolder(folder);
 }
 
 Error CannotKeepOldBytes(const QString& path, const QString& reason) {
@@ -250,7 +248,7 @@ WriteJournal::WriteJournal(int fd, const struct stat& status, const QString& pat
     journal.insert(journal.end(), newBytes.begin(), newBytes.end());
     Put(journal, Crc32(std::span(journal).subspan(kBodyAt)), 4);
 
-    const Descriptor folder = OpenJournalFolder(folder_, true);
+    const Descriptor folder = MakeJournalFolder(folder_);
     if (!folder.isOpen()) {
         throw CannotKeepOldBytes(path, SystemReason());
     }
@@ -312,7 +310,7 @@ bool WriteJournal::keepProgress() const {
 
 void WriteJournal::finish() {
     finished_ = true;
-    const Descriptor folder = OpenJournalFolder(folder_, false);
+    const Descriptor folder = OpenJournalFolder(folder_);
     if (folder.isOpen() && ::unlinkat(folder.get(), journalName_.constData(), 0) == 0) {
         ::fsync(folder.get());
     }
@@ -320,18 +318,15 @@ void WriteJournal::finish() {
 
 namespace {
 
-// Puts the file right from its journal in the folder, if there is one.
-void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
-                       const QString& path) {
-    const Descriptor folder = OpenJournalFolder(journalFolder, false);
-    if (!folder.isOpen()) {
-        return;
-    }
-    const QByteArray name = JournalName(status);
-    const Descriptor journalFile(
-        ::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+// The journal of the file named `name` in the folder, open and locked once
+// its writer let go of it, with its stat; not open when there is none, or
+// its writer removed it meanwhile. Throws Error when the writer is still at
+// work after the wait.
+Descriptor OpenFinishedJournal(int folder, const QByteArray& name, const QString& path,
+                               struct stat& journalStatus) {
+    Descriptor journalFile(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!journalFile.isOpen()) {
-        return;
+        return {};
     }
     if (!posix::LockWithin(journalFile.get(), kWriterWaitMilliseconds)) {
         throw Error(QCoreApplication::translate(
@@ -340,71 +335,82 @@ void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
                         .arg(DisplayPath(path)));
     }
     // The writer may have finished, and removed it, while this one waited.
-    struct stat journalStatus {};
     struct stat named {};
     if (::fstat(journalFile.get(), &journalStatus) != 0 ||
-        ::fstatat(folder.get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         !posix::SameInode(journalStatus, named)) {
-        return;
+        return {};
     }
-    const auto drop = [&] {
-        if (::unlinkat(folder.get(), name.constData(), 0) == 0) {
-            ::fsync(folder.get());
-        }
-    };
+    return journalFile;
+}
+
+// A journal's bytes; none when it is too large to be one of ours or cannot
+// be read.
+ByteArray ReadJournal(int journalFile, const struct stat& journalStatus) {
     ByteArray bytes;
     if (journalStatus.st_size <= kMaxJournalBytes) {
         bytes.resize(static_cast<std::size_t>(journalStatus.st_size));
-        if (!posix::ReadAllAt(journalFile.get(), bytes)) {
+        if (!posix::ReadAllAt(journalFile, bytes)) {
             bytes.clear();
         }
     }
-    const std::optional<StoredJournal> journal = DecodeJournal(bytes);
-    if (!journal) {
-        // An earlier version's journal cannot tell a file written since.
-        const bool earlier = bytes.size() >= kEarlierMagic.size() &&
-                             std::equal(kEarlierMagic.begin(), kEarlierMagic.end(), bytes.begin());
-        Warn((earlier ? QStringLiteral("The journal of a stopped save over %1 is of an earlier "
-                                       "version, which cannot tell whether the file was changed "
-                                       "since; it is dropped, and the file is left as it is.")
-                      : QStringLiteral("The journal of a stopped save over %1 is damaged; it is "
-                                       "dropped, and the file is left as it is."))
-                 .arg(DisplayPath(path)));
-        drop();
-        return;
-    }
-    // The file the journal was written for must still stand at its path:
-    // otherwise it was removed, and the inode may belong to another file.
-    struct stat recorded {};
-    if (journal->device != static_cast<std::uint64_t>(status.st_dev) ||
-        journal->inode != static_cast<std::uint64_t>(status.st_ino) ||
-        ::stat(journal->path.constData(), &recorded) != 0 || !posix::SameInode(recorded, status)) {
-        drop();
-        return;
-    }
+    return bytes;
+}
 
+// Says that the journal, which is not a whole one of this version, is
+// dropped.
+void WarnOfUnreadableJournal(std::span<const std::uint8_t> bytes, const QString& path) {
+    // An earlier version's journal cannot tell a file written since.
+    const bool earlier = bytes.size() >= kEarlierMagic.size() &&
+                         std::equal(kEarlierMagic.begin(), kEarlierMagic.end(), bytes.begin());
+    Warn((earlier ? QStringLiteral("The journal of a stopped save over %1 is of an earlier "
+                                   "version, which cannot tell whether the file was changed "
+                                   "since; it is dropped, and the file is left as it is.")
+                  : QStringLiteral("The journal of a stopped save over %1 is damaged; it is "
+                                   "dropped, and the file is left as it is."))
+             .arg(DisplayPath(path)));
+}
+
+// Whether the file the journal was written for still stands at its path:
+// otherwise it was removed, and the inode may belong to another file.
+bool StillStandsAtItsPath(const StoredJournal& journal, const struct stat& status) {
+    struct stat recorded {};
+    return journal.device == static_cast<std::uint64_t>(status.st_dev) &&
+           journal.inode == static_cast<std::uint64_t>(status.st_ino) &&
+           ::stat(journal.path.constData(), &recorded) == 0 && posix::SameInode(recorded, status);
+}
+
+// What the file, open as `file` with the stat `now`, is to the journal.
+JournalledFile Judge(const StoredJournal& journal, int file, const struct stat& now,
+                     const QString& path) {
+    // After a restart what the writer did last may be lost, in any order.
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    const WriteProgress progress =
+        journal.progress && !boot.isEmpty() && boot == journal.boot
+            ? *journal.progress
+            : WriteProgress::Anywhere(journal.oldBytes.size(), journal.newBytes.size());
+    if (static_cast<std::uint64_t>(now.st_size) > progress.largestSize) {
+        return JournalledFile::WrittenSince;
+    }
+    ByteArray current(static_cast<std::size_t>(now.st_size));
+    if (!posix::ReadAllAt(file, current)) {
+        throw CannotPutBack(path, SystemReason());
+    }
+    return JudgeJournalledFile(progress, journal.oldBytes, journal.newBytes, current,
+                               posix::StampFrom(now));
+}
+
+// Puts the old bytes back into a file the journal's writer left half
+// written; leaves one written since as it is, with a warning.
+void PutRight(const StoredJournal& journal, const struct stat& status, const QString& path) {
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
     struct stat now {};
     if (!file.isOpen() || ::fstat(file.get(), &now) != 0 || !posix::SameInode(now, status)) {
         throw CannotPutBack(path, file.isOpen() ? qt_error_string(ENOENT) : SystemReason());
     }
-    // After a restart what the writer did last may be lost, in any order.
-    const QByteArray boot = QSysInfo::bootUniqueId();
-    const WriteProgress progress =
-        journal->progress && !boot.isEmpty() && boot == journal->boot
-            ? *journal->progress
-            : WriteProgress::Anywhere(journal->oldBytes.size(), journal->newBytes.size());
-    JournalledFile found = JournalledFile::WrittenSince;
-    if (static_cast<std::uint64_t>(now.st_size) <= progress.largestSize) {
-        ByteArray current(static_cast<std::size_t>(now.st_size));
-        if (!posix::ReadAllAt(file.get(), current)) {
-            throw CannotPutBack(path, SystemReason());
-        }
-        found = JudgeJournalledFile(progress, journal->oldBytes, journal->newBytes, current,
-                                    posix::StampFrom(now));
-    }
-    if (found == JournalledFile::HalfWritten && !WriteWhole(file.get(), journal->oldBytes)) {
+    const JournalledFile found = Judge(journal, file.get(), now, path);
+    if (found == JournalledFile::HalfWritten && !WriteWhole(file.get(), journal.oldBytes)) {
         throw CannotPutBack(path, SystemReason());
     }
     if (found == JournalledFile::WrittenSince) {
@@ -412,7 +418,31 @@ void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
                             "is, and the old bytes kept for that save are dropped.")
                  .arg(DisplayPath(path)));
     }
-    drop();
+}
+
+// Puts the file right from its journal in the folder, if there is one.
+void ResolveFromFolder(const QString& journalFolder, const struct stat& status,
+                       const QString& path) {
+    const Descriptor folder = OpenJournalFolder(journalFolder);
+    if (!folder.isOpen()) {
+        return;
+    }
+    const QByteArray name = JournalName(status);
+    struct stat journalStatus {};
+    const Descriptor journalFile = OpenFinishedJournal(folder.get(), name, path, journalStatus);
+    if (!journalFile.isOpen()) {
+        return;
+    }
+    const ByteArray bytes = ReadJournal(journalFile.get(), journalStatus);
+    const std::optional<StoredJournal> journal = DecodeJournal(bytes);
+    if (!journal) {
+        WarnOfUnreadableJournal(bytes, path);
+    } else if (StillStandsAtItsPath(*journal, status)) {
+        PutRight(*journal, status, path);
+    }
+    if (::unlinkat(folder.get(), name.constData(), 0) == 0) {
+        ::fsync(folder.get());
+    }
 }
 
 } // namespace
@@ -422,11 +452,13 @@ void ResolveInterruptedWrite(const struct stat& status, const QString& path) {
     // it is put back first.
     const QString earlier = EarlierWriteJournalFolder();
     const QString current = WriteJournalFolder();
-    if (QDir::cleanPath(QFileInfo(earlier).absoluteFilePath()) !=
-        QDir::cleanPath(QFileInfo(current).absoluteFilePath())) {
+    if (!earlier.isEmpty() && QDir::cleanPath(QFileInfo(earlier).absoluteFilePath()) !=
+                                  QDir::cleanPath(QFileInfo(current).absoluteFilePath())) {
         ResolveFromFolder(earlier, status, path);
     }
-    ResolveFromFolder(current, status, path);
+    if (!current.isEmpty()) {
+        ResolveFromFolder(current, status, path);
+    }
 }
 
 #endif

@@ -39,27 +39,29 @@
 // dropped, never put into another file.
 //
 // Journals lie in `journal` in the user data folder, with the restore points
-// and recovery data (UserDataFolder in core/settings/ProgramFiles.h: beside a
-// portable program, ~/.local/share/brickyard on Linux, or the folder
-// BRICKYARD_USER_DATA_DIR names), in a folder private to the user (0700),
-// each journal the user's alone (0600), named after the file's device and
-// inode, so that they are found through any name of the file (hard links
-// included), whatever folder it is in (in place is also how a file in a
-// folder that cannot hold another file is written), and a copy of a private
-// file's bytes never lands where others can read it. A reader looks in its
-// own user data folder and in the default one: the journal of a writer that
-// used another folder (a portable program elsewhere, or another
-// BRICKYARD_USER_DATA_DIR) is not seen. Versions before kept them in
-// brickyard/journal under $XDG_DATA_HOME, the default folder's journal on
-// Linux; a journal left there is still found. Theirs kept only the old
-// bytes, which cannot tell a file written since: such a journal is dropped
-// with a warning, and the file left as it is.
+// and recovery data (the folder each program's main hands down, see
+// core/files/JournalFolders.h: beside a portable program,
+// ~/.local/share/brickyard on Linux, or the folder BRICKYARD_USER_DATA_DIR
+// names), in a folder private to the user (0700), each journal the user's
+// alone (0600), named after the file's device and inode, so that they are
+// found through any name of the file (hard links included), whatever folder
+// it is in (in place is also how a file in a folder that cannot hold another
+// file is written), and a copy of a private file's bytes never lands where
+// others can read it. A reader looks in its own user data folder and in the
+// default one: the journal of a writer that used another folder (a portable
+// program elsewhere, or another BRICKYARD_USER_DATA_DIR) is not seen.
+// Versions before kept them in brickyard/journal under $XDG_DATA_HOME, the
+// default folder's journal on Linux; a journal left there is still found.
+// Theirs kept only the old bytes, which cannot tell a file written since:
+// such a journal is dropped with a warning, and the file left as it is.
 
 #include <cstdint>
 #include <functional>
 #include <span>
 
 #include <QString>
+
+#include "core/files/JournalFolders.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -77,13 +79,6 @@ enum class WriteStep { TemporaryCreated, JournalStored, PartWritten, Written, Fi
 using WriteStepHook = void (*)(WriteStep step, std::uint64_t bytesDone);
 void SetWriteStepHook(WriteStepHook hook);
 void RunWriteStepHook(WriteStep step, std::uint64_t bytesDone = 0);
-
-// The folder the journals lie in: the running program's user data folder's
-// `journal`.
-QString WriteJournalFolder();
-// The default user data folder's `journal`, where earlier versions left
-// theirs: looked in too.
-QString EarlierWriteJournalFolder();
 
 #ifdef Q_OS_UNIX
 

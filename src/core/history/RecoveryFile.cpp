@@ -9,6 +9,7 @@
 
 #include "core/Crc32.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/history/RecordFields.h"
 #include "core/history/RestorePointStore.h"

@@ -13,7 +13,7 @@
 
 #include "core/Crc32.h"
 #include "core/Error.h"
-#include "core/files/FileIO.h"
+#include "core/Text.h"
 #include "core/history/RecordFields.h"
 
 namespace brickyard {
@@ -236,9 +236,13 @@ ByteArray EncodeRestorePointIndex(const RestorePointIndex& index) {
     return ByteArray(out.text().begin(), out.text().end());
 }
 
-RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
-                                          const QString& fileName) {
-    const Decoder decoder(fileName);
+namespace {
+
+using Fields = QVarLengthArray<QByteArrayView, 12>;
+
+// The index's lines below its first, checked: its size, its first line and
+// the seal of its last line.
+QByteArrayView SealedBody(const Decoder& decoder, std::span<const std::uint8_t> bytes) {
     if (static_cast<qint64>(bytes.size()) > kMaxRestorePointIndexBytes) {
         decoder.refuse(QCoreApplication::translate("brickyard::Errors", "it is too large."));
     }
@@ -260,7 +264,54 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
         decoder.refuse(QCoreApplication::translate("brickyard::Errors",
                                                    "it is damaged (its checksum does not match)."));
     }
+    return body;
+}
 
+// A "base" line: the base's size and CRC-32, and the patch to the tip or "-".
+void ReadBase(const Decoder& decoder, const Fields& fields, RestorePointIndex& index) {
+    index.base = decoder.content(fields[1], fields[2]);
+    if (fields[3] == "-") {
+        return;
+    }
+    const auto tipPatch = QByteArray::fromBase64Encoding(fields[3].toByteArray(),
+                                                         QByteArray::AbortOnBase64DecodingErrors);
+    if (!tipPatch || tipPatch.decoded.isEmpty()) {
+        decoder.refuse(
+            QCoreApplication::translate("brickyard::Errors", "its tip patch is not Base64."));
+    }
+    index.tipPatch.assign(tipPatch.decoded.begin(), tipPatch.decoded.end());
+}
+
+// A "point" line, added after the newer ones read before it.
+void ReadPoint(const Decoder& decoder, const Fields& fields, RestorePointIndex& index) {
+    if (index.points.size() >= kMaxRestorePointsEver) {
+        decoder.refuse(
+            QCoreApplication::translate("brickyard::Errors", "it lists more than %1 points.")
+                .arg(kMaxRestorePointsEver));
+    }
+    RestorePoint point;
+    point.id = decoder.number(fields[1], 1, qint64{1} << 50, "point number");
+    point.time = QDateTime::fromMSecsSinceEpoch(
+        decoder.number(fields[2], 0, qint64{1} << 50, "time"), Qt::UTC);
+    point.before = decoder.content(fields[3], fields[4]);
+    point.source = decoder.content(fields[5], fields[6]);
+    point.patchBytes = decoder.number(fields[7], 1, qint64{1} << 40, "patch size");
+    point.phases = decoder.phases(fields[8]);
+    point.what = decoder.text(fields[9]);
+    // Newest first, each number once.
+    if (!index.points.isEmpty() && point.id >= index.points.last().id) {
+        decoder.refuse(
+            QCoreApplication::translate("brickyard::Errors", "its points are out of order."));
+    }
+    index.points.append(point);
+}
+
+} // namespace
+
+RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
+                                          const QString& fileName) {
+    const Decoder decoder(fileName);
+    const QByteArrayView body = SealedBody(decoder, bytes);
     RestorePointIndex index;
     bool haveImage = false;
     bool haveTip = false;
@@ -269,7 +320,7 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
     // Past the first line, and before the empty part after the last newline.
     for (qsizetype k = 1; k + 1 < lines.size(); ++k) {
         const QByteArrayView line = lines[k];
-        const auto fields = Split(line, ' ');
+        const Fields fields = Split(line, ' ');
         const QByteArrayView kind = fields.front();
         if (kind == "image" && fields.size() == 2 && !haveImage) {
             index.imagePath = decoder.text(fields[1]);
@@ -278,38 +329,10 @@ RestorePointIndex DecodeRestorePointIndex(std::span<const std::uint8_t> bytes,
             index.tip = decoder.content(fields[1], fields[2]);
             haveTip = true;
         } else if (kind == "base" && fields.size() == 4 && !haveBase) {
-            index.base = decoder.content(fields[1], fields[2]);
-            if (fields[3] != "-") {
-                const auto tipPatch = QByteArray::fromBase64Encoding(
-                    fields[3].toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
-                if (!tipPatch || tipPatch.decoded.isEmpty()) {
-                    decoder.refuse(QCoreApplication::translate("brickyard::Errors",
-                                                               "its tip patch is not Base64."));
-                }
-                index.tipPatch.assign(tipPatch.decoded.begin(), tipPatch.decoded.end());
-            }
+            ReadBase(decoder, fields, index);
             haveBase = true;
         } else if (kind == "point" && fields.size() == 10) {
-            if (index.points.size() >= kMaxRestorePointsEver) {
-                decoder.refuse(QCoreApplication::translate("brickyard::Errors",
-                                                           "it lists more than %1 points.")
-                                   .arg(kMaxRestorePointsEver));
-            }
-            RestorePoint point;
-            point.id = decoder.number(fields[1], 1, qint64{1} << 50, "point number");
-            point.time = QDateTime::fromMSecsSinceEpoch(
-                decoder.number(fields[2], 0, qint64{1} << 50, "time"), Qt::UTC);
-            point.before = decoder.content(fields[3], fields[4]);
-            point.source = decoder.content(fields[5], fields[6]);
-            point.patchBytes = decoder.number(fields[7], 1, qint64{1} << 40, "patch size");
-            point.phases = decoder.phases(fields[8]);
-            point.what = decoder.text(fields[9]);
-            // Newest first, each number once.
-            if (!index.points.isEmpty() && point.id >= index.points.last().id) {
-                decoder.refuse(QCoreApplication::translate("brickyard::Errors",
-                                                           "its points are out of order."));
-            }
-            index.points.append(point);
+            ReadPoint(decoder, fields, index);
         } else {
             decoder.refuse(
                 QCoreApplication::translate("brickyard::Errors",

@@ -11,10 +11,11 @@
 #include <QSet>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/history/StoreFolder.h"
 #include "core/patch/BpsPatch.h"
-#include "core/rom/LevelCodec.h"
+#include "core/rom/ChangedPhases.h"
 #include "core/rom/RomLayout.h"
 
 namespace brickyard {
@@ -192,34 +193,92 @@ QString KeepTip(const StoreFolder& folder, RestorePointIndex& index,
     return name;
 }
 
+// The image's bytes before and after the write being recorded, and what
+// identifies them.
+struct Write {
+    std::span<const std::uint8_t> old;
+    ContentId oldId;
+    std::span<const std::uint8_t> now;
+    ContentId newId;
+};
+
+// Another program wrote the image since the newest point: that point's
+// patch is made anew, from what the image holds now, so that the chain
+// reaches it, given the bytes it leads back to. Without them, the older
+// points cannot be reached any more, and they say so when asked.
+void RepairNewest(RestorePointIndex& points, const Write& write,
+                  const std::optional<ByteArray>& newestBefore, qint64& nextId, MadeFiles& made) {
+    if (!newestBefore) {
+        return;
+    }
+    std::optional<ByteArray> patch;
+    try {
+        patch =
+            MakePatch(write.old, *newestBefore, write.oldId.crc, points.points.first().before.crc);
+    } catch (const Error&) {
+    }
+    if (patch) {
+        RestorePoint& newest = points.points.first();
+        newest.id = nextId++;
+        made.create(PatchName(newest.id), *patch);
+        newest.source = write.oldId;
+        newest.patchBytes = static_cast<qint64>(patch->size());
+    }
+}
+
+// Adds the write's point, newest, under the id given: a patch from the new
+// bytes back to the old. The layout, when given, names the phases that
+// change. Returns the id.
+qint64 AddPoint(RestorePointIndex& points, const Write& write, qint64 id, const QString& what,
+                const RomLayout* layout, MadeFiles& made) {
+    RestorePoint point;
+    point.id = id;
+    point.time = QDateTime::currentDateTimeUtc();
+    point.what = what;
+    point.phases = layout != nullptr ? ChangedPhases(*layout, write.old, write.now) : QList<int>{};
+    point.before = write.oldId;
+    point.source = write.newId;
+    const ByteArray patch = MakePatch(write.now, write.old, point.source.crc, write.oldId.crc);
+    point.patchBytes = static_cast<qint64>(patch.size());
+    made.create(PatchName(point.id), patch);
+    points.points.prepend(point);
+    return id;
+}
+
+// Drops points to keep within the limits: the oldest go first; the newest
+// always stays.
+void Trim(RestorePointIndex& points, const RestorePointLimits& limits) {
+    qint64 total = points.base.size;
+    for (const RestorePoint& kept : points.points) {
+        total += kept.patchBytes;
+    }
+    while (points.points.size() > 1 &&
+           (points.points.size() > limits.maxPoints || total > limits.maxBytes)) {
+        total -= points.points.takeLast().patchBytes;
+    }
+}
+
+// Removes the store's files among `names` that the index, whose own file and
+// base are `named`, does not name: what the old index alone named, and what
+// writers that were stopped left.
+void RemoveUnnamed(const StoreFolder& folder, const QStringList& names,
+                   const RestorePointIndex& points, QSet<QString> named) {
+    for (const RestorePoint& kept : points.points) {
+        named.insert(PatchName(kept.id));
+    }
+    for (const QString& name : names) {
+        if (!named.contains(name) && IsStoreFileName(name)) {
+            folder.remove(name);
+        }
+    }
+}
+
 } // namespace
 
 QString CanonicalImagePath(const QString& imagePath) {
     const QFileInfo info(imagePath);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-QList<int> ChangedPhases(const RomLayout& layout, std::span<const std::uint8_t> a,
-                         std::span<const std::uint8_t> b) {
-    QList<int> phases;
-    const int count = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
-    for (int phase = 0; phase < count; ++phase) {
-        const auto offset = layout.LevelOffsets[static_cast<std::size_t>(phase)];
-        if (offset < 0) {
-            continue;
-        }
-        const auto at = static_cast<std::size_t>(offset);
-        if (at + kLevelBytes > a.size() || at + kLevelBytes > b.size()) {
-            continue;
-        }
-        if (!std::equal(a.begin() + static_cast<std::ptrdiff_t>(at),
-                        a.begin() + static_cast<std::ptrdiff_t>(at + kLevelBytes),
-                        b.begin() + static_cast<std::ptrdiff_t>(at))) {
-            phases.append(phase);
-        }
-    }
-    return phases;
 }
 
 RestorePointStore::RestorePointStore(const QString& userDataFolder, const QString& imagePath,
@@ -372,6 +431,32 @@ RestorePointStore::Versions RestorePointStore::versions(const StoreFolder& folde
     return versions;
 }
 
+RestorePointIndex RestorePointStore::indexToExtend(const StoreFolder& folder,
+                                                   const QStringList& indexNames,
+                                                   bool& indexRead) const {
+    indexRead = true;
+    try {
+        return index(folder, indexNames);
+    } catch (const Error&) {
+        // Kept for whoever wants to look, with the files it names; the
+        // image's next points start anew.
+        for (const QString& name : indexNames) {
+            folder.setAside(name);
+        }
+        indexRead = false;
+        return RestorePointIndex{imagePath_, {}, {}, {}, {}};
+    }
+}
+
+std::optional<ByteArray> RestorePointStore::newestBefore(const StoreFolder& folder,
+                                                         const RestorePointIndex& points) const {
+    try {
+        return versions(folder, points, 1).before;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QString& what,
                                const RomLayout* layout) {
     if (!QFileInfo(imagePath_).isFile()) {
@@ -388,89 +473,32 @@ void RestorePointStore::record(std::span<const std::uint8_t> newBytes, const QSt
         }
 
         const QStringList names = folder.fileNames();
-        const QStringList oldIndexes = IndexNames(names);
-        RestorePointIndex points{imagePath_, {}, {}, {}, {}};
         bool indexRead = true;
-        try {
-            points = index(folder, oldIndexes);
-        } catch (const Error&) {
-            // Kept for whoever wants to look, with the files it names; the
-            // image's next points start anew.
-            for (const QString& name : oldIndexes) {
-                folder.setAside(name);
-            }
-            indexRead = false;
-        }
-
+        RestorePointIndex points = indexToExtend(folder, IndexNames(names), indexRead);
         MadeFiles made(folder);
         const ContentId newId = ContentIdOf(newBytes);
-        const ContentId oldId = ContentIdOf(old, newBytes, newId);
+        const Write write{old, ContentIdOf(old, newBytes, newId), newBytes, newId};
         // Ids only grow: every file this write makes has a name the index in
         // place does not use.
         qint64 nextId = points.points.isEmpty() ? 1 : points.points.first().id + 1;
-        // Another program wrote the image since the newest point: that point's
-        // patch is made anew, from what the image holds now, so that the chain
-        // reaches it. Without the bytes it started from, the older points
-        // cannot be reached any more, and they say so when asked.
-        if (!points.points.isEmpty() && points.points.first().source != oldId) {
-            std::optional<ByteArray> patch;
-            try {
-                const ByteArray before = versions(folder, points, 1).before;
-                patch = MakePatch(old, before, oldId.crc, points.points.first().before.crc);
-            } catch (const Error&) {
-            }
-            if (patch) {
-                RestorePoint& newest = points.points.first();
-                newest.id = nextId++;
-                made.create(PatchName(newest.id), *patch);
-                newest.source = oldId;
-                newest.patchBytes = static_cast<qint64>(patch->size());
-            }
+        if (!points.points.isEmpty() && points.points.first().source != write.oldId) {
+            RepairNewest(points, write, newestBefore(folder, points), nextId, made);
         }
-
-        RestorePoint point;
-        point.id = nextId;
-        point.time = QDateTime::currentDateTimeUtc();
-        point.what = what;
-        point.phases = layout != nullptr ? ChangedPhases(*layout, old, newBytes) : QList<int>{};
-        point.before = oldId;
-        point.source = newId;
-        const ByteArray patch = MakePatch(newBytes, old, point.source.crc, oldId.crc);
-        point.patchBytes = static_cast<qint64>(patch.size());
-        made.create(PatchName(point.id), patch);
-        points.points.prepend(point);
+        const qint64 id = AddPoint(points, write, nextId, what, layout, made);
         // Let go before the base is read: with two images held at once, the
         // allocator would give their memory back to the system and take it
         // anew, page by page, on every save.
         ByteArray().swap(old);
         const QString baseName = KeepTip(folder, points, newBytes, newId, made);
-
-        // The oldest go first; the newest always stays.
-        qint64 total = points.base.size;
-        for (const RestorePoint& kept : points.points) {
-            total += kept.patchBytes;
-        }
-        while (points.points.size() > 1 &&
-               (points.points.size() > limits_.maxPoints || total > limits_.maxBytes)) {
-            total -= points.points.takeLast().patchBytes;
-        }
-        const QString newIndex = IndexName(point.id);
+        Trim(points, limits_);
+        const QString newIndex = IndexName(id);
         made.create(newIndex, EncodeRestorePointIndex(points));
         made.keep();
 
-        // From here on the new index counts, whatever happens: what it does
-        // not name goes (what the old one alone named, and what writers that
-        // were stopped left). Of an index set aside, nothing is taken.
+        // From here on the new index counts, whatever happens. Of an index
+        // set aside, nothing is taken.
         if (indexRead) {
-            QSet<QString> named{newIndex, baseName};
-            for (const RestorePoint& kept : points.points) {
-                named.insert(PatchName(kept.id));
-            }
-            for (const QString& name : names) {
-                if (!named.contains(name) && IsStoreFileName(name)) {
-                    folder.remove(name);
-                }
-            }
+            RemoveUnnamed(folder, names, points, {newIndex, baseName});
         }
     } catch (const Error& error) {
         throw Error(QCoreApplication::translate("brickyard::Errors",

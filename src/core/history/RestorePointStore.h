@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include <QString>
@@ -98,6 +99,13 @@ private:
     // The chain's start: the image now when it is what the newest write left,
     // else the tip, from the base and the patch to it.
     ByteArray chainStart(const StoreFolder& folder, const RestorePointIndex& index) const;
+    // The index a write adds its point to: the one in place (`indexRead`),
+    // or a new one when that is damaged, which is set aside.
+    RestorePointIndex indexToExtend(const StoreFolder& folder, const QStringList& indexNames,
+                                    bool& indexRead) const;
+    // The bytes before the newest point; nothing when they cannot be had.
+    std::optional<ByteArray> newestBefore(const StoreFolder& folder,
+                                          const RestorePointIndex& points) const;
 
     QString userDataFolder_;
     // The folder, under the user data folder.
@@ -117,10 +125,5 @@ void RecordRestorePoint(const RestorePointSettings& settings, const QString& ima
 // The image's path as the store keys it: canonical when the file exists,
 // else absolute and clean.
 QString CanonicalImagePath(const QString& imagePath);
-
-// The 0-based phases whose 48 bytes differ between two images of the
-// layout; phases outside either image are not compared.
-QList<int> ChangedPhases(const RomLayout& layout, std::span<const std::uint8_t> a,
-                         std::span<const std::uint8_t> b);
 
 } // namespace brickyard

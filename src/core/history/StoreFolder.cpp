@@ -6,7 +6,9 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
+#include "core/files/PrivateFolder.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

@@ -433,7 +433,11 @@ ByteArray CreateAlignedBpsPatch(std::span<const std::uint8_t> source,
     return patch;
 }
 
-ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch) {
+namespace {
+
+// Refuses a patch without the magic, too short to hold the smallest patch, or
+// whose own CRC-32 does not match.
+void CheckBpsFrame(std::span<const std::uint8_t> patch) {
     if (patch.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), patch.begin())) {
         Refuse(
             QCoreApplication::translate("brickyard::Errors", "it does not begin with \"BPS1\"."));
@@ -449,8 +453,13 @@ ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const st
                                            "it is damaged: its CRC-32 is %1, and it should be %2.")
                    .arg(Hex32(patchCrc), Hex32(LittleEndian32(patch, footer + 8))));
     }
+}
 
-    PatchReader reader(patch);
+// Reads the sizes and skips the metadata; refuses a patch made for another
+// file, or one that makes a file too large. Returns the size of the result.
+std::uint64_t ReadBpsHeader(PatchReader& reader, std::span<const std::uint8_t> source,
+                            std::span<const std::uint8_t> patch) {
+    const std::size_t footer = patch.size() - kFooterBytes;
     const std::uint64_t sourceSize = reader.number();
     const std::uint64_t targetSize = reader.number();
     const std::uint64_t metadataSize = reader.number();
@@ -480,91 +489,123 @@ ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const st
                    "64 MiB.")
                    .arg(targetSize));
     }
+    return targetSize;
+}
 
-    ByteArray target;
-    std::size_t sourceRelative = 0;
-    std::size_t targetRelative = 0;
-    while (!reader.done()) {
+// Carries out a patch's actions, each checked to stay inside the source, the
+// result so far and the result's size.
+class BpsApplier {
+public:
+    BpsApplier(std::span<const std::uint8_t> source, std::uint64_t targetSize)
+        : source_(source), targetSize_(targetSize) {}
+
+    ByteArray apply(PatchReader& reader) {
+        while (!reader.done()) {
+            step(reader);
+        }
+        return std::move(target_);
+    }
+
+private:
+    void step(PatchReader& reader) {
         const std::size_t action = reader.offset();
         const std::uint64_t command = reader.number();
         const std::uint64_t length = (command >> 2) + 1;
-        if (length > targetSize - target.size()) {
+        if (length > targetSize_ - target_.size()) {
             Refuse(QCoreApplication::translate(
                        "brickyard::Errors",
                        "the action at byte %1 writes past the end of the %2-byte "
                        "result.")
                        .arg(action)
-                       .arg(targetSize));
+                       .arg(targetSize_));
         }
         const auto count = static_cast<std::size_t>(length);
         switch (command & 3) {
-        case SourceRead: {
-            const std::size_t from = target.size();
-            if (count > source.size() - std::min(source.size(), from)) {
-                Refuse(QCoreApplication::translate(
-                           "brickyard::Errors",
-                           "the action at byte %1 reads past the end of the original "
-                           "file.")
-                           .arg(action));
-            }
-            target.insert(target.end(), source.begin() + static_cast<std::ptrdiff_t>(from),
-                          source.begin() + static_cast<std::ptrdiff_t>(from + count));
+        case SourceRead:
+            copySource(target_.size(), count, action);
             break;
-        }
         case TargetRead: {
             const auto bytes = reader.bytes(count);
-            target.insert(target.end(), bytes.begin(), bytes.end());
+            target_.insert(target_.end(), bytes.begin(), bytes.end());
             break;
         }
-        case SourceCopy: {
-            const std::size_t from =
-                MoveRelative(sourceRelative, reader.number(), source.size(), action,
-                             QT_TRANSLATE_NOOP("brickyard::Errors", "original file"));
-            if (count > source.size() - from) {
-                Refuse(QCoreApplication::translate(
-                           "brickyard::Errors",
-                           "the action at byte %1 reads past the end of the original "
-                           "file.")
-                           .arg(action));
-            }
-            target.insert(target.end(), source.begin() + static_cast<std::ptrdiff_t>(from),
-                          source.begin() + static_cast<std::ptrdiff_t>(from + count));
-            sourceRelative = from + count;
+        case SourceCopy:
+            sourceRelative_ =
+                copySource(MoveRelative(sourceRelative_, reader.number(), source_.size(), action,
+                                        QT_TRANSLATE_NOOP("brickyard::Errors", "original file")),
+                           count, action);
             break;
-        }
-        default: {
-            // Only bytes already written may be copied; a copy that overlaps
-            // its own output repeats them.
-            const std::size_t from =
-                MoveRelative(targetRelative, reader.number(), target.size(), action,
-                             QT_TRANSLATE_NOOP("brickyard::Errors", "result"));
-            if (from >= target.size()) {
-                Refuse(QCoreApplication::translate(
-                           "brickyard::Errors",
-                           "the action at byte %1 copies from outside the result.")
-                           .arg(action));
-            }
-            for (std::size_t k = 0; k < count; ++k) {
-                const std::uint8_t byte = target[from + k];
-                target.push_back(byte);
-            }
-            targetRelative = from + count;
+        default:
+            copyTarget(reader.number(), count, action);
             break;
-        }
         }
     }
+
+    // Appends `count` bytes of the source from `from` on; returns where
+    // they end.
+    std::size_t copySource(std::size_t from, std::size_t count, std::size_t action) {
+        if (count > source_.size() - std::min(source_.size(), from)) {
+            Refuse(QCoreApplication::translate(
+                       "brickyard::Errors",
+                       "the action at byte %1 reads past the end of the original "
+                       "file.")
+                       .arg(action));
+        }
+        target_.insert(target_.end(), source_.begin() + static_cast<std::ptrdiff_t>(from),
+                       source_.begin() + static_cast<std::ptrdiff_t>(from + count));
+        return from + count;
+    }
+
+    // Only bytes already written may be copied; a copy that overlaps its own
+    // output repeats them.
+    void copyTarget(std::uint64_t encoded, std::size_t count, std::size_t action) {
+        const std::size_t from = MoveRelative(targetRelative_, encoded, target_.size(), action,
+                                              QT_TRANSLATE_NOOP("brickyard::Errors", "result"));
+        if (from >= target_.size()) {
+            Refuse(QCoreApplication::translate(
+                       "brickyard::Errors", "the action at byte %1 copies from outside the result.")
+                       .arg(action));
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint8_t byte = target_[from + k];
+            target_.push_back(byte);
+        }
+        targetRelative_ = from + count;
+    }
+
+    std::span<const std::uint8_t> source_;
+    std::uint64_t targetSize_;
+    ByteArray target_;
+    std::size_t sourceRelative_ = 0;
+    std::size_t targetRelative_ = 0;
+};
+
+// Refuses a result of another size or CRC-32 than the patch says.
+void CheckBpsResult(const ByteArray& target, std::uint64_t targetSize,
+                    std::span<const std::uint8_t> patch) {
     if (target.size() != targetSize) {
         Refuse(QCoreApplication::translate("brickyard::Errors",
                                            "it ends after %1 of the %2 bytes it makes.")
                    .arg(target.size())
                    .arg(targetSize));
     }
+    const std::size_t footer = patch.size() - kFooterBytes;
     const std::uint32_t targetCrc = Crc32(target);
     if (targetCrc != LittleEndian32(patch, footer + 4)) {
         Refuse(QCoreApplication::translate("brickyard::Errors",
                                            "the result's CRC-32 is %1, and the patch expects %2.")
                    .arg(Hex32(targetCrc), Hex32(LittleEndian32(patch, footer + 4))));
     }
+}
+
+} // namespace
+
+ByteArray ApplyBpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch) {
+    CheckBpsFrame(patch);
+    PatchReader reader(patch);
+    const std::uint64_t targetSize = ReadBpsHeader(reader, source, patch);
+    ByteArray target = BpsApplier(source, targetSize).apply(reader);
+    CheckBpsResult(target, targetSize, patch);
     return target;
 }
 

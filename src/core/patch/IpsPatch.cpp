@@ -178,77 +178,97 @@ ByteArray CreateIpsPatch(std::span<const std::uint8_t> source,
     return writer.finish(target.size() < source.size());
 }
 
-ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch,
-                        const PatchProgress& progress) {
-    if (patch.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), patch.begin())) {
-        Refuse(
-            QCoreApplication::translate("brickyard::Errors", "it does not begin with \"PATCH\"."));
-    }
-    ByteArray result(source.begin(), source.end());
-    std::size_t at = kMagic.size();
-    std::size_t reported = 0;
-    for (;;) {
-        if (progress && at - reported >= kProgressBytes) {
-            reported = at;
-            if (!progress(at, patch.size())) {
-                throw PatchCancelled();
-            }
-        }
-        if (patch.size() - at < kEndMarker.size()) {
-            Refuse(
-                QCoreApplication::translate("brickyard::Errors", "it ends before its EOF marker."));
-        }
-        if (std::equal(kEndMarker.begin(), kEndMarker.end(),
-                       patch.begin() + static_cast<std::ptrdiff_t>(at))) {
-            at += kEndMarker.size();
-            break;
-        }
-        const std::size_t record = at;
-        if (patch.size() - at < kRecordHeaderBytes) {
-            Refuse(QCoreApplication::translate("brickyard::Errors",
-                                               "it ends inside the record at byte %1.")
-                       .arg(record));
-        }
-        const std::size_t offset = BigEndian(patch, at, 3);
-        std::size_t count = BigEndian(patch, at + 3, 2);
-        at += kRecordHeaderBytes;
-        const bool isRun = count == 0;
-        if (isRun) {
-            if (patch.size() - at < 3) {
-                Refuse(QCoreApplication::translate("brickyard::Errors",
-                                                   "it ends inside the record at byte %1.")
-                           .arg(record));
-            }
-            count = BigEndian(patch, at, 2);
-        } else if (patch.size() - at < count) {
-            Refuse(QCoreApplication::translate("brickyard::Errors",
-                                               "it ends inside the record at byte %1.")
-                       .arg(record));
-        }
-        if (offset + count > kIpsMaxFileBytes) {
-            Refuse(QCoreApplication::translate(
-                       "brickyard::Errors",
-                       "the record at byte %1 writes up to offset %2, past the 16 MiB "
-                       "that IPS can reach.")
-                       .arg(record)
-                       .arg(offset + count));
-        }
-        const std::size_t data = at;
-        at += isRun ? 3 : count;
-        // A run of no bytes writes nothing, and does not grow the file.
-        if (count == 0) {
-            continue;
-        }
-        if (result.size() < offset + count) {
-            result.resize(offset + count, 0);
-        }
-        const auto to = result.begin() + static_cast<std::ptrdiff_t>(offset);
-        if (isRun) {
-            std::fill_n(to, count, patch[data + 2]);
-        } else {
-            std::copy_n(patch.begin() + static_cast<std::ptrdiff_t>(data), count, to);
+namespace {
+
+// Tells the progress every kProgressBytes of the patch; throws
+// PatchCancelled when it says to stop.
+void ReportProgress(const PatchProgress& progress, std::size_t at, std::size_t total,
+                    std::size_t& reported) {
+    if (progress && at - reported >= kProgressBytes) {
+        reported = at;
+        if (!progress(at, total)) {
+            throw PatchCancelled();
         }
     }
+}
+
+// Whether the EOF marker stands at `at`; refuses a patch that ends before it.
+bool AtEndMarker(std::span<const std::uint8_t> patch, std::size_t at) {
+    if (patch.size() - at < kEndMarker.size()) {
+        Refuse(QCoreApplication::translate("brickyard::Errors", "it ends before its EOF marker."));
+    }
+    return std::equal(kEndMarker.begin(), kEndMarker.end(),
+                      patch.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+[[noreturn]] void RefuseCutRecord(std::size_t record) {
+    Refuse(QCoreApplication::translate("brickyard::Errors", "it ends inside the record at byte %1.")
+               .arg(record));
+}
+
+// One record of a patch, as read.
+struct IpsRecord {
+    // Where in the file it writes, and how many bytes.
+    std::size_t offset = 0;
+    std::size_t count = 0;
+    // A run: one byte, repeated.
+    bool isRun = false;
+    // Where its bytes begin in the patch; for a run, its count and byte.
+    std::size_t data = 0;
+};
+
+// The record at `at`, which then moves past it. Refuses one cut short, or
+// one that writes past what IPS can reach.
+IpsRecord ReadRecord(std::span<const std::uint8_t> patch, std::size_t& at) {
+    const std::size_t start = at;
+    if (patch.size() - at < kRecordHeaderBytes) {
+        RefuseCutRecord(start);
+    }
+    IpsRecord record;
+    record.offset = BigEndian(patch, at, 3);
+    record.count = BigEndian(patch, at + 3, 2);
+    at += kRecordHeaderBytes;
+    record.isRun = record.count == 0;
+    if (record.isRun) {
+        if (patch.size() - at < 3) {
+            RefuseCutRecord(start);
+        }
+        record.count = BigEndian(patch, at, 2);
+    } else if (patch.size() - at < record.count) {
+        RefuseCutRecord(start);
+    }
+    if (record.offset + record.count > kIpsMaxFileBytes) {
+        Refuse(QCoreApplication::translate(
+                   "brickyard::Errors",
+                   "the record at byte %1 writes up to offset %2, past the 16 MiB "
+                   "that IPS can reach.")
+                   .arg(start)
+                   .arg(record.offset + record.count));
+    }
+    record.data = at;
+    at += record.isRun ? 3 : record.count;
+    return record;
+}
+
+void WriteRecord(ByteArray& result, std::span<const std::uint8_t> patch, const IpsRecord& record) {
+    // A run of no bytes writes nothing, and does not grow the file.
+    if (record.count == 0) {
+        return;
+    }
+    if (result.size() < record.offset + record.count) {
+        result.resize(record.offset + record.count, 0);
+    }
+    const auto to = result.begin() + static_cast<std::ptrdiff_t>(record.offset);
+    if (record.isRun) {
+        std::fill_n(to, record.count, patch[record.data + 2]);
+    } else {
+        std::copy_n(patch.begin() + static_cast<std::ptrdiff_t>(record.data), record.count, to);
+    }
+}
+
+// Cuts the result to the size that may follow the EOF marker at `at`;
+// refuses anything else there.
+void Truncate(ByteArray& result, std::span<const std::uint8_t> patch, std::size_t at) {
     const std::size_t rest = patch.size() - at;
     if (rest == kTruncationBytes) {
         const std::size_t size = BigEndian(patch, at, kTruncationBytes);
@@ -268,6 +288,27 @@ ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const st
                    "stand.")
                    .arg(rest));
     }
+}
+
+} // namespace
+
+ByteArray ApplyIpsPatch(std::span<const std::uint8_t> source, std::span<const std::uint8_t> patch,
+                        const PatchProgress& progress) {
+    if (patch.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), patch.begin())) {
+        Refuse(
+            QCoreApplication::translate("brickyard::Errors", "it does not begin with \"PATCH\"."));
+    }
+    ByteArray result(source.begin(), source.end());
+    std::size_t at = kMagic.size();
+    std::size_t reported = 0;
+    for (;;) {
+        ReportProgress(progress, at, patch.size(), reported);
+        if (AtEndMarker(patch, at)) {
+            break;
+        }
+        WriteRecord(result, patch, ReadRecord(patch, at));
+    }
+    Truncate(result, patch, at + kEndMarker.size());
     if (progress && !progress(patch.size(), patch.size())) {
         throw PatchCancelled();
     }

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
-#include "core/files/FileIO.h"
+#include "core/Text.h"
 #include "core/files/FileLimits.h"
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 #include "core/Error.h"
-#include "core/files/FileIO.h"
+#include "core/Text.h"
 #include "core/rom/BlockSheetPlan.h"
 #include "core/rom/LevelCodec.h"
 

@@ -6,8 +6,10 @@
 #include <QStandardPaths>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"
+#include "core/files/PrivateFolder.h"
 
 namespace brickyard {
 
@@ -54,13 +56,11 @@ QString DefaultUserDataFolder() {
 }
 
 bool MakeUserDataSubfolder(const QString& userDataFolder, const QString& name) {
-    const auto clean = [](const QString& path) {
-        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    };
-    const bool ours = !QFileInfo::exists(userDataFolder) ||
-                      clean(userDataFolder) == clean(DefaultUserDataFolder());
-    return (!ours || MakePrivateFolder(userDataFolder)) &&
-           MakePrivateFolder(userDataFolder + u'/' + name);
+    return MakePrivateSubfolder(userDataFolder, name, DefaultUserDataFolder());
+}
+
+JournalFolders JournalFoldersFor(const QString& programDir) {
+    return {UserDataFolder(programDir), DefaultUserDataFolder()};
 }
 
 QString SettingsFileLocation(const QString& programDir) {

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include "core/Text.h"
+#include "core/files/JournalFolders.h"
 
 namespace brickyard {
 
@@ -88,13 +89,18 @@ QString UserDataFolder(const QString& programDir);
 // Linux).
 QString DefaultUserDataFolder();
 
-// Makes the folder `name` of the user data folder (Recovery, journal), which
-// holds copies of the user's images, private to the user (MakePrivateFolder
-// in core/files/FileIO.h: 0700 when made, and taken back from others when it
-// exists). The user data folder itself is made private when this makes it,
-// or when it is the default one; a folder the environment names, or a
-// portable program folder, keeps the mode the user gave it. False (errno says
-// why) when it cannot be made.
+// Makes the folder `name` of the user data folder (Recovery), which holds
+// copies of the user's images, private to the user (MakePrivateSubfolder in
+// core/files/PrivateFolder.h: 0700 when made, and taken back from others
+// when it exists). The user data folder itself is made private when this
+// makes it, or when it is the default one; a folder the environment names,
+// or a portable program folder, keeps the mode the user gave it. False
+// (errno says why) when it cannot be made.
 bool MakeUserDataSubfolder(const QString& userDataFolder, const QString& name);
+
+// The folders of the write journals for the program in programDir: its user
+// data folder and the default one, which each program's main hands down
+// once (SetJournalFolders in core/files/JournalFolders.h).
+JournalFolders JournalFoldersFor(const QString& programDir);
 
 } // namespace brickyard
