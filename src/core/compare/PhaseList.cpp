@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "core/Error.h"
 
@@ -51,6 +52,21 @@ std::vector<int> ParsePhaseList(QStringView text, int phaseCount) {
     std::sort(phases.begin(), phases.end());
     phases.erase(std::unique(phases.begin(), phases.end()), phases.end());
     return phases;
+}
+
+QString PhaseRangesText(const QList<int>& phases) {
+    QStringList parts;
+    for (qsizetype i = 0; i < phases.size();) {
+        qsizetype end = i;
+        while (end + 1 < phases.size() && phases[end + 1] == phases[end] + 1) {
+            ++end;
+        }
+        parts.append(end == i
+                         ? QString::number(phases[i] + 1)
+                         : QStringLiteral("%1\u2013%2").arg(phases[i] + 1).arg(phases[end] + 1));
+        i = end + 1;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace brickyard
