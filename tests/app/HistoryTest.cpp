@@ -75,6 +75,57 @@ TEST_F(HistoryTest, RestorePointsListsEverySaveAndRestoresOneAsOneUndoStep) {
     EXPECT_NE(firstSave, fileBytes(romPath));
 }
 
+// A chosen point says what its write changed, by part, and pictures each
+// changed phase whole, the changed cells outlined as Apply Patch outlines
+// them.
+TEST_F(HistoryTest, APointSaysWhatItsWriteChangedAndPicturesItsPhasesWhole) {
+    openStandardRom();
+    paint(0, 0, 3);
+    trigger("actSaveROM");
+    document().setStartingLives(9);
+    trigger("actSaveROM");
+    ASSERT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    const struct {
+        const char* name;
+        int row;
+        QString said;
+    } cases[] = {
+        {"Lives", 0, "Starting lives 5 \u2192 9"},
+        {"Phase", 1, "Phase 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList said;
+        QList<QImage> pictures;
+        ASSERT_TRUE(triggerWithDialog<RestorePointsDialog>("actRestorePoints", [&](auto& dialog) {
+            ChildOf<QTreeWidget>(dialog, "lstRestorePoints")
+                ->topLevelItem(c.row)
+                ->setSelected(true);
+            for (const QLabel* label : dialog.template findChildren<QLabel*>()) {
+                if (label->pixmap().isNull()) {
+                    said.append(label->text());
+                } else {
+                    pictures.append(label->pixmap().toImage());
+                }
+            }
+            dialog.reject();
+        }));
+        EXPECT_TRUE(said.contains(c.said)) << said.join(u'|').toStdString();
+        EXPECT_FALSE(said.contains(u"This write changed no phase."_qs));
+        ASSERT_EQ(pictures.size(), c.row == 1 ? 2 : 0);
+        for (const QImage& picture : pictures) {
+            EXPECT_GE(picture.width(), kLevelWidth);
+            EXPECT_GE(picture.height(), kLevelHeight);
+        }
+        if (!pictures.isEmpty()) {
+            // The left edge of the painted cell: outlined after, not before.
+            const QPoint edge(1, kCellHeight / 2);
+            EXPECT_NE(pictures[0].pixelColor(edge), QColor(Qt::red));
+            EXPECT_EQ(pictures[1].pixelColor(edge), QColor(Qt::red));
+        }
+    }
+}
+
 // Past the phases it pictures, the dialog counts the rest, as the count
 // reads: "1 more phase", "2 more phases".
 TEST_F(HistoryTest, ThePhasesPastThePicturesAreCounted) {

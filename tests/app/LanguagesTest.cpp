@@ -237,12 +237,12 @@ TEST(CountedTextsTest, TheChangeReportTakesTheFormOfItsCount) {
         QString said;
     } cases[] = {
         {"EnglishOne", "en", {4}, "X changed phase 5."},
-        {"EnglishTwo", "en", {4, 6}, "X changed phases 5 and 7."},
+        {"EnglishTwo", "en", {4, 6}, "X changed phases 5, 7."},
         {"GermanNone", "de", {}, "X hat keine Phase geändert."},
         {"GermanOne", "de", {4}, "X hat Phase 5 geändert."},
-        {"GermanTwo", "de", {4, 6}, "X hat die Phasen 5 und 7 geändert."},
+        {"GermanTwo", "de", {4, 6}, "X hat die Phasen 5, 7 geändert."},
         {"FrenchOne", "fr", {4}, "X a modifié la phase 5."},
-        {"FrenchRun", "fr", {4, 5, 6}, "X a modifié les phases 5-7."},
+        {"FrenchRun", "fr", {4, 5, 6}, "X a modifié les phases 5\u20137."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

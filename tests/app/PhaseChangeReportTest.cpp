@@ -26,13 +26,35 @@ TEST(ChangedPhasesTextTest, NamesThePhasesOneBasedWithRunsAsRanges) {
     } cases[] = {
         {"None", {}, "Apply Patch changed no phase."},
         {"One", {4}, "Apply Patch changed phase 5."},
-        {"Two", {0, 2}, "Apply Patch changed phases 1 and 3."},
-        {"Run", {0, 1, 2}, "Apply Patch changed phases 1-3."},
-        {"RunsAndSingles", {0, 1, 2, 6, 8, 9}, "Apply Patch changed phases 1-3, 7 and 9-10."},
+        {"Two", {0, 2}, "Apply Patch changed phases 1, 3."},
+        {"Run", {0, 1, 2}, "Apply Patch changed phases 1–3."},
+        {"RunsAndSingles", {0, 1, 2, 6, 8, 9}, "Apply Patch changed phases 1–3, 7, 9–10."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ChangedPhasesText(QStringLiteral("Apply Patch"), c.phases), c.text);
+    }
+}
+
+TEST(ChangedPhasesTextTest, NamesTheLivesAndCountsOtherBytes) {
+    const struct {
+        const char* name;
+        ChangeSummary changes;
+        QString text;
+    } cases[] = {
+        {"PhasesOnly", {{1, 2}, {}, 0}, "X changed phases 2–3."},
+        {"LivesOnly", {{}, LivesChange{5, 9}, 0}, "X changed starting lives 5 → 9."},
+        {"OneOtherByte", {{}, {}, 1}, "X changed 1 other byte."},
+        {"PhaseAndLives",
+         {{4}, LivesChange{5, 0}, 0},
+         "X changed phase 5 and starting lives 5 → 0."},
+        {"Everything",
+         {{0, 1}, LivesChange{3, 4}, 12},
+         "X changed phases 1–2, starting lives 3 → 4 and 12 other bytes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChangesText(QStringLiteral("X"), c.changes), c.text);
     }
 }
 

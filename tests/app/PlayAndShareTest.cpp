@@ -264,8 +264,9 @@ TEST_F(PlayAndSharePatchTest, PatchFromTheOpenedFileGivesItsTargetAsOneUndoStep)
         EXPECT_EQ(document().startingLives(), 2);
         EXPECT_EQ(undoSteps(), stepsBefore + 1);
         EXPECT_EQ(action("actUndo")->text(), QStringLiteral("Undo Apply Patch %1").arg(file));
+        // The lives byte is named as well as the phase.
         EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
-                  QStringLiteral("Apply Patch changed phase 2."));
+                  QStringLiteral("Apply Patch changed phase 2 and starting lives 5 \u2192 2."));
         EXPECT_TRUE(document().isModified());
         EXPECT_EQ(fileBytes(path), rom.bytes());
 

@@ -9,50 +9,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/WidgetMakers.h"
+#include "app/views/PhaseChangePicture.h"
 #include "core/document/RomDocument.h"
-#include "core/graphics/LevelRenderer.h"
 
 namespace brickyard {
-namespace {
-
-// Thumbnails at half the level picture's size, before and after side by side.
-constexpr int kThumbWidth = kLevelWidth / 2;
-constexpr int kThumbHeight = kLevelHeight / 2;
-constexpr int kThumbGap = 12;
-
-QImage Thumbnail(const LevelGrid& grid, const QImage* sheet, const PhaseChange* outlined) {
-    QImage picture = DrawLevel(grid, sheet, false, 0);
-    if (outlined != nullptr) {
-        QPainter painter(&picture);
-        painter.setPen(QPen(Qt::red, 2));
-        for (int cell = 0; cell < kGridCells; ++cell) {
-            if (outlined->changed(cell)) {
-                painter.drawRect(cell % kGridColumns * kCellWidth + 1,
-                                 cell / kGridColumns * kCellHeight + 1, kCellWidth - 2,
-                                 kCellHeight - 2);
-            }
-        }
-    }
-    return picture.scaled(kThumbWidth, kThumbHeight, Qt::IgnoreAspectRatio,
-                          Qt::SmoothTransformation);
-}
-
-QPixmap BeforeAndAfter(const PhaseChange& change, const QImage* sheet) {
-    QImage both(2 * kThumbWidth + kThumbGap, kThumbHeight, QImage::Format_ARGB32);
-    both.fill(Qt::transparent);
-    QPainter painter(&both);
-    painter.drawImage(0, 0, Thumbnail(change.before, sheet, nullptr));
-    painter.drawImage(kThumbWidth + kThumbGap, 0, Thumbnail(change.after, sheet, &change));
-    return QPixmap::fromImage(both);
-}
-
-} // namespace
-
 PatchPreviewDialog::PatchPreviewDialog(RomDocument& document, PatchPreview preview,
                                        const QString& patchName, Prompts& prompts, QWidget* owner)
     : BrickyardDialog(owner, prompts, tr("Apply Patch")), document_(document),
@@ -81,13 +45,14 @@ QString PatchPreviewDialog::summaryText() const {
 QListWidget* PatchPreviewDialog::makePhaseList() {
     lstPhases_ = new QListWidget(this);
     lstPhases_->setObjectName(QStringLiteral("lstPatchPhases"));
-    lstPhases_->setIconSize(QSize(2 * kThumbWidth + kThumbGap, kThumbHeight));
+    lstPhases_->setIconSize(QSize(2 * kChangeThumbWidth + kChangeThumbGap, kChangeThumbHeight));
     lstPhases_->setSelectionMode(QAbstractItemView::NoSelection);
-    lstPhases_->setMinimumSize(2 * kThumbWidth + kThumbGap + 200, 2 * kThumbHeight + 40);
+    lstPhases_->setMinimumSize(2 * kChangeThumbWidth + kChangeThumbGap + 200,
+                               2 * kChangeThumbHeight + 40);
     for (const PhaseChange& change : preview_.difference.phases) {
         const auto cells = static_cast<int>(change.cells().size());
         auto* item = new QListWidgetItem(
-            BeforeAndAfter(change, document_.blockSheet()),
+            BeforeAndAfterPicture(change, document_.blockSheet()),
             tr("Phase %1\n%n cells changed", nullptr, cells).arg(change.phase + 1), lstPhases_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -115,8 +80,6 @@ QCheckBox* PatchPreviewDialog::makeElsewhereChoice() {
     const std::int64_t elsewhere = preview_.difference.elsewhereBytes();
     if (elsewhere == 0) {
         chkElsewhere_->setText(tr("No bytes elsewhere (graphics, code) change"));
-    } else if (elsewhere == 1) {
-        chkElsewhere_->setText(tr("1 byte elsewhere (graphics, code)"));
     } else {
         chkElsewhere_->setText(tr(
             "%Ln bytes elsewhere (graphics, code), all or none", nullptr,

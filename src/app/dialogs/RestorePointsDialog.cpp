@@ -1,5 +1,8 @@
 #include "app/dialogs/RestorePointsDialog.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,9 +13,13 @@
 #include <QVBoxLayout>
 
 #include "app/common/WidgetMakers.h"
+#include "app/views/PhaseChangePicture.h"
 #include "core/Error.h"
+#include "core/compare/ChangeSummary.h"
+#include "core/compare/PhaseList.h"
 #include "core/document/RomDocument.h"
 #include "core/graphics/LevelRenderer.h"
+#include "core/rom/PhaseSpan.h"
 
 namespace brickyard {
 namespace {
@@ -21,16 +28,9 @@ namespace {
 // counted.
 constexpr int kMaxPicturedPhases = 8;
 
-QLabel* Picture(const ByteArray& bytes, const RomDocument& document, int phase) {
+QLabel* Picture(const QImage& picture) {
     auto* label = new QLabel;
-    const auto offset =
-        static_cast<std::size_t>(document.layout().LevelOffsets[static_cast<std::size_t>(phase)]);
-    if (offset + kLevelBytes <= bytes.size()) {
-        const LevelGrid grid = LoadLevel(ConstPackedLevel(bytes.data() + offset, kLevelBytes));
-        const QImage picture = DrawLevel(grid, document.blockSheet(), false, 0);
-        label->setPixmap(QPixmap::fromImage(picture.scaled(
-            kLevelWidth / 2, kLevelHeight / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    }
+    label->setPixmap(QPixmap::fromImage(picture));
     return label;
 }
 
@@ -52,7 +52,7 @@ RestorePointsDialog::RestorePointsDialog(RomDocument& document, Prompts& prompts
     for (const RestorePoint& point : index_.points) {
         lstRestorePoints_->addTopLevelItem(
             new QTreeWidgetItem({QLocale().toString(point.time.toLocalTime(), QLocale::ShortFormat),
-                                 point.what, PhaseListText(point.phases)}));
+                                 point.what, PhaseRangesText(point.phases)}));
     }
     lstRestorePoints_->header()->resizeSections(QHeaderView::ResizeToContents);
     connect(lstRestorePoints_, &QTreeWidget::itemSelectionChanged, this,
@@ -60,8 +60,8 @@ RestorePointsDialog::RestorePointsDialog(RomDocument& document, Prompts& prompts
 
     auto* pictureArea = new QScrollArea(this);
     pictureArea->setObjectName(QStringLiteral("picPhases"));
-    // A label and two half-size pictures side by side, and the scroll bar.
-    pictureArea->setMinimumSize(kLevelWidth + 150, 300);
+    // A label and two whole pictures side by side, and the scroll bar.
+    pictureArea->setMinimumSize(2 * kLevelWidth + 150, kLevelHeight + 60);
     pictureArea->setWidgetResizable(true);
     auto* pictureHolder = new QWidget;
     pictures_ = new QGridLayout(pictureHolder);
@@ -104,7 +104,6 @@ void RestorePointsDialog::showChosenPoint() {
         return;
     }
     const int row = lstRestorePoints_->indexOfTopLevelItem(chosen.first());
-    const RestorePoint& point = index_.points[row];
     RestorePointStore::Versions versions;
     try {
         versions = store_.versions(row + 1);
@@ -114,27 +113,49 @@ void RestorePointsDialog::showChosenPoint() {
         pictures_->addWidget(message, 0, 0, 1, 3);
         return;
     }
-    if (point.phases.isEmpty()) {
-        pictures_->addWidget(new QLabel(tr("This write changed no phase.")), 0, 0);
+    const ChangeSummary changes =
+        SummarizeChanges(document_.layout(), versions.before, versions.after);
+    showChanges(changes, versions);
+}
+
+void RestorePointsDialog::showChanges(const ChangeSummary& changes,
+                                      const RestorePointStore::Versions& versions) {
+    int line = 0;
+    const auto say = [this, &line](const QString& text) {
+        pictures_->addWidget(new QLabel(text), line++, 0, 1, 3);
+    };
+    if (changes.isEmpty()) {
+        say(tr("This write changed nothing."));
         return;
     }
-    pictures_->addWidget(new QLabel(tr("Before")), 0, 1);
-    pictures_->addWidget(new QLabel(tr("After")), 0, 2);
-    int line = 1;
-    for (int phase : point.phases) {
-        if (line > kMaxPicturedPhases) {
-            pictures_->addWidget(
-                new QLabel(tr("and %n more phases", nullptr,
-                              static_cast<int>(point.phases.size()) - kMaxPicturedPhases)),
-                line, 0, 1, 3);
+    if (changes.lives) {
+        say(tr("Starting lives %1 \u2192 %2").arg(changes.lives->from).arg(changes.lives->to));
+    }
+    if (changes.otherBytes > 0) {
+        say(tr("%n other bytes changed", nullptr,
+               static_cast<int>(
+                   std::min<std::int64_t>(changes.otherBytes, std::numeric_limits<int>::max()))));
+    }
+    if (changes.phases.isEmpty()) {
+        return;
+    }
+    pictures_->addWidget(new QLabel(tr("Before")), line, 1);
+    pictures_->addWidget(new QLabel(tr("After")), line++, 2);
+    for (qsizetype shown = 0; shown < changes.phases.size(); ++shown) {
+        if (shown == kMaxPicturedPhases) {
+            say(tr("and %n more phases", nullptr,
+                   static_cast<int>(changes.phases.size() - kMaxPicturedPhases)));
             break;
         }
-        if (phase >= document_.phaseCount()) {
-            continue;
-        }
+        // SummarizeChanges names only phases that both versions hold.
+        const int phase = changes.phases[shown];
+        const PhaseChange change(phase,
+                                 LoadLevel(*PhaseSpan(document_.layout(), versions.before, phase)),
+                                 LoadLevel(*PhaseSpan(document_.layout(), versions.after, phase)));
         pictures_->addWidget(new QLabel(tr("Phase %1").arg(phase + 1)), line, 0);
-        pictures_->addWidget(Picture(versions.before, document_, phase), line, 1);
-        pictures_->addWidget(Picture(versions.after, document_, phase), line, 2);
+        pictures_->addWidget(Picture(PhasePicture(change.before, document_.blockSheet())), line, 1);
+        pictures_->addWidget(Picture(PhasePicture(change.after, document_.blockSheet(), &change)),
+                             line, 2);
         ++line;
     }
 }

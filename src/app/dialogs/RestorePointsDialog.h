@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/BrickyardDialog.h"
+#include "core/compare/ChangeSummary.h"
 #include "core/history/RestorePointStore.h"
 
 class QGridLayout;
@@ -11,9 +12,9 @@ namespace brickyard {
 class RomDocument;
 
 // The restore points of the open image, newest first: when, what wrote, the
-// phases it changed, and pictures of a chosen point's phases before and
-// after. Restore puts the bytes the image had before that write into the
-// document as one undo step; the user saves as usual.
+// phases it changed, and what a chosen point's write changed: the starting
+// lives, other bytes, and pictures of its phases before and after. Restore puts the bytes the image
+// had before that write into the document as one undo step; the user saves as usual.
 class RestorePointsDialog : public BrickyardDialog {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ public:
 
 private:
     void showChosenPoint();
+    // What the chosen point's write changed: the lives, a count of other
+    // bytes, and each changed phase before and after.
+    void showChanges(const ChangeSummary& changes, const RestorePointStore::Versions& versions);
     void restore();
 
     RomDocument& document_;

@@ -5,19 +5,23 @@
 #include <QString>
 
 #include "core/Bytes.h"
+#include "core/compare/ChangeSummary.h"
 
 namespace brickyard {
 
 class RomDocument;
 
-// "Import Level changed phase 5.", "Apply Patch changed phases 1-3, 7 and 9.",
+// "Import Level changed phase 5.", "Apply Patch changed phases 1–3, 7, 9.",
 // "Apply Patch changed no phase.": what a step did to the phases, in words.
 // `phases` are 0-based and in order.
 QString ChangedPhasesText(const QString& what, const QList<int>& phases);
 
-// Watches one command that may change phases other than the one on screen:
-// made before it runs, it says afterwards which phases the command's undo
-// step changed.
+// The same for every part a step may change: "Apply Patch changed phase 2,
+// starting lives 5 → 9 and 3 other bytes."
+QString ChangesText(const QString& what, const ChangeSummary& changes);
+
+// Watches one command that may change more than the phase on screen: made
+// before it runs, it says afterwards what the command's undo step changed.
 class PhaseChangeReport {
     Q_DECLARE_TR_FUNCTIONS(PhaseChangeReport)
 public:
