@@ -111,11 +111,13 @@ TEST_F(PhaseUnitsDialogsTest, ExportedPhasesImportElsewhereAfterShowingWhatTheyR
     ASSERT_TRUE(
         triggerWithDialog<ImportPhasesDialog>("actImportPhases", [](ImportPhasesDialog& dialog) {
             auto* replaces = ChildOf<QLabel>(dialog, "lblReplaces");
-            EXPECT_EQ(replaces->text(), u"This replaces phases 2, 3.");
+            EXPECT_EQ(replaces->text(),
+                      u"Phases 2\u20133 already hold these levels: importing changes nothing.");
+            EXPECT_FALSE(ChildOf<QPushButton>(dialog, "cmdImport")->isEnabled());
             ChildOf<QComboBox>(dialog, "cbFirst")->setCurrentIndex(2);
             EXPECT_FALSE(ChildOf<QPushButton>(dialog, "cmdImport")->isEnabled());
             ChildOf<QComboBox>(dialog, "cbFirst")->setCurrentIndex(0);
-            EXPECT_EQ(replaces->text(), u"This replaces phases 1, 2.");
+            EXPECT_EQ(replaces->text(), u"This replaces phases 1\u20132.");
             ChildOf<QPushButton>(dialog, "cmdImport")->click();
         }));
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
@@ -126,6 +128,55 @@ TEST_F(PhaseUnitsDialogsTest, ExportedPhasesImportElsewhereAfterShowingWhatTheyR
     // Phases away from the screen changed: the status bar says which.
     EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
               ChangedPhasesText(QStringLiteral("Import Phases"), {0, 1}));
+}
+
+// Import Phases pictures only the phases whose levels it would change, each
+// before and after, as Apply Patch does.
+TEST_F(PhaseUnitsDialogsTest, ImportPhasesShowsOnlyThePhasesThatWouldChange) {
+    open();
+    const QString folder = programDir.filePath(QStringLiteral("pack"));
+    LevelPack pack;
+    pack[0] = bytesOf(rom, 0);
+    pack[1] = bytesOf(rom, 2);
+    pack[2] = bytesOf(rom, 2);
+    WriteLevelPack(folder, pack, {});
+    const struct {
+        const char* name;
+        // Phase 2 already holds the pack's level.
+        bool alreadyThere;
+        QStringList pictured;
+        QString said;
+    } cases[] = {
+        {"OneOfThree",
+         false,
+         {"Phase 2"},
+         "This replaces phase 2. 2 phases already hold their levels and stay as they are."},
+        {"Nothing",
+         true,
+         {},
+         "Phases 1\u20133 already hold these levels: importing changes nothing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.alreadyThere) {
+            document().importLevel(1, bytesOf(rom, 2));
+        }
+        prompts.folderNames.push_back(folder);
+        ASSERT_TRUE(triggerWithDialog<ImportPhasesDialog>(
+            "actImportPhases", [&](ImportPhasesDialog& dialog) {
+                auto* list = ChildOf<QListWidget>(dialog, "lstImportPhases");
+                QStringList pictured;
+                for (int row = 0; row < list->count(); ++row) {
+                    EXPECT_FALSE(list->item(row)->icon().isNull());
+                    pictured.append(list->item(row)->text().section(u'\n', 0, 0));
+                }
+                EXPECT_EQ(pictured, c.pictured);
+                EXPECT_EQ(ChildOf<QLabel>(dialog, "lblReplaces")->text(), c.said);
+                EXPECT_EQ(ChildOf<QPushButton>(dialog, "cmdImport")->isEnabled(),
+                          !c.pictured.isEmpty());
+                dialog.reject();
+            }));
+    }
 }
 
 TEST_F(PhaseUnitsDialogsTest, ExportPhasesWritesNothingThroughALinkToTheImageOrItsDescription) {
