@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -51,7 +52,7 @@ TEST_F(KeyboardAndMenusTest, EscapeClosesEveryDialogAsCancelDoes) {
         {"Preferences", "actCreatePreferences",
          [](QDialog& d) { ChildOf<QComboBox>(d, "cbGridlineColours")->setCurrentIndex(5); }},
         {"StartingLives", "actCreateStartingLives",
-         [&](QDialog& d) { typeInto(d, "txtLives", "7"); }},
+         [](QDialog& d) { ChildOf<QSpinBox>(d, "txtLives")->setValue(7); }},
         {"ImportLevel", "actCreateImport",
          [&](QDialog& d) { typeInto(d, "txtFileName", levelFile); }},
         {"ExportLevel", "actCreateExport",

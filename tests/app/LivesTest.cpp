@@ -3,8 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "EditorFixture.h"
@@ -20,7 +20,7 @@ protected:
         EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     }
 
-    static QLineEdit* edit(QDialog& dialog) { return ChildOf<QLineEdit>(dialog, "txtLives"); }
+    static QSpinBox* edit(QDialog& dialog) { return ChildOf<QSpinBox>(dialog, "txtLives"); }
     static QPushButton* button(QDialog& dialog, const char* name) {
         return ChildOf<QPushButton>(dialog, name);
     }
@@ -43,10 +43,13 @@ TEST_F(LivesTest, OkWritesTheNumberIntoTheLivesByte) {
     } cases[] = {
         {"TypedDigitReplacesTheNumber", 3, "3", "5", Press::OkButton, 5},
         {"EnterPressesOk", 3, "3", "7", Press::Enter, 7},
+        {"TwoDigitsTyped", 3, "3", "12", Press::OkButton, 12},
+        {"WholeByteTyped", 3, "3", "255", Press::Enter, 255},
+        {"PastAByteIsRefused", 3, "3", "256", Press::OkButton, 25},
+        {"LettersAreRefused", 3, "3", "x", Press::OkButton, 3},
         {"TwoDigitsShownInFullAndKept", 12, "12", "", Press::OkButton, 12},
         {"WholeByteShownInFull", 255, "255", "", Press::Enter, 255},
-        {"DeletedNumberStoresZero", 3, "3", "\b", Press::OkButton, 0},
-        {"OnlyOneDigitCanBeTyped", 3, "3", "42", Press::OkButton, 4},
+        {"DeletedNumberKeepsTheByte", 3, "3", "\b", Press::OkButton, 3},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -83,17 +86,15 @@ TEST_F(LivesTest, OpensOnTheNumberWithTheEditFocused) {
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isDefault());
 }
 
-// Paste works as in any edit, within the one digit the box takes.
-TEST_F(LivesTest, PasteTakesOneDigit) {
+// Paste works as in any edit, within the byte the box takes.
+TEST_F(LivesTest, PasteTakesANumberUpTo255) {
     const struct {
         const char* name;
         QString clipboard;
         QString shown;
     } cases[] = {
-        {"Digit", "8", "8"},
-        {"TwoDigits", "42", "5"},
-        {"Letter", "x", "5"},
-        {"Sign", "+4", "5"},
+        {"Digit", "8", "8"},       {"TwoDigits", "42", "42"}, {"WholeByte", "255", "255"},
+        {"PastAByte", "256", "5"}, {"Letter", "x", "5"},      {"Sign", "+4", "+4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "EditorFixture.h"
@@ -40,7 +41,7 @@ protected:
 
     void expectShowing(int phase) {
         EXPECT_EQ(document().currentPhase(), phase);
-        EXPECT_EQ(window().windowTitle(), PhaseTitle(phase));
+        EXPECT_EQ(window().windowTitle(), DocumentTitle(document().fileName(), phase));
         EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour()));
     }
 
@@ -182,7 +183,7 @@ TEST_F(UndoTest, StartingLivesIsAStep) {
     const auto setLives = [&](const QString& digit) {
         return triggerWithDialog<StartingLivesDialog>(
             "actCreateStartingLives", [&](StartingLivesDialog& dialog) {
-                QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("txtLives")), digit);
+                QTest::keyClicks(dialog.findChild<QSpinBox*>(QStringLiteral("txtLives")), digit);
                 dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             });
     };

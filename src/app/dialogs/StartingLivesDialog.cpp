@@ -1,16 +1,16 @@
 #include "app/dialogs/StartingLivesDialog.h"
 
 #include <cstdint>
+#include <limits>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "app/common/DesktopCentre.h"
 #include "app/common/WidgetMakers.h"
-#include "app/controls/NumberEdit.h"
 #include "core/document/RomDocument.h"
 
 namespace brickyard {
@@ -20,8 +20,10 @@ StartingLivesDialog::StartingLivesDialog(RomDocument& document, Prompts& prompts
     setObjectName(QStringLiteral("frmLives"));
 
     auto* lblLives = MakeLabel(*this, QStringLiteral("lblLives"), tr("Lives:"));
-    // One digit can be typed; a byte of 10 or more is still shown in full.
-    txtLives_ = MakeNumberEdit(*this, QStringLiteral("txtLives"), 9);
+    // The whole byte, as the command-line tool takes it.
+    txtLives_ = new QSpinBox(this);
+    txtLives_->setObjectName(QStringLiteral("txtLives"));
+    txtLives_->setRange(0, std::numeric_limits<std::uint8_t>::max());
     txtLives_->setMinimumWidth(121);
 
     auto* cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), tr("OK"), true);
@@ -42,16 +44,16 @@ StartingLivesDialog::StartingLivesDialog(RomDocument& document, Prompts& prompts
     setTabOrder(cmdOK, cmdCancel);
     txtLives_->setFocus();
 
-    txtLives_->setText(QString::number(document_.startingLives()));
-    // As an edit entered from the keyboard: the first digit typed replaces the
-    // number, which the one-character limit would refuse otherwise.
+    txtLives_->setValue(document_.startingLives());
+    // As an edit entered from the keyboard: the first digit typed replaces
+    // the number.
     txtLives_->selectAll();
     fixSize();
     CentreOnDesktop(*this);
 }
 
 void StartingLivesDialog::apply() {
-    document_.setStartingLives(static_cast<std::uint8_t>(NumberIn(*txtLives_) & 0xFF));
+    document_.setStartingLives(static_cast<std::uint8_t>(txtLives_->value()));
 }
 
 } // namespace brickyard

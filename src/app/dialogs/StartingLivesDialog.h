@@ -2,25 +2,25 @@
 
 #include "app/common/BrickyardDialog.h"
 
-class QLineEdit;
+class QSpinBox;
 
 namespace brickyard {
 
 class RomDocument;
 
 // Edits the number of lives the game starts with: one byte of the image,
-// changed on OK as one undoable step (the file changes with the next save).
+// 0 to 255, changed on OK as one undoable step (the file changes with the
+// next save).
 class StartingLivesDialog : public BrickyardDialog {
     Q_OBJECT
 public:
     StartingLivesDialog(RomDocument& document, Prompts& prompts, QWidget* owner);
 
 private:
-    // Writes the low 8 bits of the number into the lives byte.
     void apply();
 
     RomDocument& document_;
-    QLineEdit* txtLives_ = nullptr;
+    QSpinBox* txtLives_ = nullptr;
 };
 
 } // namespace brickyard
