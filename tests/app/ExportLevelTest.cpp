@@ -15,8 +15,6 @@
 namespace brickyard::fixtures {
 namespace {
 
-const QString kSuccess = QStringLiteral("Brickyard has successfully exported the level");
-
 class ExportLevelTest : public EditorFixture {
 protected:
     ExportLevelTest() {
@@ -113,7 +111,10 @@ TEST_F(ExportLevelTest, WritesThePhaseAsShownOverAnyFile) {
             expected[6] ^= 0x10;
         }
         EXPECT_EQ(fileBytes(path), expected);
-        EXPECT_EQ(prompts.messages, QStringList{kSuccess});
+        // Said in the status bar, not in a box.
+        EXPECT_TRUE(prompts.messages.isEmpty());
+        EXPECT_EQ(dialog.writtenText(),
+                  QStringLiteral("Phase %1 exported to out.wcd.").arg(c.phase + 1));
         EXPECT_TRUE(prompts.errors.isEmpty());
         EXPECT_EQ(document().bytes(), before);
     }

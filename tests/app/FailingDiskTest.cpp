@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include "EditorFixture.h"
@@ -104,7 +105,7 @@ TEST_P(FailingDiskTest, CommandsKeepTheOldFileAndTheEdits) {
          },
          [&] {
              EXPECT_EQ(document().fileName(), romPath);
-             EXPECT_EQ(window().windowTitle(), PhaseTitle(0));
+             EXPECT_EQ(window().windowTitle(), DocumentTitle(document().fileName(), 0));
          }},
         {"PreferencesOk", options,
          [&] {
@@ -228,7 +229,8 @@ TEST_F(ImageOnDiskTest, SaveAfterTheFileChangedOrWentAway) {
         EXPECT_TRUE(editInImage());
         EXPECT_EQ(cell(0, 0), kEdit);
         if (c.saved) {
-            EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
+            EXPECT_TRUE(prompts.messages.isEmpty());
+            EXPECT_TRUE(window().statusBar()->currentMessage().startsWith(u"Changes Saved."));
             EXPECT_EQ(fileBytes(romPath), document().bytes());
         } else if (c.asks) {
             EXPECT_TRUE(prompts.errors.isEmpty());

@@ -103,7 +103,13 @@ void DialogCommands::showShortcuts() {
 }
 
 void DialogCommands::exportLevel() {
-    run([this] { showModal<ExportLevelDialog>(document_, prompts_, &window_); });
+    run([this] {
+        ExportLevelDialog dialog(document_, prompts_, &window_);
+        dialog.exec();
+        if (!dialog.writtenText().isEmpty()) {
+            emit status(dialog.writtenText());
+        }
+    });
 }
 
 void DialogCommands::importLevel() {

@@ -144,7 +144,7 @@ void FileCommands::openDemo() {
 void FileCommands::saveRom() {
     run([this] {
         if (saveImage()) {
-            prompts_.showMessage(&window_, tr("Changes Saved."));
+            emit status(tr("Changes Saved. (%1)").arg(QFileInfo(document_.fileName()).fileName()));
         }
     });
 }

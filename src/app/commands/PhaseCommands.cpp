@@ -74,6 +74,9 @@ void PhaseCommands::exportPhases() {
     run([this] {
         ExportPhasesDialog dialog(document_, prompts_, &window_);
         dialog.exec();
+        if (!dialog.writtenText().isEmpty()) {
+            emit status(dialog.writtenText());
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/ExportLevelDialog.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "app/common/Prompts.h"
@@ -33,7 +34,7 @@ bool ExportLevelDialog::act() {
     }
     fileNameEdit().setText(path);
     WriteLevelFile(path, document().phaseBytes(phase));
-    prompts().showMessage(this, tr("Brickyard has successfully exported the level"));
+    written_ = tr("Phase %1 exported to %2.").arg(phase + 1).arg(QFileInfo(path).fileName());
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/common/Prompts.h"
 #include "app/common/WidgetMakers.h"
 #include "core/Error.h"
+#include "core/compare/PhaseList.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelPack.h"
 #include "core/files/FileIO.h"
@@ -76,10 +77,12 @@ void ExportPhasesDialog::exportPhases() {
     }
     WriteLevelPack(folder, document_.phasePack(first, last),
                    {document_.fileName(), document_.descriptionFileName()});
-    prompts().showMessage(this, tr("Brickyard has exported phases %1 to %2 to %3.")
-                                    .arg(first + 1)
-                                    .arg(last + 1)
-                                    .arg(DisplayPath(folder)));
+    QList<int> phases;
+    for (int phase = first; phase <= last; ++phase) {
+        phases.append(phase);
+    }
+    written_ = tr("Phases %1 exported to %2.", nullptr, static_cast<int>(phases.size()))
+                   .arg(PhaseRangesText(phases), QDir(folder).dirName());
 }
 
 } // namespace brickyard

@@ -14,6 +14,10 @@ class RomDocument;
 class ExportPhasesDialog : public BrickyardDialog {
     Q_OBJECT
 public:
+    // "Phases 2–5 exported to pack." once the files are written, for the
+    // status bar; empty until then.
+    const QString& writtenText() const { return written_; }
+
     ExportPhasesDialog(RomDocument& document, Prompts& prompts, QWidget* owner);
 
 private:
@@ -24,6 +28,7 @@ private:
     QLineEdit* txtFolder_ = nullptr;
     QComboBox* cbFirst_ = nullptr;
     QComboBox* cbLast_ = nullptr;
+    QString written_;
 };
 
 } // namespace brickyard
