@@ -187,7 +187,7 @@ TEST_F(ImportLevelTest, ExportedPhaseImportsIntoAnyPhase) {
         EXPECT_EQ(document().bytes(), expected);
         // The phase on screen stays; it shows the import when it is its target.
         EXPECT_EQ(document().currentPhase(), c.onScreen);
-        EXPECT_EQ(w.windowTitle(), PhaseTitle(c.onScreen));
+        EXPECT_EQ(w.windowTitle(), DocumentTitle(document().fileName(), c.onScreen));
         if (c.target == c.onScreen) {
             EXPECT_EQ(document().grid(), LoadLevel(source));
             EXPECT_EQ(levelView().picture(),

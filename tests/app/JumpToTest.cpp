@@ -74,7 +74,7 @@ protected:
 
     void expectShowing(int phase) {
         EXPECT_EQ(document().currentPhase(), phase);
-        EXPECT_EQ(window().windowTitle(), PhaseTitle(phase));
+        EXPECT_EQ(window().windowTitle(), DocumentTitle(document().fileName(), phase));
         EXPECT_EQ(document().grid(), LoadLevel(document().phaseBytes(phase)));
         EXPECT_EQ(levelView().picture(), document().levelPicture(true, settings.gridlineColour()));
     }

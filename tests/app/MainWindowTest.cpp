@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -79,7 +80,7 @@ TEST_F(MainWindowTest, OpenShowsPhaseOneAndEnablesTheRomCommands) {
     MainWindow& w = window();
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
     expectRomOpen(true);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 1"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("level.nes[*] - Brickyard v1.0 - Phase 1"));
     EXPECT_EQ(document().currentPhase(), 0);
     EXPECT_EQ(document().grid(), standard::StandardGrid(0));
     EXPECT_EQ(settings.lastRomLoaded(), path);
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, FailedOpenKeepsTheOpenImage) {
         EXPECT_EQ(document().fileName(), good);
         EXPECT_EQ(document().bytes(), before);
         EXPECT_EQ(document().currentPhase(), 1);
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 2"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("level.nes[*] - Brickyard v1.0 - Phase 2"));
         // The choice is remembered all the same.
         EXPECT_EQ(settings.lastRomLoaded(), c.path);
     }
@@ -172,7 +173,7 @@ TEST_F(MainWindowTest, PagingWrapsAroundAndOtherKeysLeaveTheImage) {
     for (const Step& step : steps) {
         tapKey(step.key);
         EXPECT_EQ(document().currentPhase(), step.phase);
-        EXPECT_EQ(w.windowTitle(), PhaseTitle(step.phase));
+        EXPECT_EQ(w.windowTitle(), DocumentTitle(document().fileName(), step.phase));
     }
 
     // An edit is in the image at once; a key that does not page leaves it.
@@ -251,7 +252,7 @@ TEST_F(MainWindowTest, HeldPageUpPagesOnce) {
             QCoreApplication::sendEvent(keyTarget(), &event);
         }
         EXPECT_EQ(document().currentPhase(), c.phase);
-        EXPECT_EQ(window().windowTitle(), PhaseTitle(c.phase));
+        EXPECT_EQ(window().windowTitle(), DocumentTitle(document().fileName(), c.phase));
         // Another key ends the hold.
         tapKey(Qt::Key_Shift);
     }
@@ -260,7 +261,7 @@ TEST_F(MainWindowTest, HeldPageUpPagesOnce) {
 TEST_F(MainWindowTest, SaveWritesTheOpenedBytesBack) {
     const QString path = openStandardRom();
     trigger("actSaveROM");
-    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Changes Saved.")});
+    EXPECT_EQ(window().statusBar()->currentMessage(), QStringLiteral("Changes Saved. (level.nes)"));
     EXPECT_EQ(fileBytes(path), rom.bytes());
 
     document().paintCells({QPoint(0, 0)}, 7);
@@ -317,7 +318,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyWhenModifiedAndFollowsTheAnswer) {
     trigger("actCloseROM");
     expectRomOpen(false);
     EXPECT_EQ(fileBytes(path), rom.bytes());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0 - Phase 1"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Brickyard v1.0"));
 
     openRom(path);
     document().paintCells({QPoint(0, 0)}, 7);

@@ -65,7 +65,7 @@ protected:
         EXPECT_TRUE(document().isOpen());
         EXPECT_EQ(document().fileName(), romPath);
         EXPECT_EQ(document().currentPhase(), 1);
-        EXPECT_EQ(window().windowTitle(), PhaseTitle(1));
+        EXPECT_EQ(window().windowTitle(), DocumentTitle(document().fileName(), 1));
         EXPECT_FALSE(levelView().isHidden());
     }
 
@@ -186,7 +186,7 @@ TEST_P(OpeningTest, OpensAsOpenRomDoes) {
         EXPECT_EQ(document().fileName(), path);
         EXPECT_EQ(document().currentPhase(), 0);
         EXPECT_EQ(document().grid(), GridWith({}, 3));
-        EXPECT_EQ(window().windowTitle(), PhaseTitle(0));
+        EXPECT_EQ(window().windowTitle(), DocumentTitle(document().fileName(), 0));
         EXPECT_FALSE(document().isModified());
     } else {
         expectFirstImageKept();

@@ -270,7 +270,7 @@ TEST_F(PhasesDockTest, KeyboardSelectionGoesToThatPhase) {
         SCOPED_TRACE(s.name);
         QTest::keyClick(&list(), s.key);
         EXPECT_EQ(document().currentPhase(), s.phase);
-        EXPECT_EQ(window().windowTitle(), PhaseTitle(s.phase));
+        EXPECT_EQ(window().windowTitle(), DocumentTitle(document().fileName(), s.phase));
         expectSelected(s.phase);
     }
     // The edit of the phase left behind is kept.
@@ -413,7 +413,7 @@ TEST_F(PhasesDockTest, ClickingAnEntryGoesThereKeepingTheEdits) {
     const int steps = document().undoStack()->count();
     click(2);
     EXPECT_EQ(document().currentPhase(), 2);
-    EXPECT_EQ(window().windowTitle(), PhaseTitle(2));
+    EXPECT_EQ(window().windowTitle(), DocumentTitle(document().fileName(), 2));
     expectSelected(2);
     EXPECT_EQ(document().phaseBytes(0)[0] >> 4, 9);
     click(0);

@@ -84,8 +84,8 @@ TEST_F(StartPageTest, ShownUntilAnImageOpensAndAgainWhenItCloses) {
     closeImage();
     EXPECT_FALSE(document().isOpen());
     EXPECT_TRUE(startPageShown());
-    // Closing leaves the caption as it was.
-    EXPECT_EQ(window().windowTitle(), PhaseTitle(0));
+    // Without an image the caption is the program's alone.
+    EXPECT_EQ(window().windowTitle(), kApplicationTitle);
 }
 
 TEST_F(StartPageTest, OpenImageAsksForAFile) {

@@ -90,7 +90,8 @@ void EditCommands::buildToolActions() {
         action->setToolTip(
             tr("%1 (%2)").arg(tool.name(), tool.shortcut().toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, [this, index] { tools_.setCurrentTool(index); });
-        addAction(action, Needs::Nothing);
+        // A tool has nothing to work on without an image.
+        addAction(action, Needs::Image);
         actions_.tools.append(action);
     }
     connect(&tools_, &ToolManager::currentToolChanged, this, &EditCommands::showTool);

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QToolTip>
 
 namespace brickyard {
 namespace {
@@ -35,6 +37,13 @@ const QStaticText& StatusTextLabel::laidOut(const QString& text) {
     return *kept;
 }
 
+QString StatusTextLabel::shownText() const {
+    const int room = contentsRect().width() - 2 * margin();
+    return fontMetrics().horizontalAdvance(text()) <= room
+               ? text()
+               : fontMetrics().elidedText(text(), Qt::ElideRight, room);
+}
+
 QPointF StatusTextLabel::textPosition(const QStaticText& laid) const {
     const QRect area =
         contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
@@ -53,12 +62,13 @@ void StatusTextLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
+    const QString shown = shownText();
     QPainter painter(this);
     const QBrush background = palette().brush(backgroundRole());
     const QPaintDevice* device = painter.paintEngine()->paintDevice();
     if (!autoFillBackground() || background.style() != Qt::SolidPattern || device == nullptr ||
         device->devType() != QInternal::Image) {
-        drawText(painter, laidOut(text()));
+        drawText(painter, laidOut(shown));
         return;
     }
     // Drawn in the format of the picture the label is painted into, the
@@ -70,19 +80,27 @@ void StatusTextLabel::paintEvent(QPaintEvent* event) {
         drawnFormat_ = format;
         drawnRatio_ = ratio;
     }
-    QImage* drawn = drawn_.object(text());
+    QImage* drawn = drawn_.object(shown);
     if (drawn == nullptr) {
         auto picture = std::make_unique<QImage>(size() * ratio, format);
         picture->setDevicePixelRatio(ratio);
         QPainter into(picture.get());
         into.fillRect(rect(), background);
-        drawText(into, laidOut(text()));
+        drawText(into, laidOut(shown));
         into.end();
         drawn = picture.get();
-        drawn_.insert(text(), picture.release(), drawn->sizeInBytes());
+        drawn_.insert(shown, picture.release(), drawn->sizeInBytes());
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), *drawn);
+}
+
+bool StatusTextLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && shownText() != text()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void StatusTextLabel::changeEvent(QEvent* event) {

@@ -35,6 +35,7 @@
 #include "app/views/Icons.h"
 #include "app/views/ImageView.h"
 #include "app/views/LevelView.h"
+#include "app/views/MessageStatusBar.h"
 #include "app/views/PhasesDock.h"
 #include "app/views/StartPage.h"
 #include "app/views/StatusTextLabel.h"
@@ -109,8 +110,7 @@ void MainWindow::buildCommands() {
             &FileCommands::askAndOpenImage);
     dialogCommands_ = new DialogCommands(document_, settings_, prompts_, *this);
     editCommands_ = new EditCommands(document_, prompts_, *tools_, *this);
-    connect(editCommands_, &EditCommands::toolShown, this,
-            [this](const QString& name) { statusTool_->setText(name); });
+    connect(editCommands_, &EditCommands::toolShown, this, &MainWindow::showTool);
     phaseCommands_ = new PhaseCommands(document_, prompts_, *tools_, *imgLevel_, *this);
     playAndShare_ = new PlayAndShareCommands(document_, settings_, prompts_, *this);
     comparison_ = new ComparisonCommands(document_, prompts_, *phasesDock_, *imgLevel_, *this);
@@ -267,19 +267,27 @@ void MainWindow::buildStatusBar() {
     statusTool_->setObjectName(QStringLiteral("lblStatusTool"));
     statusModified_ = new QLabel(this);
     statusModified_->setObjectName(QStringLiteral("lblStatusModified"));
+    setStatusBar(new MessageStatusBar(this));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(statusPosition_, 1);
     statusBar()->addPermanentWidget(statusTool_);
     statusBar()->addPermanentWidget(statusModified_);
     statusBar()->addPermanentWidget(comparison_->statusLabel());
     connect(imgTiles_, &ImageView::mouseLeft, statusPosition_, &QLabel::clear);
-    statusTool_->setText(tools_->currentTool().name());
+}
+
+void MainWindow::showTool() {
+    statusTool_->setText(document_.isOpen() ? tools_->currentTool().name() : QString());
 }
 
 void MainWindow::connectDocument() {
     connect(&document_, &RomDocument::opened, this, &MainWindow::showRomState);
     connect(&document_, &RomDocument::closed, this, &MainWindow::showRomState);
-    connect(&document_, &RomDocument::phaseChanged, this, &MainWindow::showPhaseCaption);
+    // The caption names the image and the phase on screen.
+    for (const auto signal : {&RomDocument::opened, &RomDocument::closed, &RomDocument::saved}) {
+        connect(&document_, signal, this, &MainWindow::showCaption);
+    }
+    connect(&document_, &RomDocument::phaseChanged, this, &MainWindow::showCaption);
     connect(&document_, &RomDocument::cellsChanged, this, &MainWindow::redrawCells);
     connect(&document_, &RomDocument::cellsChanged, imgLevel_, &LevelView::cellTextsChanged);
     connect(&document_, &RomDocument::sheetChanged, this, [this] {
@@ -315,6 +323,7 @@ void MainWindow::showRomState() {
     for (QAction* action : std::as_const(imageActions_)) {
         action->setEnabled(open);
     }
+    showTool();
     if (!open) {
         statusPosition_->clear();
         startPage_->showRecentImages();
@@ -345,8 +354,11 @@ void MainWindow::redrawPicker() {
     }
 }
 
-void MainWindow::showPhaseCaption(int phase) {
-    setWindowTitle(PhaseTitle(phase));
+void MainWindow::showCaption() {
+    setWindowTitle(document_.isOpen()
+                       ? DocumentTitle(document_.fileName(), document_.currentPhase())
+                       : kApplicationTitle);
+    setWindowModified(document_.isOpen() && document_.isModified());
 }
 
 void MainWindow::showStatus(const QString& text) {
@@ -356,6 +368,7 @@ void MainWindow::showStatus(const QString& text) {
 
 void MainWindow::showModified(bool modified) {
     statusModified_->setText(modified ? tr("Modified") : QString());
+    setWindowModified(modified);
 }
 
 void MainWindow::fitToViews() {

@@ -101,6 +101,8 @@ private:
     void showPickerUnderMouse(QPoint position);
     // "block type 5", with the description's name when it gives one.
     QString blockTypeText(int type) const;
+    // The status bar names the tool in use while an image is open.
+    void showTool();
     // The position label is wide enough for every text it can show.
     void reserveStatusWidth();
 
@@ -111,7 +113,9 @@ private:
     // Block names on the picker's entries.
     void updatePickerTips();
     void redrawPicker();
-    void showPhaseCaption(int phase);
+    // "<file>[*] - Brickyard v1.0 - Phase <n>" with an image open, the
+    // program's title without.
+    void showCaption();
     void showModified(bool modified);
     // Shows the views and enables the image commands exactly while open.
     void showRomState();
