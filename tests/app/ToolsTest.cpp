@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -179,23 +180,24 @@ TEST_F(ToolsTest, ToolKeysChooseToolsAndBlockKeysStillChooseTypes) {
     EXPECT_TRUE(action("actToolBrush")->isChecked());
 }
 
-// Dark and light lines side by side stay readable on every block colour.
-TEST_F(ToolsTest, SelectionOutlineIsDarkAndLightOverEveryCell) {
+// Dark lines either side of a solid line in the highlight colour stay
+// readable on every block colour.
+TEST_F(ToolsTest, SelectionOutlineIsDarkAndHighlightedOverEveryCell) {
     trigger("actSelectAll");
     const QImage shot = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = view().palette().color(QPalette::Highlight).rgb();
     const int cellWidth = kCellWidth * view().scale();
     for (int column = 0; column < kGridColumns; ++column) {
         SCOPED_TRACE(column);
-        bool light = false;
         // The corners are where the side lines cross.
         const int first = std::max(column * cellWidth, 3);
         const int last = std::min((column + 1) * cellWidth, kGridColumns * cellWidth - 3);
         for (int x = first; x < last; ++x) {
             EXPECT_EQ(shot.pixel(x, 0), qRgb(0, 0, 0)) << x;
-            EXPECT_EQ(shot.pixel(x, 2), qRgb(0, 0, 0)) << x;
-            light = light || shot.pixel(x, 1) == qRgb(255, 255, 255);
+            EXPECT_EQ(shot.pixel(x, 1), highlight) << x;
+            EXPECT_EQ(shot.pixel(x, 2), highlight) << x;
+            EXPECT_EQ(shot.pixel(x, 3), qRgb(0, 0, 0)) << x;
         }
-        EXPECT_TRUE(light);
     }
     pressShortcut(Qt::Key_Escape);
     EXPECT_EQ(view().grab().toImage().convertToFormat(QImage::Format_RGB32),

@@ -33,6 +33,22 @@ void drawDoubleFrame(QPainter& painter, QRect area, Qt::PenStyle lightStyle) {
 
 // A cell that differs from the compared image: a magenta frame between dark
 // edges, unlike the white frames of the tools and the yellow cursor.
+// A selection: the cells tinted in the highlight colour, so that the blocks
+// still show through, inside a solid edge of that colour between dark
+// lines, which stands out on black and on brick alike.
+void drawSelection(QPainter& painter, QRect area, const QColor& highlight) {
+    constexpr int kTintAlpha = 90;
+    QColor tint = highlight;
+    tint.setAlpha(kTintAlpha);
+    painter.fillRect(area, tint);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawRect(area.adjusted(3, 3, -4, -4));
+    painter.setPen(QPen(highlight, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+}
+
 void drawDifferenceFrame(QPainter& painter, QRect area) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));
@@ -242,7 +258,11 @@ void LevelView::paintEvent(QPaintEvent* event) {
         const QRect source(floatingShown_.left() * kCellWidth, floatingShown_.top() * kCellHeight,
                            floatingShown_.width() * kCellWidth,
                            floatingShown_.height() * kCellHeight);
+        // Translucent until placed: the cells it would cover still show.
+        constexpr qreal kFloatingOpacity = 0.6;
+        painter.setOpacity(kFloatingOpacity);
         painter.drawImage(viewRect(floatingShown_), floating_, source);
+        painter.setOpacity(1);
     }
     // Under the tools' frames, which show what the mouse and keys would do.
     for (const QPoint cell : different_) {
@@ -263,7 +283,7 @@ void LevelView::paintEvent(QPaintEvent* event) {
         drawDoubleFrame(painter, viewRect(floatingFrame_), Qt::DashLine);
     }
     if (!selection_.isNull()) {
-        drawDoubleFrame(painter, viewRect(selection_), Qt::DashLine);
+        drawSelection(painter, viewRect(selection_), palette().color(QPalette::Highlight));
     }
     if (cursor_ && hasFocus()) {
         drawCellFrame(painter, event->region(), *cursor_, CellFrame::Cursor);
