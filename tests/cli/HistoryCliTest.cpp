@@ -94,7 +94,7 @@ TEST_F(HistoryCliTest, BadRequestsAndBadFilesAreRefused) {
     run({"lives", romPath_, "--set", "9", "--description", descriptionPath_});
     const CliResult noSuchPoint = RunCli({"restore", romPath_, "2", "-o", dir_.filePath("x")});
     EXPECT_EQ(noSuchPoint.exitCode, 1);
-    EXPECT_TRUE(noSuchPoint.err.contains(u"has 1 restore points; there is no point 2."));
+    EXPECT_TRUE(noSuchPoint.err.contains(u"has 1 restore point; there is no point 2."));
     const CliResult notANumber = RunCli({"restore", romPath_, "two", "-o", dir_.filePath("x")});
     EXPECT_EQ(notANumber.exitCode, 2);
 

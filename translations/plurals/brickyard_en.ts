@@ -10,6 +10,20 @@
             <numerusform>%1 changed phases %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>phases %1</source>
+        <translation>
+            <numerusform>phase %1</numerusform>
+            <numerusform>phases %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n other byte</numerusform>
+            <numerusform>%n other bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonCommands</name>
@@ -36,6 +50,16 @@
     </message>
 </context>
 <context>
+    <name>brickyard::ExportPhasesDialog</name>
+    <message numerus="yes">
+        <source>Phases %1 exported to %2.</source>
+        <translation>
+            <numerusform>Phase %1 exported to %2.</numerusform>
+            <numerusform>Phases %1 exported to %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::ImportPhasesDialog</name>
     <message numerus="yes">
         <source>%1 holds phases %2.</source>
@@ -49,6 +73,30 @@
         <translation>
             <numerusform>This replaces phase %1.</numerusform>
             <numerusform>This replaces phases %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases %1 already hold these levels: importing changes nothing.</source>
+        <translation>
+            <numerusform>Phase %1 already holds this level: importing changes nothing.</numerusform>
+            <numerusform>Phases %1 already hold these levels: importing changes nothing.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases already hold their levels and stay as they are.</source>
+        <translation>
+            <numerusform>%n phase already holds its level and stays as it is.</numerusform>
+            <numerusform>%n phases already hold their levels and stay as they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>Phase %1
+%n cell changed</numerusform>
+            <numerusform>Phase %1
+%n cells changed</numerusform>
         </translation>
     </message>
 </context>
@@ -96,6 +144,13 @@
         <translation>
             <numerusform>and %n more phase</numerusform>
             <numerusform>and %n more phases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes changed</source>
+        <translation>
+            <numerusform>%n other byte changed</numerusform>
+            <numerusform>%n other bytes changed</numerusform>
         </translation>
     </message>
 </context>

@@ -376,11 +376,20 @@ RestorePointStore::Versions RestorePointStore::versions(const StoreFolder& folde
                                                         const RestorePointIndex& points,
                                                         int number) const {
     if (number < 1 || number > points.points.size()) {
-        throw Error(QCoreApplication::translate("brickyard::Errors",
-                                                "%1 has %2 restore points; there is no point %3.")
-                        .arg(DisplayPath(imagePath_))
-                        .arg(points.points.size())
-                        .arg(number));
+        // Core texts have no plural forms of their own (the command-line
+        // tool loads none): one point is said in words of its own.
+        const QString image = DisplayPath(imagePath_);
+        throw Error(
+            points.points.size() == 1
+                ? QCoreApplication::translate("brickyard::Errors",
+                                              "%1 has 1 restore point; there is no point %2.")
+                      .arg(image)
+                      .arg(number)
+                : QCoreApplication::translate("brickyard::Errors",
+                                              "%1 has %2 restore points; there is no point %3.")
+                      .arg(image)
+                      .arg(points.points.size())
+                      .arg(number));
     }
     Versions versions;
     versions.before = chainStart(folder, points);
