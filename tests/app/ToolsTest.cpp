@@ -7,8 +7,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QPalette>
 #include <QMimeData>
+#include <QPalette>
 #include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
