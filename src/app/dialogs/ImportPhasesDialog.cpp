@@ -47,8 +47,9 @@ ImportPhasesDialog::ImportPhasesDialog(RomDocument& document, LevelPack pack, co
     lstChanges_->setObjectName(QStringLiteral("lstImportPhases"));
     lstChanges_->setIconSize(QSize(2 * kChangeThumbWidth + kChangeThumbGap, kChangeThumbHeight));
     lstChanges_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Two phases at a time, as Apply Patch shows them.
     lstChanges_->setMinimumSize(2 * kChangeThumbWidth + kChangeThumbGap + 160,
-                                kChangeThumbHeight + 40);
+                                2 * kChangeThumbHeight + 40);
     connect(cbFirst_, &QComboBox::currentIndexChanged, this, &ImportPhasesDialog::showTargets);
 
     cmdImport_ = MakeButton(*this, QStringLiteral("cmdImport"), tr("Import"), true);

@@ -60,8 +60,9 @@ RestorePointsDialog::RestorePointsDialog(RomDocument& document, Prompts& prompts
 
     auto* pictureArea = new QScrollArea(this);
     pictureArea->setObjectName(QStringLiteral("picPhases"));
-    // A label and two whole pictures side by side, and the scroll bar.
-    pictureArea->setMinimumSize(2 * kLevelWidth + 150, kLevelHeight + 60);
+    // A label and two whole pictures side by side, the lines above them,
+    // and the scroll bar.
+    pictureArea->setMinimumSize(2 * kLevelWidth + 150, kLevelHeight + 100);
     pictureArea->setWidgetResizable(true);
     auto* pictureHolder = new QWidget;
     pictures_ = new QGridLayout(pictureHolder);
