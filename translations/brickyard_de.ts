@@ -18,6 +18,28 @@
             <numerusform>%1 hat die Phasen %2 geändert.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>phases %1</source>
+        <translation>
+            <numerusform>Phase %1</numerusform>
+            <numerusform>Phasen %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starting lives %1 → %2</source>
+        <translation>Startleben %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n weiteres Byte</numerusform>
+            <numerusform>%n weitere Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed %2.</source>
+        <translation>%1 hat %2 geändert.</translation>
+    </message>
 </context>
 <context>
     <name>RomDocument</name>
@@ -943,6 +965,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
+    <message>
+        <source>%1 has 1 restore point; there is no point %2.</source>
+        <translation>%1 hat 1 Wiederherstellungspunkt; einen Punkt %2 gibt es nicht.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -963,16 +989,16 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>Brickyard hat keine Phase zum Exportieren: Es ist kein ROM-Abbild geöffnet.</translation>
     </message>
     <message>
-        <source>Brickyard has successfully exported the level</source>
-        <translation>Brickyard hat das Level erfolgreich exportiert</translation>
-    </message>
-    <message>
         <source>%1 phase %2.wcd</source>
         <translation>%1 Phase %2.wcd</translation>
     </message>
     <message>
         <source>Brickyard needs a file name to export the level to.</source>
         <translation>Brickyard braucht einen Dateinamen, um das Level zu exportieren.</translation>
+    </message>
+    <message>
+        <source>Phase %1 exported to %2.</source>
+        <translation>Phase %1 nach %2 exportiert.</translation>
     </message>
 </context>
 <context>
@@ -1013,9 +1039,12 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>The last phase (%1) comes before the first (%2).</source>
         <translation>Die letzte Phase (%1) liegt vor der ersten (%2).</translation>
     </message>
-    <message>
-        <source>Brickyard has exported phases %1 to %2 to %3.</source>
-        <translation>Brickyard hat die Phasen %1 bis %2 nach %3 exportiert.</translation>
+    <message numerus="yes">
+        <source>Phases %1 exported to %2.</source>
+        <translation>
+            <numerusform>Phase %1 nach %2 exportiert.</numerusform>
+            <numerusform>Phasen %1 nach %2 exportiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1061,10 +1090,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>NES-ROMs (*.nes)</translation>
     </message>
     <message>
-        <source>Changes Saved.</source>
-        <translation>Änderungen gespeichert.</translation>
-    </message>
-    <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 existiert bereits. Ersetzen?</translation>
     </message>
@@ -1083,6 +1108,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>&amp;Clear List</source>
         <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Changes Saved. (%1)</source>
+        <translation>Änderungen gespeichert. (%1)</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1193,30 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>
             <numerusform>Dies ersetzt Phase %1.</numerusform>
             <numerusform>Dies ersetzt die Phasen %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>Phase %1
+%n Zelle geändert</numerusform>
+            <numerusform>Phase %1
+%n Zellen geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases %1 already hold these levels: importing changes nothing.</source>
+        <translation>
+            <numerusform>Phase %1 enthält dieses Level bereits: Der Import ändert nichts.</numerusform>
+            <numerusform>Die Phasen %1 enthalten diese Level bereits: Der Import ändert nichts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases already hold their levels and stay as they are.</source>
+        <translation>
+            <numerusform>%n Phase enthält ihr Level bereits und bleibt, wie sie ist.</numerusform>
+            <numerusform>%n Phasen enthalten ihre Level bereits und bleiben, wie sie sind.</numerusform>
         </translation>
     </message>
 </context>
@@ -1284,10 +1337,6 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>No bytes elsewhere (graphics, code) change</source>
         <translation>Keine Bytes anderswo (Grafik, Code) ändern sich</translation>
-    </message>
-    <message>
-        <source>1 byte elsewhere (graphics, code)</source>
-        <translation>1 Byte anderswo (Grafik, Code)</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1651,10 +1700,6 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
         <translation>Dieses Abbild wurde noch nicht geschrieben.</translation>
     </message>
     <message>
-        <source>This write changed no phase.</source>
-        <translation>Dieser Schreibvorgang hat keine Phase geändert.</translation>
-    </message>
-    <message>
         <source>Before</source>
         <translation>Vorher</translation>
     </message>
@@ -1676,6 +1721,21 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
     <message>
         <source>Restore Point</source>
         <translation>Wiederherstellungspunkt</translation>
+    </message>
+    <message>
+        <source>This write changed nothing.</source>
+        <translation>Dieser Schreibvorgang hat nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Starting lives %1 → %2</source>
+        <translation>Startleben %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes changed</source>
+        <translation>
+            <numerusform>%n weiteres Byte geändert</numerusform>
+            <numerusform>%n weitere Bytes geändert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,28 @@
             <numerusform>%1 ha cambiado las fases %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>phases %1</source>
+        <translation>
+            <numerusform>fase %1</numerusform>
+            <numerusform>fases %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starting lives %1 → %2</source>
+        <translation>vidas iniciales %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n otro byte</numerusform>
+            <numerusform>%n otros bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed %2.</source>
+        <translation>%1 cambió %2.</translation>
+    </message>
 </context>
 <context>
     <name>RomDocument</name>
@@ -943,6 +965,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>%1 is not a folder</source>
         <translation>%1 no es una carpeta</translation>
     </message>
+    <message>
+        <source>%1 has 1 restore point; there is no point %2.</source>
+        <translation>%1 tiene 1 punto de restauración; no hay punto %2.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -963,16 +989,16 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>Brickyard no tiene ninguna fase que exportar: no hay ninguna imagen ROM abierta.</translation>
     </message>
     <message>
-        <source>Brickyard has successfully exported the level</source>
-        <translation>Brickyard ha exportado el nivel correctamente</translation>
-    </message>
-    <message>
         <source>%1 phase %2.wcd</source>
         <translation>%1 fase %2.wcd</translation>
     </message>
     <message>
         <source>Brickyard needs a file name to export the level to.</source>
         <translation>Brickyard necesita un nombre de archivo al que exportar el nivel.</translation>
+    </message>
+    <message>
+        <source>Phase %1 exported to %2.</source>
+        <translation>Fase %1 exportada a %2.</translation>
     </message>
 </context>
 <context>
@@ -1013,9 +1039,12 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>The last phase (%1) comes before the first (%2).</source>
         <translation>La última fase (%1) va antes que la primera (%2).</translation>
     </message>
-    <message>
-        <source>Brickyard has exported phases %1 to %2 to %3.</source>
-        <translation>Brickyard ha exportado las fases %1 a %2 en %3.</translation>
+    <message numerus="yes">
+        <source>Phases %1 exported to %2.</source>
+        <translation>
+            <numerusform>Fase %1 exportada a %2.</numerusform>
+            <numerusform>Fases %1 exportadas a %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1061,10 +1090,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>ROM de NES (*.nes)</translation>
     </message>
     <message>
-        <source>Changes Saved.</source>
-        <translation>Cambios guardados.</translation>
-    </message>
-    <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
@@ -1083,6 +1108,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Borrar lista</translation>
+    </message>
+    <message>
+        <source>Changes Saved. (%1)</source>
+        <translation>Cambios guardados. (%1)</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1193,30 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>
             <numerusform>Esto reemplaza la fase %1.</numerusform>
             <numerusform>Esto reemplaza las fases %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>Fase %1
+%n celda cambiada</numerusform>
+            <numerusform>Fase %1
+%n celdas cambiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases %1 already hold these levels: importing changes nothing.</source>
+        <translation>
+            <numerusform>La fase %1 ya contiene este nivel: importar no cambia nada.</numerusform>
+            <numerusform>Las fases %1 ya contienen estos niveles: importar no cambia nada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases already hold their levels and stay as they are.</source>
+        <translation>
+            <numerusform>%n fase ya contiene su nivel y queda como está.</numerusform>
+            <numerusform>%n fases ya contienen sus niveles y quedan como están.</numerusform>
         </translation>
     </message>
 </context>
@@ -1284,10 +1337,6 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     <message>
         <source>No bytes elsewhere (graphics, code) change</source>
         <translation>No cambia ningún byte en otra parte (gráficos, código)</translation>
-    </message>
-    <message>
-        <source>1 byte elsewhere (graphics, code)</source>
-        <translation>1 byte en otra parte (gráficos, código)</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1651,10 +1700,6 @@ Brickyard ha apartado estos datos de recuperación.</translation>
         <translation>Esta imagen aún no se ha escrito.</translation>
     </message>
     <message>
-        <source>This write changed no phase.</source>
-        <translation>Esta escritura no cambió ninguna fase.</translation>
-    </message>
-    <message>
         <source>Before</source>
         <translation>Antes</translation>
     </message>
@@ -1676,6 +1721,21 @@ Brickyard ha apartado estos datos de recuperación.</translation>
     <message>
         <source>Restore Point</source>
         <translation>Punto de restauración</translation>
+    </message>
+    <message>
+        <source>This write changed nothing.</source>
+        <translation>Esta escritura no cambió nada.</translation>
+    </message>
+    <message>
+        <source>Starting lives %1 → %2</source>
+        <translation>Vidas iniciales %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes changed</source>
+        <translation>
+            <numerusform>%n otro byte cambiado</numerusform>
+            <numerusform>%n otros bytes cambiados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

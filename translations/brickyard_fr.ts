@@ -18,6 +18,28 @@
             <numerusform>%1 a modifié les phases %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>phases %1</source>
+        <translation>
+            <numerusform>phase %1</numerusform>
+            <numerusform>phases %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starting lives %1 → %2</source>
+        <translation>vies de départ %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n autre octet</numerusform>
+            <numerusform>%n autres octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed %2.</source>
+        <translation>%1 a modifié %2.</translation>
+    </message>
 </context>
 <context>
     <name>RomDocument</name>
@@ -943,6 +965,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>%1 is not a folder</source>
         <translation>%1 n&apos;est pas un dossier</translation>
     </message>
+    <message>
+        <source>%1 has 1 restore point; there is no point %2.</source>
+        <translation>%1 a 1 point de restauration&#xa0;; il n&apos;y a pas de point %2.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -963,16 +989,16 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>Brickyard n&apos;a aucune phase à exporter&#xa0;: aucune image ROM n&apos;est ouverte.</translation>
     </message>
     <message>
-        <source>Brickyard has successfully exported the level</source>
-        <translation>Brickyard a bien exporté le niveau</translation>
-    </message>
-    <message>
         <source>%1 phase %2.wcd</source>
         <translation>%1 phase %2.wcd</translation>
     </message>
     <message>
         <source>Brickyard needs a file name to export the level to.</source>
         <translation>Brickyard a besoin d&apos;un nom de fichier pour exporter le niveau.</translation>
+    </message>
+    <message>
+        <source>Phase %1 exported to %2.</source>
+        <translation>Phase %1 exportée vers %2.</translation>
     </message>
 </context>
 <context>
@@ -1013,9 +1039,12 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>The last phase (%1) comes before the first (%2).</source>
         <translation>La dernière phase (%1) précède la première (%2).</translation>
     </message>
-    <message>
-        <source>Brickyard has exported phases %1 to %2 to %3.</source>
-        <translation>Brickyard a exporté les phases %1 à %2 dans %3.</translation>
+    <message numerus="yes">
+        <source>Phases %1 exported to %2.</source>
+        <translation>
+            <numerusform>Phase %1 exportée vers %2.</numerusform>
+            <numerusform>Phases %1 exportées vers %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1061,10 +1090,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>ROM NES (*.nes)</translation>
     </message>
     <message>
-        <source>Changes Saved.</source>
-        <translation>Modifications enregistrées.</translation>
-    </message>
-    <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
@@ -1083,6 +1108,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Changes Saved. (%1)</source>
+        <translation>Modifications enregistrées. (%1)</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1193,30 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>
             <numerusform>Ceci remplace la phase %1.</numerusform>
             <numerusform>Ceci remplace les phases %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>Phase %1
+%n case modifiée</numerusform>
+            <numerusform>Phase %1
+%n cases modifiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases %1 already hold these levels: importing changes nothing.</source>
+        <translation>
+            <numerusform>La phase %1 contient déjà ce niveau : l&apos;importation ne change rien.</numerusform>
+            <numerusform>Les phases %1 contiennent déjà ces niveaux : l&apos;importation ne change rien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases already hold their levels and stay as they are.</source>
+        <translation>
+            <numerusform>%n phase contient déjà son niveau et reste telle quelle.</numerusform>
+            <numerusform>%n phases contiennent déjà leurs niveaux et restent telles quelles.</numerusform>
         </translation>
     </message>
 </context>
@@ -1284,10 +1337,6 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>No bytes elsewhere (graphics, code) change</source>
         <translation>Aucun octet ailleurs (graphismes, code) ne change</translation>
-    </message>
-    <message>
-        <source>1 byte elsewhere (graphics, code)</source>
-        <translation>1 octet ailleurs (graphismes, code)</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1651,10 +1700,6 @@ Brickyard a mis ces données de récupération de côté.</translation>
         <translation>Cette image n&apos;a encore jamais été écrite.</translation>
     </message>
     <message>
-        <source>This write changed no phase.</source>
-        <translation>Cette écriture n&apos;a modifié aucune phase.</translation>
-    </message>
-    <message>
         <source>Before</source>
         <translation>Avant</translation>
     </message>
@@ -1676,6 +1721,21 @@ Brickyard a mis ces données de récupération de côté.</translation>
     <message>
         <source>Restore Point</source>
         <translation>Point de restauration</translation>
+    </message>
+    <message>
+        <source>This write changed nothing.</source>
+        <translation>Cette écriture n&apos;a rien modifié.</translation>
+    </message>
+    <message>
+        <source>Starting lives %1 → %2</source>
+        <translation>Vies de départ %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes changed</source>
+        <translation>
+            <numerusform>%n autre octet modifié</numerusform>
+            <numerusform>%n autres octets modifiés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

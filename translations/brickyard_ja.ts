@@ -17,6 +17,26 @@
             <numerusform>%1: フェーズ %2 を変更しました。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>phases %1</source>
+        <translation>
+            <numerusform>フェーズ %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starting lives %1 → %2</source>
+        <translation>初期残機 %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>その他 %n バイト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 changed %2.</source>
+        <translation>%1 で %2 が変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>RomDocument</name>
@@ -939,6 +959,10 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>%1 is not a folder</source>
         <translation>%1 はフォルダーではありません</translation>
     </message>
+    <message>
+        <source>%1 has 1 restore point; there is no point %2.</source>
+        <translation>%1 の復元ポイントは 1 個です。ポイント %2 はありません。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -959,16 +983,16 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>エクスポートするフェーズがありません。ROM イメージが開かれていません。</translation>
     </message>
     <message>
-        <source>Brickyard has successfully exported the level</source>
-        <translation>レベルをエクスポートしました</translation>
-    </message>
-    <message>
         <source>%1 phase %2.wcd</source>
         <translation>%1 フェーズ %2.wcd</translation>
     </message>
     <message>
         <source>Brickyard needs a file name to export the level to.</source>
         <translation>レベルのエクスポート先のファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Phase %1 exported to %2.</source>
+        <translation>フェーズ %1 を %2 にエクスポートしました。</translation>
     </message>
 </context>
 <context>
@@ -1009,9 +1033,11 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>The last phase (%1) comes before the first (%2).</source>
         <translation>最後のフェーズ (%1) が最初のフェーズ (%2) より前になっています。</translation>
     </message>
-    <message>
-        <source>Brickyard has exported phases %1 to %2 to %3.</source>
-        <translation>フェーズ %1 ～ %2 を %3 にエクスポートしました。</translation>
+    <message numerus="yes">
+        <source>Phases %1 exported to %2.</source>
+        <translation>
+            <numerusform>フェーズ %1 を %2 にエクスポートしました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1083,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>NES ROM (*.nes)</translation>
     </message>
     <message>
-        <source>Changes Saved.</source>
-        <translation>変更を保存しました。</translation>
-    </message>
-    <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 は既に存在します。置き換えますか?</translation>
     </message>
@@ -1079,6 +1101,10 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>&amp;Clear List</source>
         <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Changes Saved. (%1)</source>
+        <translation>変更を保存しました。(%1)</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1184,26 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>This replaces phases %1.</source>
         <translation>
             <numerusform>フェーズ %1 が置き換えられます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1
+%n cells changed</source>
+        <translation>
+            <numerusform>フェーズ %1
+%n マス変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phases %1 already hold these levels: importing changes nothing.</source>
+        <translation>
+            <numerusform>フェーズ %1 にはすでにこれらのレベルが入っています。インポートしても何も変わりません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases already hold their levels and stay as they are.</source>
+        <translation>
+            <numerusform>%n 個のフェーズはすでに同じレベルなので、そのまま残ります。</numerusform>
         </translation>
     </message>
 </context>
@@ -1278,10 +1324,6 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>No bytes elsewhere (graphics, code) change</source>
         <translation>ほかの場所 (グラフィック、コード) のバイトは変更されません</translation>
-    </message>
-    <message>
-        <source>1 byte elsewhere (graphics, code)</source>
-        <translation>ほかの場所 (グラフィック、コード) の 1 バイト</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1640,10 +1682,6 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
         <translation>このイメージはまだ書き込まれていません。</translation>
     </message>
     <message>
-        <source>This write changed no phase.</source>
-        <translation>この書き込みではフェーズは変更されていません。</translation>
-    </message>
-    <message>
         <source>Before</source>
         <translation>変更前</translation>
     </message>
@@ -1664,6 +1702,20 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
     <message>
         <source>Restore Point</source>
         <translation>復元ポイント</translation>
+    </message>
+    <message>
+        <source>This write changed nothing.</source>
+        <translation>この書き込みでは何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Starting lives %1 → %2</source>
+        <translation>初期残機 %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes changed</source>
+        <translation>
+            <numerusform>その他 %n バイトが変更されました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
