@@ -76,8 +76,10 @@ int RunCheck(const QStringList& arguments) {
     const ByteArray rom = ReadWholeFile(line.positional(0), kMaxImageBytes);
     const DescriptionChoice choice =
         ChooseCliDescription(DescriptionPath(line), line.positional(0), rom);
+    // On standard error, so that the output stays the findings alone for
+    // the scripts that read it.
     if (choice.match != DescriptionMatch::Given) {
-        PrintLine(DescriptionChoiceText(choice));
+        PrintError(DescriptionChoiceText(choice));
     }
     const RomLayout layout = ReadROMDescription(choice.path);
     const QStringList problems = CheckLayout(layout, rom);

@@ -30,6 +30,7 @@ protected:
 
     QString statusMessage() { return child<QStatusBar>("stbStatus")->currentMessage(); }
     QString descriptionLabel() { return child<QLabel>("lblStatusDescription")->text(); }
+    QString descriptionTip() { return child<QLabel>("lblStatusDescription")->toolTip(); }
     QString defaultPath() const { return DescriptionFilePath(programDir.path()); }
 
     QString romPath = writeRom(rom);
@@ -43,8 +44,9 @@ TEST_F(ChooseDescriptionTest, AnImageNoDescriptionNamesOpensWithANotice) {
     EXPECT_EQ(document().descriptionFileName(), defaultPath());
     EXPECT_TRUE(statusMessage().contains("made for another image"))
         << statusMessage().toStdString();
-    EXPECT_TRUE(descriptionLabel().contains("WreckingCrewJUE.ini"));
-    EXPECT_TRUE(descriptionLabel().contains("another image"));
+    EXPECT_TRUE(descriptionLabel().startsWith("WreckingCrewJUE"))
+        << descriptionLabel().toStdString();
+    EXPECT_TRUE(descriptionTip().contains("made for another image"));
 
     // A description that names the image by its CRC-32 is taken, quietly.
     IniFile named = rom.description();
@@ -57,8 +59,8 @@ TEST_F(ChooseDescriptionTest, AnImageNoDescriptionNamesOpensWithANotice) {
     EXPECT_EQ(document().descriptionFileName(), namedPath);
     EXPECT_EQ(document().descriptionMatch(), DescriptionMatch::Crc);
     EXPECT_EQ(statusMessage(), QString());
-    EXPECT_TRUE(descriptionLabel().contains("named.ini"));
-    EXPECT_FALSE(descriptionLabel().contains("another image"));
+    EXPECT_EQ(descriptionLabel(), "named.ini");
+    EXPECT_FALSE(descriptionTip().contains("another image"));
 }
 
 TEST_F(ChooseDescriptionTest, AHandChoiceAppliesAtOnceAndSticksAcrossReopen) {
@@ -83,7 +85,7 @@ TEST_F(ChooseDescriptionTest, AHandChoiceAppliesAtOnceAndSticksAcrossReopen) {
     EXPECT_EQ(document().bytes(), edited);
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(document().grid(), standard::StandardGrid(1));
-    EXPECT_TRUE(descriptionLabel().contains("swapped.ini"));
+    EXPECT_EQ(descriptionLabel(), "swapped.ini");
 
     // One that does not fit the image is refused and changes nothing.
     prompts.openFileNames.push_back(brokenPath);

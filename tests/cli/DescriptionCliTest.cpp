@@ -92,8 +92,8 @@ TEST_F(DescriptionCliTest, ChoosesForEachImageAsTheEditorDoesAndCheckSaysWhich) 
             QStringLiteral("Description: %1 (%2)")
                 .arg(program_.filePath(QStringLiteral("Data/") + QLatin1String(c.description)),
                      QLatin1String(c.why));
-        EXPECT_EQ(result.out.section(u'\n', 0, 0), expected);
-        EXPECT_EQ(result.out.endsWith("\nOK\n"), c.fits) << result.out.toStdString();
+        EXPECT_EQ(result.err, expected + u'\n');
+        EXPECT_EQ(result.out == "OK\n", c.fits) << result.out.toStdString();
     }
 
     // The other commands choose alike; diff reads both images with the
@@ -103,10 +103,10 @@ TEST_F(DescriptionCliTest, ChoosesForEachImageAsTheEditorDoesAndCheckSaysWhich) 
     EXPECT_EQ(lives.out, "7\n") << lives.err.toStdString();
     const CliResult diff = run({"diff", files_.filePath("rom.nes"), editedPath});
     EXPECT_EQ(diff.out, "Starting lives: 5 -> 7\n") << diff.err.toStdString();
-    // Named on the command line, a description is taken as it is, and check
-    // prints only its findings.
+    // Named on the command line, a description is taken as it is.
     const CliResult given = run({"check", editedPath, "--description", otherPath_});
     EXPECT_EQ(given.out, "OK\n");
+    EXPECT_EQ(given.err, QString());
 }
 
 } // namespace

@@ -60,14 +60,21 @@ void DescriptionCommands::showDescription(bool opened) {
         return;
     }
     const QString name = QFileInfo(document_.descriptionFileName()).fileName();
+    const QString path = DisplayPath(document_.descriptionFileName());
     const bool foreign = document_.descriptionMatch() == DescriptionMatch::Fallback;
-    statusDescription_->setText(foreign ? tr("%1 (made for another image)").arg(name) : name);
+    // The status bar of a small window has little room: the whole text is
+    // in the tooltip.
+    constexpr int kMaxLabelWidth = 300;
+    const QString text = foreign ? tr("%1 (for another image)").arg(name) : name;
+    statusDescription_->setText(
+        statusDescription_->fontMetrics().elidedText(text, Qt::ElideMiddle, kMaxLabelWidth));
     statusDescription_->setToolTip(
-        tr("Description: %1").arg(DisplayPath(document_.descriptionFileName())));
+        foreign ? tr("Description: %1, made for another image, so the pictures may be wrong. "
+                     "File > Choose Description picks the one for this image.")
+                      .arg(path)
+                : tr("Description: %1").arg(path));
     if (opened && foreign) {
-        emit status(tr("The pictures may be wrong: %1 was made for another image. File > "
-                       "Choose Description picks the one for this image.")
-                        .arg(name));
+        emit status(tr("The pictures may be wrong: %1 was made for another image.").arg(name));
     }
 }
 
