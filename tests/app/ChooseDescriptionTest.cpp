@@ -44,8 +44,7 @@ TEST_F(ChooseDescriptionTest, AnImageNoDescriptionNamesOpensWithANotice) {
     EXPECT_EQ(document().descriptionFileName(), defaultPath());
     EXPECT_TRUE(statusMessage().contains("made for another image"))
         << statusMessage().toStdString();
-    EXPECT_TRUE(descriptionLabel().startsWith("WreckingCrewJUE"))
-        << descriptionLabel().toStdString();
+    EXPECT_EQ(descriptionLabel(), QStringLiteral("\u26A0 WreckingCrewJUE.ini"));
     EXPECT_TRUE(descriptionTip().contains("made for another image"));
 
     // A description that names the image by its CRC-32 is taken, quietly.

@@ -62,10 +62,10 @@ void DescriptionCommands::showDescription(bool opened) {
     const QString name = QFileInfo(document_.descriptionFileName()).fileName();
     const QString path = DisplayPath(document_.descriptionFileName());
     const bool foreign = document_.descriptionMatch() == DescriptionMatch::Fallback;
-    // The status bar of a small window has little room: the whole text is
-    // in the tooltip.
-    constexpr int kMaxLabelWidth = 300;
-    const QString text = foreign ? tr("%1 (for another image)").arg(name) : name;
+    // The status bar of a small window has little room: a warning sign
+    // marks a description made for another image, the tooltip says it.
+    constexpr int kMaxLabelWidth = 200;
+    const QString text = foreign ? QStringLiteral("\u26A0 ") + name : name;
     statusDescription_->setText(
         statusDescription_->fontMetrics().elidedText(text, Qt::ElideMiddle, kMaxLabelWidth));
     statusDescription_->setToolTip(
