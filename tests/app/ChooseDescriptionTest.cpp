@@ -104,6 +104,14 @@ TEST_F(ChooseDescriptionTest, AHandChoiceAppliesAtOnceAndSticksAcrossReopen) {
     Settings next(optionsPath(), programDir.path());
     next.load();
     EXPECT_EQ(next.descriptionFor(QFileInfo(romPath).absoluteFilePath()), swappedPath);
+
+    // Saved under another name, the image takes its description along.
+    const QString copy = programDir.filePath(QStringLiteral("copy.nes"));
+    prompts.saveFileNames.push_back(copy);
+    trigger("actSaveAs");
+    trigger("actCloseROM");
+    openRom(copy);
+    EXPECT_EQ(document().descriptionFileName(), swappedPath);
 }
 
 } // namespace

@@ -180,6 +180,8 @@ void FileCommands::saveRomAs() {
         document_.saveAs(path);
         settings_.setLastRomLoaded(path);
         settings_.addRecentFile(target.absoluteFilePath());
+        RememberDescription(settings_, path,
+                            {document_.descriptionFileName(), document_.descriptionMatch()});
         settings_.save();
         emit status(tr("Saved as %1.").arg(target.fileName()));
     });
