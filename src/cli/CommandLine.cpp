@@ -16,6 +16,7 @@
 #include "core/graphics/PngFile.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/RomDescription.h"
+#include "core/settings/ImageDescriptions.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
 
@@ -158,8 +159,9 @@ int CommandLine::number(const QCommandLineOption& option, int low, int high) con
 QCommandLineOption DescriptionOption() {
     return QCommandLineOption(
         QStringLiteral("description"),
-        QStringLiteral("ROM description file (default: Data/WreckingCrewJUE.ini beside the "
-                       "program, or in ../share/brickyard once installed)."),
+        QStringLiteral("ROM description file (default: the one chosen for the image as the "
+                       "editor chooses it among Data/*.ini beside the program, or in "
+                       "../share/brickyard once installed)."),
         QStringLiteral("file"));
 }
 
@@ -202,8 +204,8 @@ void AddPictureOptions(CommandLine& line) {
 }
 
 QString PictureOutput(const CommandLine& line) {
-    return OutputPath(line,
-                      {line.positional(0), DescriptionPath(line), line.value(PaletteOption())});
+    return OutputPath(line, QStringList{line.positional(0), line.value(PaletteOption())} +
+                                DescriptionInputs(line));
 }
 
 int PhaseNumber(const CommandLine& line) {
@@ -213,9 +215,47 @@ int PhaseNumber(const CommandLine& line) {
 
 QString DescriptionPath(const CommandLine& line) {
     const QCommandLineOption option = DescriptionOption();
-    return line.isSet(option)
-               ? line.value(option)
-               : DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath()));
+    return line.isSet(option) ? line.value(option) : QString();
+}
+
+QString DefaultDescriptionPath() {
+    return DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath()));
+}
+
+QStringList DescriptionInputs(const CommandLine& line) {
+    const QString given = DescriptionPath(line);
+    return given.isEmpty() ? DescriptionFiles(DataFolder(QCoreApplication::applicationDirPath()))
+                           : QStringList{given};
+}
+
+DescriptionChoice ChooseCliDescription(const QString& given, const QString& imagePath,
+                                       std::span<const std::uint8_t> image) {
+    if (!given.isEmpty()) {
+        return {given, DescriptionMatch::Given};
+    }
+    return ChooseDescriptionFor(*EditorSettings(), imagePath, image);
+}
+
+QString DescriptionChoiceText(const DescriptionChoice& choice) {
+    QString why;
+    switch (choice.match) {
+    case DescriptionMatch::Given:
+        why = QStringLiteral("given");
+        break;
+    case DescriptionMatch::Remembered:
+        why = QStringLiteral("chosen for this image in the editor");
+        break;
+    case DescriptionMatch::Crc:
+        why = QStringLiteral("names this image's size and CRC-32");
+        break;
+    case DescriptionMatch::Size:
+        why = QStringLiteral("names this image's size, and fits it");
+        break;
+    case DescriptionMatch::Fallback:
+        why = QStringLiteral("made for another image: the pictures may be wrong");
+        break;
+    }
+    return QStringLiteral("Description: %1 (%2)").arg(choice.path, why);
 }
 
 QString OutputPath(const CommandLine& line, const QStringList& inputs) {
@@ -242,18 +282,22 @@ std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString&
                                           const NESColourTable& colours) {
     auto document = std::make_unique<RomDocument>();
     document->setRestorePointSettings(RestorePoints());
-    document->open(romPath, descriptionPath, colours);
+    document->open(RomDocument::Read(
+        romPath,
+        [&romPath, &descriptionPath](std::span<const std::uint8_t> bytes) {
+            return ChooseCliDescription(descriptionPath, romPath, bytes);
+        },
+        colours));
     return document;
 }
 
 void RecordImageWrite(const QString& path, std::span<const std::uint8_t> bytes,
                       const QString& what) {
-    // The phases are named when the description in the data folder fits
-    // the file; any file may be written, so a misfit is no error.
+    // The phases are named when the description chosen for the file fits
+    // it; any file may be written, so a misfit is no error.
     std::optional<RomLayout> layout;
     try {
-        const RomLayout read = ReadROMDescription(
-            DescriptionFilePath(DataFolder(QCoreApplication::applicationDirPath())));
+        const RomLayout read = ReadROMDescription(ChooseCliDescription({}, path, bytes).path);
         if (CheckLayout(read, bytes).isEmpty()) {
             layout = read;
         }
@@ -262,19 +306,24 @@ void RecordImageWrite(const QString& path, std::span<const std::uint8_t> bytes,
     RecordRestorePoint(RestorePoints(), path, bytes, what, layout ? &*layout : nullptr);
 }
 
-RestorePointSettings RestorePoints() {
+std::unique_ptr<Settings> EditorSettings() {
     const QString programDir = QCoreApplication::applicationDirPath();
-    Settings settings(SettingsFileLocation(programDir), DataFolder(programDir),
-                      UserDataFolder(programDir));
-    // The limits the editor is set to; an options.ini that cannot be read
-    // leaves the defaults, which keep more rather than fewer.
+    auto settings = std::make_unique<Settings>(SettingsFileLocation(programDir),
+                                               DataFolder(programDir), UserDataFolder(programDir));
+    // What the editor is set to; an options.ini that cannot be read leaves
+    // the defaults (restore point limits that keep more rather than fewer,
+    // no description chosen for any image).
     try {
-        if (QFileInfo::exists(settings.fileName())) {
-            settings.load();
+        if (QFileInfo::exists(settings->fileName())) {
+            settings->load();
         }
     } catch (const Error&) {
     }
-    return settings.restorePointSettings();
+    return settings;
+}
+
+RestorePointSettings RestorePoints() {
+    return EditorSettings()->restorePointSettings();
 }
 
 int PhaseIndex(const RomDocument& document, int phase) {

@@ -11,6 +11,11 @@
 
 #include "core/document/RomDocument.h"
 #include "core/graphics/NesColours.h"
+#include "core/settings/DescriptionChoice.h"
+
+namespace brickyard {
+class Settings;
+}
 
 namespace brickyard::cli {
 
@@ -95,8 +100,22 @@ QString PictureOutput(const CommandLine& line);
 // matter, since only the image knows its phases.
 int PhaseNumber(const CommandLine& line);
 
-// The description file the command names, or the one in the data folder.
+// The description file the command names; empty when it names none, and a
+// description is then chosen for each image (ChooseCliDescription).
 QString DescriptionPath(const CommandLine& line);
+// The description the editor would open the image at imagePath with
+// (ChooseDescriptionFor with the editor's settings), or the one given.
+DescriptionChoice ChooseCliDescription(const QString& given, const QString& imagePath,
+                                       std::span<const std::uint8_t> image);
+// What the choice says of the description, as check prints it:
+// "Description: PATH (why)".
+QString DescriptionChoiceText(const DescriptionChoice& choice);
+// The description files the command may read: the one named, or every one
+// of the data folder. An output must be none of them.
+QStringList DescriptionInputs(const CommandLine& line);
+// The description layout prints without --description: the default one of
+// the data folder.
+QString DefaultDescriptionPath();
 // The --output, which must be given. Error when it is the same file as one
 // of the inputs the command reads (however either is spelled): writing it
 // would destroy what the command reads. Inputs that are empty or missing are
@@ -106,6 +125,9 @@ QString OutputPath(const CommandLine& line, const QStringList& inputs);
 // The built-in colours, or those of the --palette file, which must exist.
 NESColourTable Colours(const CommandLine& line);
 
+// The editor's settings, as its options.ini holds them (the defaults when it
+// cannot be read).
+std::unique_ptr<Settings> EditorSettings();
 // Where restore points go and how many are kept: the editor's user data
 // folder and the limits of its settings.
 RestorePointSettings RestorePoints();
@@ -115,7 +137,8 @@ void RecordImageWrite(const QString& path, std::span<const std::uint8_t> bytes,
                       const QString& what);
 
 // Opens the image through the document, so the layout check guards every
-// read the command makes. Its saves record restore points.
+// read the command makes, with the description given or, when that is empty,
+// the one chosen for the image. Its saves record restore points.
 std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString& descriptionPath,
                                           const NESColourTable& colours);
 // The 0-based phase of a 1-based --phase; Error when the image has no such

@@ -107,7 +107,9 @@ int Diff(const CommandLine& line, const QCommandLineOption& jsonOption,
         const ByteArray patch = ReadWholeFile(line.value(patchOption), kMaxPatchBytes);
         difference = PreviewPatch(first->layout(), first->bytes(), patch).difference;
     } else {
-        const auto second = OpenDocument(line.positional(1), description, LoadDefaultPalette());
+        // One description for both, so that their phases are compared alike.
+        const auto second =
+            OpenDocument(line.positional(1), first->descriptionFileName(), LoadDefaultPalette());
         difference = CompareImages(first->layout(), first->bytes(), second->bytes());
     }
     if (line.isSet(jsonOption)) {

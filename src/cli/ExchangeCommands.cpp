@@ -42,13 +42,12 @@ int RunExport(const QStringList& arguments) {
     }
     const int phase = PhaseNumber(line);
     const QString rom = line.positional(0);
-    const QString description = DescriptionPath(line);
-    const QString output = OutputPath(line, {rom, description});
+    const QString output = OutputPath(line, QStringList{rom} + DescriptionInputs(line));
 
-    const auto document = OpenDocument(rom, description, LoadDefaultPalette());
+    const auto document = OpenDocument(rom, DescriptionPath(line), LoadDefaultPalette());
     if (line.isSet(allOption)) {
         WriteLevelPack(output, document->phasePack(0, document->phaseCount() - 1),
-                       {rom, description});
+                       {rom, document->descriptionFileName()});
         return kExitDone;
     }
     const LevelBytes bytes = document->phaseBytes(PhaseIndex(*document, phase));

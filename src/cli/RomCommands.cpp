@@ -74,7 +74,14 @@ int RunCheck(const QStringList& arguments) {
     // The image is read as bytes only: the check itself reads nothing at the
     // offsets it tests.
     const ByteArray rom = ReadWholeFile(line.positional(0), kMaxImageBytes);
-    const RomLayout layout = ReadROMDescription(DescriptionPath(line));
+    const DescriptionChoice choice =
+        ChooseCliDescription(DescriptionPath(line), line.positional(0), rom);
+    // On standard error, so that the output stays the findings alone for
+    // the scripts that read it.
+    if (choice.match != DescriptionMatch::Given) {
+        PrintError(DescriptionChoiceText(choice));
+    }
+    const RomLayout layout = ReadROMDescription(choice.path);
     const QStringList problems = CheckLayout(layout, rom);
     if (problems.isEmpty()) {
         PrintLine(QStringLiteral("OK"));
@@ -93,7 +100,8 @@ int RunLayout(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return kExitDone;
     }
-    const RomLayout layout = ReadROMDescription(DescriptionPath(line));
+    const QString given = DescriptionPath(line);
+    const RomLayout layout = ReadROMDescription(given.isEmpty() ? DefaultDescriptionPath() : given);
     QTextStream(stdout) << QJsonDocument(LayoutJson(layout)).toJson(QJsonDocument::Indented);
     return kExitDone;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Crc32.h"
 #include "core/rom/BlockSheetPlan.h"
 #include "demo/DemoPhases.h"
 #include "demo/DemoProgramBytes.h"
@@ -212,12 +213,14 @@ RomLayout DemoLayout() {
 }
 
 QString DemoDescriptionText() {
-    const RomLayout layout = DemoLayout();
+    const DemoBuild demo = build();
+    const RomLayout& layout = demo.layout;
     QString text = QStringLiteral(
         "; Brickyard ROM description: where the phases, palettes, tiles and block\n"
         "; pictures lie in Brickyard's demo image, demo.nes, which Brickyard builds\n"
-        "; from its own drawings. It describes that image only: to edit your own\n"
-        "; dump of Wrecking Crew, put the description that matches your dump here.\n"
+        "; from its own drawings, and names it by its size and CRC-32. To edit your\n"
+        "; own dump of Wrecking Crew, put a description that names your dump beside\n"
+        "; this one: Brickyard opens each image with the description naming it.\n"
         "; Offsets are file offsets in hexadecimal, the 16-byte iNES header included.\n");
     const auto section = [&text](const QString& name) {
         text += QStringLiteral("\n[%1]\n").arg(name);
@@ -227,6 +230,8 @@ QString DemoDescriptionText() {
     };
 
     section(QStringLiteral("General"));
+    key("Size", QString::number(demo.image.size()));
+    key("CRC32", hex(static_cast<std::int32_t>(Crc32(demo.image)), 8));
     key("NumberOfLevels", QString::number(layout.NumberOfLevels));
     key("StartingLives", hex(layout.StartingLivesOffset, 4));
     for (int n = 0; n < layout.NumberOfLevels; ++n) {

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Crc32.h"
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/NesColours.h"
+#include "core/rom/DescribedImage.h"
 #include "core/rom/IniFile.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/LevelCodec.h"
@@ -74,6 +76,20 @@ TEST(DemoImageTest, ShippedDescriptionIsTheOneForThisImage) {
     EXPECT_FALSE(shipped.contains('\r'));
     EXPECT_TRUE(shipped.startsWith(";")) << "the file says what it describes at its top";
     EXPECT_TRUE(shipped.left(400).contains("demo.nes"));
+}
+
+// The shipped description names the image our generator makes, so that the
+// editor chooses it for demo.nes; a change of the drawings or the program
+// changes the CRC-32, and the shipped file must follow.
+TEST(DemoImageTest, ShippedDescriptionNamesTheDemoImage) {
+    const QByteArray shipped = FileBytes(kSourceData + "Data/WreckingCrewJUE.ini");
+    const DescribedImage named = ReadDescribedImage(IniFile::FromText(QString::fromUtf8(shipped)));
+    const auto crc = Crc32(Image());
+    EXPECT_EQ(named.size, std::int64_t{kDemoImageSize});
+    EXPECT_EQ(named.crc32, crc) << "data/Data/WreckingCrewJUE.ini must say CRC32="
+                                << QString::number(crc, 16).toUpper().toStdString()
+                                << " (it is DemoDescriptionText(), written out)";
+    EXPECT_TRUE(named.namesSizeAndCrc(Image()));
 }
 
 TEST(DemoImageTest, DescriptionReadsBackAsALayoutThatFitsTheImage) {

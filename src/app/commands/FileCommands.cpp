@@ -17,6 +17,7 @@
 #include "core/Error.h"
 #include "core/document/RomDocument.h"
 #include "core/files/FileIO.h"
+#include "core/settings/ImageDescriptions.h"
 #include "core/settings/ProgramFiles.h"
 #include "core/settings/Settings.h"
 
@@ -118,14 +119,20 @@ void FileCommands::openAndRemember(const QString& path) {
     settings_.setLastRomLoaded(path);
     std::optional<RomDocument::ReadImage> image;
     try {
-        image =
-            RomDocument::Read(path, DescriptionFilePath(settings_.dataDir()), settings_.colours());
+        image = RomDocument::Read(
+            path,
+            [this, &path](std::span<const std::uint8_t> bytes) {
+                return ChooseDescriptionFor(settings_, path, bytes);
+            },
+            settings_.colours());
     } catch (const Error&) {
         settings_.save();
         throw;
     }
     const QStringList recentBefore = settings_.recentFiles();
     settings_.addRecentFile(QFileInfo(path).absoluteFilePath());
+    // Kept for the image, so that it keeps its description once edited.
+    RememberDescription(settings_, path, {image->descriptionFileName, image->descriptionMatch});
     try {
         settings_.save();
     } catch (const Error&) {
@@ -173,6 +180,8 @@ void FileCommands::saveRomAs() {
         document_.saveAs(path);
         settings_.setLastRomLoaded(path);
         settings_.addRecentFile(target.absoluteFilePath());
+        RememberDescription(settings_, path,
+                            {document_.descriptionFileName(), document_.descriptionMatch()});
         settings_.save();
         emit status(tr("Saved as %1.").arg(target.fileName()));
     });

@@ -16,6 +16,7 @@ ComparisonSession::ComparisonSession(RomDocument& document, QObject* parent)
     connect(&document_, &RomDocument::livesChanged, this, &ComparisonSession::recompute);
     connect(&document_, &RomDocument::closed, this, &ComparisonSession::stop);
     connect(&document_, &RomDocument::opened, this, &ComparisonSession::stop);
+    connect(&document_, &RomDocument::descriptionChanged, this, &ComparisonSession::stop);
 }
 
 void ComparisonSession::start(const QString& path) {

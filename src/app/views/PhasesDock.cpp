@@ -75,6 +75,7 @@ PhasesDock::PhasesDock(RomDocument& document, QWidget* parent)
         }
     });
     connect(&document_, &RomDocument::opened, this, &PhasesDock::rebuild);
+    connect(&document_, &RomDocument::descriptionChanged, this, &PhasesDock::rebuild);
     connect(&document_, &RomDocument::closed, this, &PhasesDock::rebuild);
     connect(&document_, &RomDocument::sheetChanged, this, &PhasesDock::rebuild);
     connect(&document_, &RomDocument::phaseContentChanged, this, &PhasesDock::redrawPhase);

@@ -124,8 +124,11 @@ void StartPage::showPicture(const QString& path) {
     if (std::none_of(entries_.cbegin(), entries_.cend(), listed)) {
         return;
     }
-    const std::optional<QImage> picture =
-        pictures_.picture(path, DescriptionFilePath(settings_.dataDir()), settings_.colours());
+    // Drawn with the description the image was last opened with.
+    const QString chosen = settings_.descriptionFor(path);
+    const std::optional<QImage> picture = pictures_.picture(
+        path, chosen.isEmpty() ? DescriptionFilePath(settings_.dataDir()) : chosen,
+        settings_.colours());
     if (!picture) {
         return;
     }

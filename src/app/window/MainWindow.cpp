@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include "app/commands/ComparisonCommands.h"
+#include "app/commands/DescriptionCommands.h"
 #include "app/commands/DialogCommands.h"
 #include "app/commands/EditCommands.h"
 #include "app/commands/FileCommands.h"
@@ -99,6 +100,7 @@ void MainWindow::buildCommands() {
     // Made in the order of the menus, which is the order Keyboard Shortcuts
     // lists them in.
     fileCommands_ = new FileCommands(document_, settings_, prompts_, *tools_, *this);
+    descriptionCommands_ = new DescriptionCommands(document_, settings_, prompts_, *tools_, *this);
     connect(fileCommands_, &FileCommands::exitRequested, this, [this] {
         saveViewSettings();
         exitProgram_();
@@ -117,9 +119,9 @@ void MainWindow::buildCommands() {
     viewCommands_ = new ViewCommands(document_, settings_, prompts_, *zoom_, *phasesDock_, *this);
     connect(viewCommands_, &ViewCommands::gridlinesToggled, this, &MainWindow::redrawLevel);
     connect(viewCommands_, &ViewCommands::windowFitRequested, this, &MainWindow::fitToViews);
-    const QList<CommandGroup*> groups = {fileCommands_,  dialogCommands_, editCommands_,
-                                         phaseCommands_, playAndShare_,   comparison_,
-                                         viewCommands_};
+    const QList<CommandGroup*> groups = {fileCommands_, descriptionCommands_, dialogCommands_,
+                                         editCommands_, phaseCommands_,       playAndShare_,
+                                         comparison_,   viewCommands_};
     for (CommandGroup* group : groups) {
         connect(group, &CommandGroup::status, this, &MainWindow::showStatus);
         imageActions_.append(group->imageActions());
@@ -138,6 +140,7 @@ void MainWindow::buildMenus() {
     file->addActions({files.open, files.save, files.saveAs, files.revert});
     file->addMenu(fileCommands_->recentMenu());
     file->addAction(files.close);
+    file->addAction(descriptionCommands_->chooseAction());
     file->addSeparator();
     file->addActions({views.exportPicture, play.createPatch, play.applyPatch, dialogs.restorePoints,
                       compare.compareWith, phases.exportPhases, phases.importPhases});
@@ -273,6 +276,7 @@ void MainWindow::buildStatusBar() {
     statusBar()->addPermanentWidget(statusTool_);
     statusBar()->addPermanentWidget(statusModified_);
     statusBar()->addPermanentWidget(comparison_->statusLabel());
+    statusBar()->addPermanentWidget(descriptionCommands_->statusLabel());
     connect(imgTiles_, &ImageView::mouseLeft, statusPosition_, &QLabel::clear);
 }
 

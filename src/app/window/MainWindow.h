@@ -19,6 +19,7 @@ class QDropEvent;
 namespace brickyard {
 
 class ComparisonCommands;
+class DescriptionCommands;
 class DialogCommands;
 class EditCommands;
 class FileCommands;
@@ -142,6 +143,7 @@ private:
     bool shown_ = false;
 
     FileCommands* fileCommands_ = nullptr;
+    DescriptionCommands* descriptionCommands_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     PhaseCommands* phaseCommands_ = nullptr;
     DialogCommands* dialogCommands_ = nullptr;

@@ -56,8 +56,20 @@ bool RomDocument::isModified() const {
 
 RomDocument::ReadImage RomDocument::Read(const QString& romPath, const QString& descriptionPath,
                                          const NESColourTable& colours) {
+    return Read(
+        romPath,
+        [&descriptionPath](std::span<const std::uint8_t>) {
+            return DescriptionChoice{descriptionPath, DescriptionMatch::Given};
+        },
+        colours);
+}
+
+RomDocument::ReadImage RomDocument::Read(const QString& romPath, const DescriptionPicker& pick,
+                                         const NESColourTable& colours) {
     ReadImage image;
     image.bytes = ReadWholeFile(romPath, kMaxImageBytes, &image.stamp);
+    const DescriptionChoice choice = pick(image.bytes);
+    const QString& descriptionPath = choice.path;
     image.layout = ReadROMDescription(descriptionPath);
     RequireLayoutFits(image.layout, image.bytes, descriptionPath);
     image.levelPalettes = LoadLevelPalettes(image.bytes, image.layout.LevelPaletteOffset);
@@ -65,6 +77,7 @@ RomDocument::ReadImage RomDocument::Read(const QString& romPath, const QString& 
     image.colours = colours;
     image.fileName = romPath;
     image.descriptionFileName = descriptionPath;
+    image.descriptionMatch = choice.match;
     return image;
 }
 
@@ -78,6 +91,7 @@ void RomDocument::open(ReadImage image) {
     bytes_ = std::move(image.bytes);
     fileName_ = image.fileName;
     descriptionFileName_ = image.descriptionFileName;
+    descriptionMatch_ = image.descriptionMatch;
     stamp_ = image.stamp;
     layout_ = std::move(image.layout);
     levelPalettes_ = image.levelPalettes;
@@ -93,6 +107,34 @@ void RomDocument::open(ReadImage image) {
     emit phaseChanged(currentPhase_);
     emit cellsChanged(allCells());
     emit modifiedChanged(false);
+}
+
+void RomDocument::changeDescription(const QString& descriptionPath, DescriptionMatch match) {
+    requireOpen();
+    RomLayout layout = ReadROMDescription(descriptionPath);
+    RequireLayoutFits(layout, bytes_, descriptionPath);
+    const LevelPaletteBytes palettes = LoadLevelPalettes(bytes_, layout.LevelPaletteOffset);
+    std::optional<QImage> sheet = BuildBlockSheet(layout, {bytes_, palettes, colours_});
+
+    const bool edited = bytes_ != savedBytes_;
+    layout_ = std::move(layout);
+    levelPalettes_ = palettes;
+    blockSheet_ = std::move(sheet);
+    descriptionFileName_ = descriptionPath;
+    descriptionMatch_ = match;
+    currentPhase_ = clampedPhase(currentPhase_);
+    undoStack_->clear();
+    // With no step left to say so, the bytes are what tells that the image
+    // differs from its file.
+    if (edited) {
+        undoStack_->resetClean();
+    }
+    loadPhase();
+    emit descriptionChanged();
+    emit sheetChanged();
+    emit phaseChanged(currentPhase_);
+    emit phaseReplaced();
+    emit cellsChanged(allCells());
 }
 
 void RomDocument::close() {

@@ -23,6 +23,7 @@
 #include "core/patch/PatchProgress.h"
 #include "core/rom/LevelCodec.h"
 #include "core/rom/RomLayout.h"
+#include "core/settings/DescriptionChoice.h"
 
 class QUndoStack;
 
@@ -65,6 +66,8 @@ public:
     const QString& fileName() const { return fileName_; }
     // The description file the image was opened with.
     const QString& descriptionFileName() const { return descriptionFileName_; }
+    // Why that description was taken for the image.
+    DescriptionMatch descriptionMatch() const { return descriptionMatch_; }
     const RomLayout& layout() const { return layout_; }
     int phaseCount() const { return open_ ? layout_.NumberOfLevels : 0; }
     // 0-based.
@@ -104,6 +107,7 @@ public:
     struct ReadImage {
         QString fileName;
         QString descriptionFileName;
+        DescriptionMatch descriptionMatch = DescriptionMatch::Given;
         ByteArray bytes;
         FileStamp stamp;
         RomLayout layout;
@@ -113,7 +117,20 @@ public:
     };
     static ReadImage Read(const QString& romPath, const QString& descriptionPath,
                           const NESColourTable& colours);
+    // The same with the description chosen for the bytes as read
+    // (ChooseDescription), so that the image is read once.
+    using DescriptionPicker = std::function<DescriptionChoice(std::span<const std::uint8_t>)>;
+    static ReadImage Read(const QString& romPath, const DescriptionPicker& pick,
+                          const NESColourTable& colours);
     void open(ReadImage image);
+    // Reads the image's bytes, edits included, with another description:
+    // checks that its layout fits them and builds the block sheet, then
+    // takes it on, showing the phase on screen (or the last one the layout
+    // has) and emitting descriptionChanged. The steps made so far wrote at
+    // the old layout's offsets, so the undo history is cleared; the edits
+    // stay, as unsaved changes. On failure Error is thrown and nothing
+    // changes.
+    void changeDescription(const QString& descriptionPath, DescriptionMatch match);
     // Forgets the image and the sheet; keeps the file name.
     void close();
     // What a save may write over.
@@ -247,6 +264,9 @@ public:
 signals:
     void opened();
     void closed();
+    // The open image is read with another description (changeDescription):
+    // its phases may be others, and more or fewer.
+    void descriptionChanged();
     void phaseChanged(int phase);
     // The phase on screen was rewritten as a whole rather than edited cell
     // by cell: its bytes or the image's replaced (revert, reload, import,
@@ -300,6 +320,7 @@ private:
     ByteArray savedBytes_;
     QString fileName_;
     QString descriptionFileName_;
+    DescriptionMatch descriptionMatch_ = DescriptionMatch::Given;
     // The file as opened or last saved.
     std::optional<FileStamp> stamp_;
     RomLayout layout_;

@@ -14,7 +14,9 @@ namespace brickyard {
 // and beyond NumberOfLevels are 0, and at most kMaxLevels level sections are
 // read whatever NumberOfLevels says. A file larger than kMaxDescriptionBytes is
 // refused with the error of ReadWholeFile. A block section's optional Name
-// names the block type in the editor.
+// names the block type in the editor. [General] Size and CRC32 name the image
+// the description was made for (ReadDescribedImage in DescribedImage.h); the
+// layout holds nothing of them.
 RomLayout ReadROMDescription(const QString& fileName);
 RomLayout ReadROMDescription(const IniFile& description);
 

@@ -92,6 +92,12 @@ void Settings::setRecoverySeconds(int seconds) {
            [this](int now) { emit recoverySecondsChanged(now); });
 }
 
+void Settings::setDescriptionFor(const QString& image, const QString& description) {
+    if (descriptions_.remember(image, description)) {
+        emit descriptionsChanged();
+    }
+}
+
 void Settings::addRecentFile(const QString& path) {
     QStringList files = recentFiles_;
     files.removeAll(path);
@@ -151,6 +157,10 @@ void Settings::load() {
         }
     }
     setRecentFiles(recent);
+    DescriptionMemory descriptions;
+    descriptions.read(ini, kEditor);
+    Assign(descriptions_, std::move(descriptions),
+           [this](const DescriptionMemory&) { emit descriptionsChanged(); });
     applyPaletteSetting();
 }
 
@@ -183,6 +193,7 @@ void Settings::save() const {
         const QString path = recentFiles_.value(i - 1);
         putEditorValue(ini, kRecentKey.arg(i), path, path.isEmpty());
     }
+    descriptions_.write(ini, kEditor);
     ini.save(fileName_);
 }
 

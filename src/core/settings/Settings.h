@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/graphics/NesColours.h"
+#include "core/settings/DescriptionMemory.h"
 #include "core/settings/RestorePointLimits.h"
 
 namespace brickyard {
@@ -29,6 +30,7 @@ public:
     static constexpr int kMaxRecentFiles = 8;
     static constexpr int kDefaultRecoverySeconds = 20;
     static constexpr int kMaxRecoverySeconds = 3600;
+    static constexpr int kMaxDescribedImages = DescriptionMemory::kMaxImages;
 
     // fileName: the settings file; dataDir: the folder that holds Palettes/;
     // userDataDir: where restore points and recovery data go (empty: the
@@ -79,6 +81,13 @@ public:
     int recoverySeconds() const { return recoverySeconds_; }
     void setRecoverySeconds(int seconds);
 
+    // The description chosen for the image (by its absolute path), empty when
+    // none; an empty description forgets the image (DescriptionMemory).
+    QString descriptionFor(const QString& image) const {
+        return descriptions_.descriptionFor(image);
+    }
+    void setDescriptionFor(const QString& image, const QString& description);
+
     // Derived: full path of the palette file in use; never stored.
     const QString& paletteFileName() const { return paletteFileName_; }
     // The lines of Palettes/pal.dat, or nothing.
@@ -125,6 +134,7 @@ signals:
     void languageChanged(const QString& language);
     void restorePointLimitsChanged();
     void recoverySecondsChanged(int seconds);
+    void descriptionsChanged();
     // The palette's colours are others now (another file chosen, or the
     // file read afresh).
     void coloursChanged();
@@ -144,6 +154,7 @@ private:
     QString language_;
     RestorePointLimits restorePoints_;
     int recoverySeconds_ = kDefaultRecoverySeconds;
+    DescriptionMemory descriptions_;
 
     QString paletteFileName_;
     PaletteList paletteList_;
