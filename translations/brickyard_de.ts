@@ -280,6 +280,37 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::DescriptionCommands</name>
+    <message>
+        <source>Choose &amp;Description...</source>
+        <translation>Beschreibung &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Descriptions (*.ini)</source>
+        <translation>Beschreibungen (*.ini)</translation>
+    </message>
+    <message>
+        <source>Reading the image with %1 clears the undo history. Your changes stay, unsaved. Go on?</source>
+        <translation>Wird das Abbild mit %1 gelesen, wird der Rückgängig-Verlauf geleert. Ihre Änderungen bleiben, ungespeichert. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>%1 now opens with %2.</source>
+        <translation>%1 wird nun mit %2 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Description: %1, made for another image, so the pictures may be wrong. File &gt; Choose Description picks the one for this image.</source>
+        <translation>Beschreibung: %1, für ein anderes Abbild erstellt, daher können die Bilder falsch sein. Datei &gt; Beschreibung wählen wählt die für dieses Abbild.</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Beschreibung: %1</translation>
+    </message>
+    <message>
+        <source>The pictures may be wrong: %1 was made for another image.</source>
+        <translation>Die Bilder können falsch sein: %1 wurde für ein anderes Abbild erstellt.</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::DialogCommands</name>
     <message>
         <source>&amp;Jump To</source>

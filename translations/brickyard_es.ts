@@ -280,6 +280,37 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::DescriptionCommands</name>
+    <message>
+        <source>Choose &amp;Description...</source>
+        <translation>Elegir &amp;descripción...</translation>
+    </message>
+    <message>
+        <source>Descriptions (*.ini)</source>
+        <translation>Descripciones (*.ini)</translation>
+    </message>
+    <message>
+        <source>Reading the image with %1 clears the undo history. Your changes stay, unsaved. Go on?</source>
+        <translation>Leer la imagen con %1 borra el historial de deshacer. Sus cambios se conservan, sin guardar. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>%1 now opens with %2.</source>
+        <translation>%1 se abre ahora con %2.</translation>
+    </message>
+    <message>
+        <source>Description: %1, made for another image, so the pictures may be wrong. File &gt; Choose Description picks the one for this image.</source>
+        <translation>Descripción: %1, hecha para otra imagen, así que las imágenes pueden ser erróneas. Archivo &gt; Elegir descripción elige la de esta imagen.</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Descripción: %1</translation>
+    </message>
+    <message>
+        <source>The pictures may be wrong: %1 was made for another image.</source>
+        <translation>Las imágenes pueden ser erróneas: %1 se hizo para otra imagen.</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::DialogCommands</name>
     <message>
         <source>&amp;Jump To</source>

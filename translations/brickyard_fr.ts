@@ -280,6 +280,37 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>brickyard::DescriptionCommands</name>
+    <message>
+        <source>Choose &amp;Description...</source>
+        <translation>Choisir la &amp;description...</translation>
+    </message>
+    <message>
+        <source>Descriptions (*.ini)</source>
+        <translation>Descriptions (*.ini)</translation>
+    </message>
+    <message>
+        <source>Reading the image with %1 clears the undo history. Your changes stay, unsaved. Go on?</source>
+        <translation>Lire l&apos;image avec %1 efface l&apos;historique d&apos;annulation. Vos modifications restent, non enregistrées. Continuer ?</translation>
+    </message>
+    <message>
+        <source>%1 now opens with %2.</source>
+        <translation>%1 s&apos;ouvre désormais avec %2.</translation>
+    </message>
+    <message>
+        <source>Description: %1, made for another image, so the pictures may be wrong. File &gt; Choose Description picks the one for this image.</source>
+        <translation>Description : %1, faite pour une autre image : les images peuvent donc être fausses. Fichier &gt; Choisir la description choisit celle de cette image.</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Description : %1</translation>
+    </message>
+    <message>
+        <source>The pictures may be wrong: %1 was made for another image.</source>
+        <translation>Les images peuvent être fausses : %1 a été faite pour une autre image.</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::DialogCommands</name>
     <message>
         <source>&amp;Jump To</source>

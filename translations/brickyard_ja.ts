@@ -274,6 +274,37 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     </message>
 </context>
 <context>
+    <name>brickyard::DescriptionCommands</name>
+    <message>
+        <source>Choose &amp;Description...</source>
+        <translation>説明ファイルを選択(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Descriptions (*.ini)</source>
+        <translation>説明ファイル (*.ini)</translation>
+    </message>
+    <message>
+        <source>Reading the image with %1 clears the undo history. Your changes stay, unsaved. Go on?</source>
+        <translation>%1 でイメージを読み直すと、元に戻す履歴が消去されます。変更は未保存のまま残ります。続けますか?</translation>
+    </message>
+    <message>
+        <source>%1 now opens with %2.</source>
+        <translation>%1 は今後 %2 で開かれます。</translation>
+    </message>
+    <message>
+        <source>Description: %1, made for another image, so the pictures may be wrong. File &gt; Choose Description picks the one for this image.</source>
+        <translation>説明ファイル: %1。別のイメージ用に作られているため、絵が正しくない可能性があります。ファイル &gt; 説明ファイルを選択 で、このイメージ用のものを選べます。</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>説明ファイル: %1</translation>
+    </message>
+    <message>
+        <source>The pictures may be wrong: %1 was made for another image.</source>
+        <translation>絵が正しくない可能性があります: %1 は別のイメージ用に作られています。</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::DialogCommands</name>
     <message>
         <source>&amp;Jump To</source>

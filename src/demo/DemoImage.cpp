@@ -230,7 +230,7 @@ QString DemoDescriptionText() {
     };
 
     section(QStringLiteral("General"));
-    key("Size", QString::number(demo.image.size()));
+    key("Size", QString::number(demo.image.size(), 16).toUpper());
     key("CRC32", hex(static_cast<std::int32_t>(Crc32(demo.image)), 8));
     key("NumberOfLevels", QString::number(layout.NumberOfLevels));
     key("StartingLives", hex(layout.StartingLivesOffset, 4));

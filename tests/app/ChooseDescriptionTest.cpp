@@ -49,7 +49,7 @@ TEST_F(ChooseDescriptionTest, AnImageNoDescriptionNamesOpensWithANotice) {
 
     // A description that names the image by its CRC-32 is taken, quietly.
     IniFile named = rom.description();
-    named.setValue(u"General", u"Size", QString::number(rom.bytes().size()));
+    named.setValue(u"General", u"Size", QString::number(rom.bytes().size(), 16));
     named.setValue(u"General", u"CRC32", QString::number(Crc32(rom.bytes()), 16));
     const QString namedPath =
         programDir.writeText(QStringLiteral("Data/named.ini"), named.toText(u"\n"));

@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(QFile::copy(QStringLiteral(BRICKYARD_RUNTIME_DIR "/brickyard-cli"), cli));
         program_.writeText("Data/WreckingCrewJUE.ini", DemoDescriptionText());
         IniFile own = rom_.description();
-        own.setValue(u"General", u"Size", QString::number(rom_.bytes().size()));
+        own.setValue(u"General", u"Size", QString::number(rom_.bytes().size(), 16));
         own.setValue(u"General", u"CRC32", QString::number(Crc32(rom_.bytes()), 16));
         program_.writeText("Data/own.ini", own.toText(u"\n"));
         RomBuilder swapped = rom_;

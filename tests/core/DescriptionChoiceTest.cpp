@@ -29,13 +29,13 @@ TEST(DescribedImageTest, GeneralNamesTheImageBySizeAndCrc) {
         std::optional<std::int64_t> size;
         std::optional<std::uint32_t> crc;
     } cases[] = {
-        {"both", "Size=40976\nCRC32=89ABCDEF", 40976, 0x89ABCDEF},
-        {"lower-case hexadecimal, blanks", "Size = 1024 \nCRC32= 0a0b0c0d", 1024, 0x0A0B0C0D},
+        {"both", "Size=A010\nCRC32=89ABCDEF", 0xA010, 0x89ABCDEF},
+        {"lower-case hexadecimal, blanks", "Size = 4000 \nCRC32= 0a0b0c0d", 0x4000, 0x0A0B0C0D},
         {"neither", "NumberOfLevels=3", std::nullopt, std::nullopt},
-        {"size only", "Size=16", 16, std::nullopt},
-        {"a size that is no number", "Size=big\nCRC32=1", std::nullopt, 1},
+        {"size only", "Size=10", 0x10, std::nullopt},
+        {"a size that is no number", "Size=huge\nCRC32=1", std::nullopt, 1},
         {"a size of nothing", "Size=0", std::nullopt, std::nullopt},
-        {"a CRC that is not hexadecimal", "Size=16\nCRC32=XYZ", 16, std::nullopt},
+        {"a CRC that is not hexadecimal", "Size=10\nCRC32=XYZ", 0x10, std::nullopt},
         {"a CRC longer than 32 bits", "CRC32=123456789", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -72,7 +72,7 @@ protected:
     void write(const QString& name, const RomBuilder& rom, std::optional<std::uint32_t> crc) {
         IniFile text = rom.description();
         if (crc) {
-            text.setValue(u"General", u"Size", QString::number(rom.bytes().size()));
+            text.setValue(u"General", u"Size", QString::number(rom.bytes().size(), 16));
             text.setValue(u"General", u"CRC32", Hex(*crc));
         }
         dir_.writeText(QStringLiteral("Data/") + name, text.toText(u"\n"));
@@ -136,7 +136,7 @@ TEST_F(DescriptionChoiceTest, ChoosesByRememberedThenCrcThenSizeThenTheDefault) 
 TEST_F(DescriptionChoiceTest, PassesOverADescriptionItCannotRead) {
     // Too large to be read: whatever it names, the next one is taken.
     IniFile big = standard_.description();
-    big.setValue(u"General", u"Size", QString::number(standard_.bytes().size()));
+    big.setValue(u"General", u"Size", QString::number(standard_.bytes().size(), 16));
     big.setValue(u"General", u"CRC32", Hex(Crc32(standard_.bytes())));
     big.setValue(u"Padding", u"Text", QString(kMaxDescriptionBytes, u'x'));
     dir_.writeText(QStringLiteral("Data/a-big.ini"), big.toText(u"\n"));

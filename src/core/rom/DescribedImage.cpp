@@ -17,7 +17,7 @@ DescribedImage ReadDescribedImage(const IniFile& description) {
     const QString general = QStringLiteral("General");
     bool ok = false;
     const qint64 size =
-        description.value(general, u"Size").value_or(QString()).trimmed().toLongLong(&ok, 10);
+        description.value(general, u"Size").value_or(QString()).trimmed().toLongLong(&ok, 16);
     if (ok && size > 0) {
         described.size = size;
     }
