@@ -8,6 +8,7 @@
 
 #include "app/common/WidgetMakers.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/document/RomDocument.h"
 #include "core/files/FileIO.h"
 
