@@ -1,5 +1,7 @@
 #include "app/dialogs/RestorePointsDialog.h"
 
+#include <optional>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +15,7 @@
 #include "core/Error.h"
 #include "core/document/RomDocument.h"
 #include "core/graphics/LevelRenderer.h"
+#include "core/rom/PhaseSpan.h"
 
 namespace brickyard {
 namespace {
@@ -23,10 +26,8 @@ constexpr int kMaxPicturedPhases = 8;
 
 QLabel* Picture(const ByteArray& bytes, const RomDocument& document, int phase) {
     auto* label = new QLabel;
-    const auto offset =
-        static_cast<std::size_t>(document.layout().LevelOffsets[static_cast<std::size_t>(phase)]);
-    if (offset + kLevelBytes <= bytes.size()) {
-        const LevelGrid grid = LoadLevel(ConstPackedLevel(bytes.data() + offset, kLevelBytes));
+    if (const std::optional<ConstPackedLevel> packed = PhaseSpan(document.layout(), bytes, phase)) {
+        const LevelGrid grid = LoadLevel(*packed);
         const QImage picture = DrawLevel(grid, document.blockSheet(), false, 0);
         label->setPixmap(QPixmap::fromImage(picture.scaled(
             kLevelWidth / 2, kLevelHeight / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
