@@ -104,6 +104,15 @@ in_session() {
     "$(find_bus_launcher)" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
     pids+=($!)
 
+    # Under AddressSanitizer: libxkbcommon-x11 reads the X server's atom
+    # names, which have a length and no closing NUL, with strndup, and ASan's
+    # strict string checks (scripts/test sets them) then look for a NUL past
+    # the buffer as the X connection starts. strndup itself reads no further
+    # than the length, so its check is off here; every other check stays.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+    fi
+
     # The check starts the editor on the demo image once it listens; the
     # editor's accessibility bridge is on whether or not the desktop asks
     # for it.

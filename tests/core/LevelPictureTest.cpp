@@ -121,5 +121,55 @@ TEST(LevelPictureTest, ScalingAnAreaMatchesScalingTheWhole) {
     }
 }
 
+// A view enlarges only the area it repaints, into a buffer of its own: the
+// area lands where asked, opaque, and nothing else in the buffer changes.
+TEST(LevelPictureTest, AnAreaScaledAnywhereMatchesItsPartOfTheWhole) {
+    const QImage sheet = DistinctSheet();
+    QImage level = DrawLevel(fixtures::standard::StandardGrid(1), &sheet, true, 11);
+    // The left half transparent: the enlargement is opaque all the same.
+    for (int y = 0; y < kLevelHeight; ++y) {
+        auto* line = reinterpret_cast<Colour*>(level.scanLine(y));
+        for (int x = 0; x < kLevelWidth / 2; ++x) {
+            line[x] &= 0x00FFFFFFu;
+        }
+    }
+    constexpr Colour kUntouched = 0xFF123456u;
+    const struct {
+        const char* what;
+        QRect area;
+        int factor;
+        QPoint at;
+        QSize target;
+        bool drawn;
+    } cases[] = {
+        {"a cell at the buffer's corner", CellRect(2, 3), 2, {0, 0}, {64, 64}, true},
+        {"an area across cells, inside", QRect(90, 20, 30, 40), 3, {5, 7}, {100, 130}, true},
+        {"unscaled", QRect(0, 0, 192, 3), 1, {0, 1}, {192, 4}, true},
+        {"the largest zoom, the last pixel", QRect(191, 255, 1, 1), 6, {6, 0}, {12, 6}, true},
+        {"past the buffer's right edge", QRect(0, 0, 4, 4), 2, {1, 0}, {8, 8}, false},
+        {"past the buffer's bottom edge", QRect(0, 0, 4, 4), 2, {0, 1}, {8, 8}, false},
+        {"past the picture", QRect(190, 0, 4, 4), 2, {0, 0}, {8, 8}, false},
+        {"left of the buffer", QRect(0, 0, 4, 4), 2, {-1, 0}, {8, 8}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage target(c.target, QImage::Format_RGB32);
+        target.fill(kUntouched);
+        QImage expected = target;
+        if (c.drawn) {
+            const QImage part =
+                ScaleOpaque(level, c.factor)
+                    .copy(QRect(c.area.topLeft() * c.factor, c.area.size() * c.factor));
+            for (int y = 0; y < part.height(); ++y) {
+                for (int x = 0; x < part.width(); ++x) {
+                    expected.setPixel(c.at + QPoint(x, y), part.pixel(x, y));
+                }
+            }
+        }
+        ScaleOpaqueAreaAt(level, c.area, c.factor, target, c.at);
+        EXPECT_EQ(target, expected);
+    }
+}
+
 } // namespace
 } // namespace brickyard

@@ -15,6 +15,7 @@
 #include "app/tools/ToolManager.h"
 #include "app/views/Icons.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/document/RomDocument.h"
 #include "core/files/FileIO.h"
 #include "core/settings/ImageDescriptions.h"

@@ -11,6 +11,7 @@
 #include "app/common/Prompts.h"
 #include "app/common/WidgetMakers.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/compare/PhaseList.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelPack.h"

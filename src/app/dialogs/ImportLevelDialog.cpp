@@ -6,6 +6,7 @@
 #include "app/common/Prompts.h"
 #include "app/common/SuggestedPaths.h"
 #include "app/common/WidgetMakers.h"
+#include "core/Text.h"
 #include "core/document/RomDocument.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/files/FileIO.h"

@@ -10,6 +10,7 @@
 #include "app/common/WidgetMakers.h"
 #include "app/views/PhaseChangePicture.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/compare/ImageComparison.h"
 #include "core/compare/PhaseList.h"
 #include "core/document/RomDocument.h"

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/document/RomDocument.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"

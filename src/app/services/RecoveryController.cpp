@@ -5,6 +5,7 @@
 
 #include "app/common/Prompts.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/document/RomDocument.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"

@@ -33,16 +33,13 @@ void ImageView::setScale(int scale) {
     }
     scale_ = scale;
     setFixedSize(sizeHint());
-    if (!picture_.isNull()) {
-        ScaleOpaqueInto(picture_, scale_, scaled_);
-    }
     update();
     emit scaleChanged(scale_);
 }
 
 void ImageView::setPicture(const QImage& picture) {
-    picture_ = picture;
-    ScaleOpaqueInto(picture, scale_, scaled_);
+    // Kept in a format the view enlarges straight from.
+    picture_ = picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
     update();
 }
 
@@ -77,7 +74,6 @@ void ImageView::updatePicture(const QImage& picture, const QList<QRect>& areas) 
                         picture.constScanLine(y) + area.left() * bytesPerPixel,
                         static_cast<std::size_t>(area.width() * bytesPerPixel));
         }
-        ScaleOpaqueAreaInto(picture_, area, scale_, scaled_);
         update(QRect(area.topLeft() * scale_, area.size() * scale_));
     }
 }
@@ -123,20 +119,43 @@ void ImageView::paintEvent(QPaintEvent* event) {
     paintPicture(painter, event->region());
 }
 
-void ImageView::paintPicture(QPainter& painter, const QRegion& region) {
+QImage ImageView::scaledPicture() const {
+    if (picture_.isNull()) {
+        return {};
+    }
+    QImage painted(sizeHint(), QImage::Format_RGB32);
+    QPainter painter(&painted);
+    paintPicture(painter, QRegion(painted.rect()));
+    return painted;
+}
+
+void ImageView::paintPicture(QPainter& painter, const QRegion& region) const {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (scaled_.isNull()) {
+    if (picture_.isNull()) {
         painter.fillRect(region.boundingRect(), palette().window());
         return;
     }
-    // Bands of at most 64 lines: Qt hands a taller copy to its thread pool,
-    // whose wake-up costs more than the copy of a few cells.
+    // The picture pixels under each area, enlarged a band at a time into a
+    // buffer that stays in the processor's cache, then copied: Qt's own
+    // enlarging draws a pixel at a time and costs several times more. Bands
+    // of at most 64 lines: Qt hands a taller copy to its thread pool, whose
+    // wake-up costs more than the copy of a few cells.
     constexpr int kBand = 64;
+    const int bandRows = std::max(1, kBand / scale_);
+    const QSize bandSize(picture_.width() * scale_, bandRows * scale_);
+    if (band_.size() != bandSize) {
+        band_ = QImage(bandSize, QImage::Format_RGB32);
+    }
     for (const QRect& area : region) {
-        for (int top = area.top(); top <= area.bottom(); top += kBand) {
-            const QRect band(area.left(), top, area.width(),
-                             std::min(kBand, area.bottom() + 1 - top));
-            painter.drawImage(band.topLeft(), scaled_, band);
+        const QRect pixels = QRect(QPoint(area.left() / scale_, area.top() / scale_),
+                                   QPoint(area.right() / scale_, area.bottom() / scale_)) &
+                             picture_.rect();
+        for (int top = pixels.top(); top <= pixels.bottom(); top += bandRows) {
+            const QRect band(pixels.left(), top, pixels.width(),
+                             std::min(bandRows, pixels.bottom() + 1 - top));
+            ScaleOpaqueAreaAt(picture_, band, scale_, band_, QPoint(0, 0));
+            painter.drawImage(band.topLeft() * scale_, band_,
+                              QRect(QPoint(0, 0), band.size() * scale_));
         }
     }
 }

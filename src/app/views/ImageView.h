@@ -13,7 +13,8 @@ class QPainter;
 namespace brickyard {
 
 // Shows a picture enlarged by a whole factor, top-left aligned, without
-// smoothing or blending, and reports the mouse in picture pixels. Its size
+// smoothing or blending, and reports the mouse in picture pixels. It keeps
+// the picture at its own size and enlarges only what it repaints. Its size
 // follows from its picture size and scale. Qt's implicit grab keeps moves
 // and the release coming while a button pressed here is held.
 class ImageView : public QWidget {
@@ -26,17 +27,17 @@ public:
     void setScale(int scale);
     QSize pictureSize() const { return pictureSize_; }
 
-    // Takes a copy of the picture, enlarged once here so that painting is a
-    // plain copy.
+    // Takes a copy of the picture.
     void setPicture(const QImage& picture);
     // Takes over only the areas (picture pixels) of a picture of the same
-    // size, enlarges them and repaints only their rectangles: what an edit
-    // of a few cells costs. Any other picture is taken whole.
+    // size and repaints only their rectangles: what an edit of a few cells
+    // costs. Any other picture is taken whole.
     void updatePicture(const QImage& picture, const QList<QRect>& areas);
     // The picture as last set, at its own size.
     const QImage& picture() const { return picture_; }
-    // What the view shows: the picture at the view's scale.
-    const QImage& scaledPicture() const { return scaled_; }
+    // What the view paints of its picture, over all of it; null without a
+    // picture.
+    QImage scaledPicture() const;
 
     QSize sizeHint() const override;
 
@@ -66,9 +67,9 @@ signals:
     void zoomWheeled(int steps, QPoint viewPosition);
 
 protected:
-    // Copies the enlarged picture into the region; the painter is left in
-    // the Source composition mode.
-    void paintPicture(QPainter& painter, const QRegion& region);
+    // Paints the picture, enlarged, over the region (view pixels); the
+    // painter is left in the Source composition mode.
+    void paintPicture(QPainter& painter, const QRegion& region) const;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,7 +85,8 @@ private:
     QSize pictureSize_;
     int scale_;
     QImage picture_;
-    QImage scaled_;
+    // Where a band of the picture is enlarged on its way to the screen.
+    mutable QImage band_;
     std::optional<QPoint> mousePosition_;
     QSize tipCellSize_;
     QStringList cellTips_;

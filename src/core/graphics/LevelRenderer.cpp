@@ -201,27 +201,36 @@ void ScaleOpaqueInto(const QImage& picture, int factor, QImage& scaled) {
 }
 
 void ScaleOpaqueAreaInto(const QImage& picture, QRect area, int factor, QImage& scaled) {
+    if (scaled.size() != picture.size() * factor) {
+        return;
+    }
+    area &= picture.rect();
+    ScaleOpaqueAreaAt(picture, area, factor, scaled, area.topLeft() * factor);
+}
+
+void ScaleOpaqueAreaAt(const QImage& picture, QRect area, int factor, QImage& target, QPoint at) {
+    if (area.isEmpty() || factor < 1 || !picture.rect().contains(area) || target.depth() != 32 ||
+        !target.rect().contains(QRect(at, area.size() * factor))) {
+        return;
+    }
     const QImage source =
         picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32
             ? picture
             : picture.convertToFormat(QImage::Format_ARGB32);
-    area &= source.rect();
-    if (area.isEmpty() || scaled.size() != source.size() * factor || scaled.depth() != 32) {
-        return;
-    }
-    // Raw rows: the views enlarge the cells of every edit, so this stays a
-    // plain loop over memory.
+    // Raw rows: the views enlarge what they repaint on every edit, so this
+    // stays a plain loop over memory.
     const uchar* fromBits = source.constBits();
     const qsizetype fromStride = source.bytesPerLine();
-    uchar* toBits = scaled.bits();
-    const qsizetype toStride = scaled.bytesPerLine();
+    uchar* toBits = target.bits();
+    const qsizetype toStride = target.bytesPerLine();
     const int width = area.width();
     const auto rowBytes =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(factor) * sizeof(Colour);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* from = reinterpret_cast<const Colour*>(fromBits + y * fromStride) + area.left();
-        uchar* firstRow = toBits + static_cast<qsizetype>(y) * factor * toStride +
-                          static_cast<qsizetype>(area.left()) * factor * qsizetype{sizeof(Colour)};
+        uchar* firstRow = toBits +
+                          static_cast<qsizetype>(at.y() + (y - area.top()) * factor) * toStride +
+                          static_cast<qsizetype>(at.x()) * qsizetype{sizeof(Colour)};
         auto* to = reinterpret_cast<Colour*>(firstRow);
         if (factor == 2) {
             // The views' case, written so that the compiler vectorises it.

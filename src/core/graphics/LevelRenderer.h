@@ -75,5 +75,10 @@ void ScaleOpaqueInto(const QImage& picture, int factor, QImage& scaled);
 // Only an area of the picture (clipped to it) into the enlarged picture,
 // which must have the picture's size times the factor already.
 void ScaleOpaqueAreaInto(const QImage& picture, QRect area, int factor, QImage& scaled);
+// An area of the picture enlarged into a 32-bit target with its top-left
+// pixel at `at`: a view repaints what it shows this way, a band at a time.
+// Nothing is drawn unless the area lies inside the picture and its
+// enlargement inside the target.
+void ScaleOpaqueAreaAt(const QImage& picture, QRect area, int factor, QImage& target, QPoint at);
 
 } // namespace brickyard
