@@ -22,8 +22,6 @@
 #include "core/emulator/TestCopy.h"
 #include "core/exchange/SaveState.h"
 #include "core/files/FileIO.h"
-#include "core/graphics/BlockSheet.h"
-#include "core/graphics/LevelRenderer.h"
 #include "core/patch/IpsPatch.h"
 #include "demo/DemoImage.h"
 #include "demo/PaletteFiles.h"
