@@ -218,6 +218,36 @@ TEST_F(PlayAndShareTest, F5WithFceuxLinksItAndChangesFollow) {
     EXPECT_EQ(fileBytes(path), rom.bytes());
 }
 
+// A [Play] value that cannot be read is named when F5 links; the rest of
+// the section and the description still serve.
+TEST_F(PlayAndShareTest, F5NamesABadPlayValueAndUsesTheRest) {
+    TempDir cache;
+    TempDir emulatorDir;
+    const CacheFolderOverride cacheOverride(cache.path());
+    const FakeEmulator emulator(emulatorDir.path(), QStringLiteral("fceux"),
+                                FakeEmulator::Lifetime::RunsUntilClosed);
+    programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"),
+                         rom.descriptionText() +
+                             QStringLiteral("\n[Play]\nPhaseAddress=0800\nLivesAddress=10\n"));
+    open();
+    useEmulator(emulator.command());
+    pressF5();
+    ASSERT_TRUE(emulator.waitForRun());
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              QStringLiteral("Playing phase 1 in the emulator; the description's [Play] values "
+                             "left out: [Play] PhaseAddress = 0800: not a RAM address "
+                             "(hexadecimal 0000 to 07FF, or 6000 to 7FFF)"));
+    const auto* link = window().findChild<LiveLink*>();
+    ASSERT_NE(link, nullptr);
+    QFile command(QDir(link->folderPath()).filePath(QStringLiteral("command")));
+    ASSERT_TRUE(command.open(QIODevice::ReadOnly));
+    const QByteArray text = command.readAll();
+    EXPECT_TRUE(text.contains("ram 16 5\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("ram 2048")) << text.toStdString();
+    emulator.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !link->isUp(); }, 10000));
+}
+
 TEST_F(PlayAndShareTest, CommandThatCannotStartShowsOneErrorAndLeavesNoCopy) {
     TempDir cache;
     const CacheFolderOverride cacheOverride(cache.path());

@@ -75,12 +75,20 @@ local function pad(buttons)
     return held
 end
 
+-- Windows renames over no file: there the old one goes first.
+local function replace(part, name)
+    if not os.rename(part, name) then
+        os.remove(name)
+        os.rename(part, name)
+    end
+end
+
 local function acknowledge(sequence)
     local part = channel .. "ack.part"
     local file = io.open(part, "wb")
     file:write("brickyard-link-ack 1\nsequence " .. sequence .. "\nend\n")
     file:close()
-    os.rename(part, channel .. "ack")
+    replace(part, channel .. "ack")
 end
 
 local function apply(command)
@@ -125,7 +133,7 @@ local function apply(command)
         gui.savescreenshotas(channel .. "screen.part.png")
         emu.frameadvance()
         emu.frameadvance()
-        os.rename(channel .. "screen.part.png", channel .. "screen.png")
+        replace(channel .. "screen.part.png", channel .. "screen.png")
     end
     done = command.sequence
     acknowledge(done)
