@@ -42,6 +42,10 @@ BRICKYARD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
 # keys. Without them the test is skipped.
 BRICKYARD_ACCESSIBILITY_PACKAGES=(xvfb xdotool dbus at-spi2-core python3-pyatspi)
 
+# What the tests against the real emulator need (RealFceuxTest, the live
+# link's test): FCEUX and a display of its own. Without them they skip.
+BRICKYARD_EMULATOR_TEST_PACKAGES=(fceux xvfb)
+
 # What scripts/screenshots needs: a display of its own, a way to press keys
 # there and to take pictures.
 BRICKYARD_SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick)

@@ -33,6 +33,7 @@ constexpr int kStartingLivesOffset = 0x0110; // $8100
 constexpr int kLevelPaletteOffset = 0x0120;  // $8110
 constexpr int kTileListsOffset = 0x0210;     // $8200
 constexpr int kPhasesOffset = 0x1010;        // $9000
+constexpr int kPhaseTableOffset = 0x3E10;    // $BE00: where each phase lies, then digits
 constexpr int kProgramTableOffset = 0x3F10;  // $BF00: what the program draws from
 constexpr int kProgramOffset = 0x4010;       // $C000-$FFFF: the program, vectors included
 static_assert(kProgramOffset + static_cast<int>(kDemoProgramBytes.size()) ==
@@ -43,6 +44,11 @@ constexpr int kSpritePatternsOffset = kHeaderBytes + kPrgBytes; // 0x8010
 constexpr int kBlockPatternsOffset = kSpritePatternsOffset + demo::kPatternTableBytes;
 
 constexpr std::uint8_t kStartingLives = 5;
+// The RAM bytes the program shows ([Play] in the description).
+constexpr std::uint16_t kPlayedPhaseAddress = 0x0500;
+constexpr std::uint16_t kLivesAddress = 0x0501;
+// The program sets both at once after a restart; a frame later they stay.
+constexpr int kSetAfterFrames = 3;
 // Unused PRG reads as an erased EPROM.
 constexpr std::uint8_t kUnusedPrg = 0xFF;
 
@@ -113,6 +119,8 @@ std::array<std::uint8_t, 256> programTable(const RomLayout& layout, std::uint8_t
     };
     table[5] = static_cast<std::uint8_t>(half(layout.PatternTableStart) << 4 |
                                          half(layout.SpritePatternTable) << 3);
+    table[6] = static_cast<std::uint8_t>(layout.NumberOfLevels);
+    put16(7, cpuAddress(layout.StartingLivesOffset));
     const auto field = [&table](int array, int type, std::uint8_t value) {
         table[static_cast<std::size_t>(0x10 * array + type)] = value;
     };
@@ -132,6 +140,21 @@ std::array<std::uint8_t, 256> programTable(const RomLayout& layout, std::uint8_t
         field(14, t, static_cast<std::uint8_t>(cpuAddress(b.CharacterOverlay) >> 8));
         field(15, t, b.CharacterPal);
     }
+    return table;
+}
+
+// The table at $BE00: each phase's CPU address, low bytes from $BE00 and
+// high bytes from $BE80, then the digit tiles at $BEF0.
+std::array<std::uint8_t, 256> phaseTable(const RomLayout& layout,
+                                         const std::array<std::uint8_t, 10>& digits) {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(0xFF);
+    for (int n = 0; n < layout.NumberOfLevels; ++n) {
+        const std::uint16_t address = cpuAddress(layout.LevelOffsets[static_cast<std::size_t>(n)]);
+        table[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(address & 0xFF);
+        table[static_cast<std::size_t>(0x80 + n)] = static_cast<std::uint8_t>(address >> 8);
+    }
+    std::copy(digits.begin(), digits.end(), table.begin() + 0xF0);
     return table;
 }
 
@@ -192,7 +215,12 @@ DemoBuild build() {
         out.put(offset, packed);
         layout.LevelOffsets[n] = offset;
     }
+    static_assert(kMaxLevels <= 0x80);
+    out.put(kPhaseTableOffset, phaseTable(layout, g.digits));
     out.put(kProgramTableOffset, programTable(layout, blankTile(g.blockPatterns)));
+    layout.Play.phaseAddress = kPlayedPhaseAddress;
+    layout.Play.livesAddress = kLivesAddress;
+    layout.Play.setAfterFrames = kSetAfterFrames;
     return {out.take(), layout};
 }
 
@@ -243,6 +271,12 @@ QString DemoDescriptionText() {
     section(QStringLiteral("PatternTable"));
     key("PatternTableStart", hex(layout.PatternTableStart, 4));
     key("SpritePatternTable", hex(layout.SpritePatternTable, 4));
+    // How a linked emulator starts the demo's program on a phase: the
+    // program shows the phase and lives these RAM bytes hold.
+    section(QStringLiteral("Play"));
+    key("PhaseAddress", hex(*layout.Play.phaseAddress, 4));
+    key("LivesAddress", hex(*layout.Play.livesAddress, 4));
+    key("SetAfterFrames", QString::number(*layout.Play.setAfterFrames));
 
     for (int t = 0; t < kBlockTypes; ++t) {
         const BlockDefinition& b = layout.BlockTable[static_cast<std::size_t>(t)];

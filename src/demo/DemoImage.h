@@ -9,8 +9,10 @@ namespace brickyard {
 
 // The demo image: a 40,976-byte iNES image (mapper 0, 32 KiB PRG, 8 KiB CHR)
 // of our own drawings with 100 phases, for users and tests who have no game.
-// Its program (program/DemoProgram.s) shows phase 1 as the editor draws it,
-// so that an emulator started on a test copy shows the phase tested.
+// Its program (program/DemoProgram.s) shows a phase as the editor draws it:
+// phase 1, or the one a linked emulator names in RAM as the description's
+// [Play] section says, and follows changes of the phase's bytes, so that an
+// emulator shows the phase tested.
 inline constexpr int kDemoImageSize = 16 + 32 * 1024 + 8 * 1024;
 
 // The demo phase (0-based index; "Phase 1" to the user) richest in stacked

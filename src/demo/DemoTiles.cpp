@@ -565,6 +565,28 @@ Picture firebird() {
     return p;
 }
 
+// --- The lives digit ----------------------------------------------------------
+
+// Digit d (0 to 9) in colour 3 of sub-palette 0, one tile.
+Picture digit(int d) {
+    static constexpr std::string_view kFont[10][7] = {
+        {".333.", "3...3", "3..33", "3.3.3", "33..3", "3...3", ".333."},
+        {"..3..", ".33..", "..3..", "..3..", "..3..", "..3..", ".333."},
+        {".333.", "3...3", "....3", "...3.", "..3..", ".3...", "33333"},
+        {"33333", "...3.", "..3..", "...3.", "....3", "3...3", ".333."},
+        {"...3.", "..33.", ".3.3.", "3..3.", "33333", "...3.", "...3."},
+        {"33333", "3....", "3333.", "....3", "....3", "3...3", ".333."},
+        {"..33.", ".3...", "3....", "3333.", "3...3", "3...3", ".333."},
+        {"33333", "....3", "...3.", "..3..", ".3...", ".3...", ".3..."},
+        {".333.", "3...3", "3...3", ".333.", "3...3", "3...3", ".333."},
+        {".333.", "3...3", "3...3", ".3333", "....3", "...3.", ".33.."},
+    };
+    Picture p(kTile, kTile);
+    const auto& rows = kFont[d];
+    p.draw(1, 0, {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6]});
+    return p;
+}
+
 } // namespace
 
 const char* DemoBlockName(int type) {
@@ -612,6 +634,10 @@ DemoGraphics MakeDemoGraphics() {
         DemoBlockArt& art = g.blocks[static_cast<std::size_t>(character.type)];
         art.character = spriteTiles.tiles(character.picture);
         art.characterPalette = character.palette;
+    }
+    // Last, so that the blocks' tile numbers stay as they were.
+    for (int d = 0; d < 10; ++d) {
+        g.digits[static_cast<std::size_t>(d)] = blockTiles.tiles(digit(d)).front();
     }
     g.blockPatterns = blockTiles.bytes();
     g.spritePatterns = spriteTiles.bytes();

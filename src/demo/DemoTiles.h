@@ -61,6 +61,8 @@ struct DemoGraphics {
     TileList shaftBelow;
     TileList shaftAboveBelow;
     LevelPaletteBytes levelPalettes{};
+    // Background tiles of the digits 0 to 9, for the lives.
+    std::array<std::uint8_t, 10> digits{};
 };
 
 DemoGraphics MakeDemoGraphics();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
@@ -17,6 +18,7 @@
 #include "EditorFixture.h"
 #include "QtPrinters.h"
 #include "app/dialogs/PatchPreviewDialog.h"
+#include "core/emulator/LiveLink.h"
 #include "core/emulator/TestCopy.h"
 #include "core/patch/BpsPatch.h"
 #include "core/patch/IpsPatch.h"
@@ -139,8 +141,111 @@ TEST_F(PlayAndShareTest, F5StartsTheEmulatorOnACopyThatStartsOnTheEditedPhase) {
     EXPECT_EQ(fileBytes(path), rom.bytes());
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(document().savedBytes(), rom.bytes());
+    // Once: this emulator does not follow edits.
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              QStringLiteral("Phase 2 started in the emulator. It does not follow edits: only "
+                             "FCEUX does, so press F5 again after a change."));
+    QFile::remove(QDir(emulatorDir.path()).filePath(QStringLiteral("arguments")));
+    pressF5();
+    ASSERT_TRUE(emulator.waitForRun());
     EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
               QStringLiteral("Phase 2 started in the emulator."));
+}
+
+// FCEUX gets our script and is linked: edits, undo and F5 reach the one
+// running, as commands in the link's folder; closing it ends the link.
+TEST_F(PlayAndShareTest, F5WithFceuxLinksItAndChangesFollow) {
+    TempDir cache;
+    TempDir emulatorDir;
+    const CacheFolderOverride cacheOverride(cache.path());
+    const FakeEmulator emulator(emulatorDir.path(), QStringLiteral("fceux"),
+                                FakeEmulator::Lifetime::RunsUntilClosed);
+    open();
+    useEmulator(emulator.command());
+    tapKey(Qt::Key_PageUp);
+    pressF5();
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    ASSERT_TRUE(emulator.waitForRun());
+    const auto* link = window().findChild<LiveLink*>();
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(link->isUp());
+    const QDir folder(link->folderPath());
+    EXPECT_EQ(QFileInfo(folder.path()).absolutePath(),
+              QDir(cache.path()).filePath("brickyard/test-copies"));
+    EXPECT_EQ(emulator.arguments(),
+              (QStringList{QStringLiteral("--loadlua"), folder.filePath("brickyard-link.lua"),
+                           folder.filePath("brickyard-test.nes")}));
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              QStringLiteral("Playing phase 2 in the emulator"));
+
+    // The command file once it holds the command numbered `sequence`.
+    const auto command = [&](int sequence) {
+        QByteArray text;
+        const QByteArray wanted = "sequence " + QByteArray::number(sequence) + '\n';
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QFile file(folder.filePath("command"));
+                text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                return text.contains(wanted);
+            },
+            10000))
+            << "command " << sequence << " did not come";
+        return text;
+    };
+    // Phase 2's cell (2, 4) is in its byte 14, which the copy also holds in
+    // phase 1's place.
+    const QByteArray edited = "rom " + QByteArray::number(PhaseOffset(0) + 14) + ' ';
+    paintWithTheMouse(2, 4, 7);
+    const QByteArray painted = command(2);
+    EXPECT_TRUE(painted.contains(edited)) << painted.toStdString();
+    EXPECT_TRUE(painted.contains("restart poweron\n"));
+    trigger("actUndo");
+    EXPECT_TRUE(command(3).contains(edited));
+
+    // F5 again plays the phase on screen in the same emulator.
+    tapKey(Qt::Key_PageDown);
+    pressF5();
+    EXPECT_TRUE(command(4).contains("rom " + QByteArray::number(PhaseOffset(0)) + ' '));
+    EXPECT_EQ(emulator.arguments().size(), 3) << "a second emulator started";
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              QStringLiteral("Playing phase 1 in the emulator"));
+
+    emulator.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isUp(); }, 10000));
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(), QStringLiteral("Emulator closed"));
+    EXPECT_FALSE(folder.exists());
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_EQ(fileBytes(path), rom.bytes());
+}
+
+// A [Play] value that cannot be read is named when F5 links; the rest of
+// the section and the description still serve.
+TEST_F(PlayAndShareTest, F5NamesABadPlayValueAndUsesTheRest) {
+    TempDir cache;
+    TempDir emulatorDir;
+    const CacheFolderOverride cacheOverride(cache.path());
+    const FakeEmulator emulator(emulatorDir.path(), QStringLiteral("fceux"),
+                                FakeEmulator::Lifetime::RunsUntilClosed);
+    programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"),
+                         rom.descriptionText() +
+                             QStringLiteral("\n[Play]\nPhaseAddress=0800\nLivesAddress=10\n"));
+    open();
+    useEmulator(emulator.command());
+    pressF5();
+    ASSERT_TRUE(emulator.waitForRun());
+    EXPECT_EQ(child<QStatusBar>("stbStatus")->currentMessage(),
+              QStringLiteral("Playing phase 1 in the emulator; the description's [Play] values "
+                             "left out: [Play] PhaseAddress = 0800: not a RAM address "
+                             "(hexadecimal 0000 to 07FF, or 6000 to 7FFF)"));
+    const auto* link = window().findChild<LiveLink*>();
+    ASSERT_NE(link, nullptr);
+    QFile command(QDir(link->folderPath()).filePath(QStringLiteral("command")));
+    ASSERT_TRUE(command.open(QIODevice::ReadOnly));
+    const QByteArray text = command.readAll();
+    EXPECT_TRUE(text.contains("ram 16 5\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("ram 2048")) << text.toStdString();
+    emulator.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !link->isUp(); }, 10000));
 }
 
 TEST_F(PlayAndShareTest, CommandThatCannotStartShowsOneErrorAndLeavesNoCopy) {

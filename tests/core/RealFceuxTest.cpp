@@ -22,11 +22,10 @@
 #include "core/emulator/TestCopy.h"
 #include "core/exchange/SaveState.h"
 #include "core/files/FileIO.h"
-#include "core/graphics/BlockSheet.h"
-#include "core/graphics/LevelRenderer.h"
 #include "core/patch/IpsPatch.h"
 #include "demo/DemoImage.h"
 #include "demo/PaletteFiles.h"
+#include "support/DemoScreen.h"
 #include "support/TempDir.h"
 
 namespace brickyard {
@@ -180,20 +179,12 @@ QString ScreenshotScript(const QString& shot) {
 
 // The phase a test copy puts first is what the demo image's program shows:
 // FCEUX's picture of it is the editor's, pixel for pixel, over the lines
-// FCEUX shows (8 to 231 of the console's 240), with the same NES colours
-// given to both. The level lies 32 pixels in from the left; around it the
-// screen is the level palette's background colour.
+// FCEUX shows, with the same NES colours given to both (DemoScreen.h).
 TEST_F(RealFceuxTest, DemoProgramShowsThePhaseAsTheEditorDrawsIt) {
     const ByteArray image = MakeDemoImage();
     const RomLayout layout = DemoLayout();
     const QString colourFile = dir_.writeFile(QStringLiteral("colours.pal"), NtscPaletteFile());
     const NESColourTable colours = LoadPaletteFile(QStringList{}, colourFile);
-    const LevelPaletteBytes levelPalettes = LoadLevelPalettes(image, layout.LevelPaletteOffset);
-    const std::optional<QImage> sheet = BuildBlockSheet(layout, {image, levelPalettes, colours});
-    ASSERT_TRUE(sheet);
-    const Colour backdrop = TileColour(levelPalettes, colours, 0, 0);
-    constexpr int kLevelLeft = 32;
-    constexpr int kScreenWidth = 256;
 
     // Phase 1, where ladders and shafts join in every way, and phase 65,
     // with narrow and wide characters in three rows.
@@ -206,32 +197,13 @@ TEST_F(RealFceuxTest, DemoProgramShowsThePhaseAsTheEditorDrawsIt) {
         const QString script =
             dir_.writeText(QStringLiteral("shot%1.lua").arg(phase + 1), ScreenshotScript(shot));
         run(script, 170 + phase, copy, QStringLiteral("--palette '%1'").arg(colourFile));
-        const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        const QImage screen(shot);
         ASSERT_FALSE(screen.isNull()) << "FCEUX saved no screenshot";
-        ASSERT_EQ(screen.width(), kScreenWidth);
+        ASSERT_EQ(screen.width(), 256);
         ASSERT_LE(screen.height(), 240);
-        // FCEUX leaves out as many lines at the top as at the bottom.
-        const int firstLine = (240 - screen.height()) / 2;
-
-        const auto at =
-            static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(phase)]);
-        const LevelGrid grid = LoadLevel(ConstPackedLevel(image.data() + at, kLevelBytes));
-        const QImage level = DrawLevel(grid, &*sheet, false, 0);
-        int differences = 0;
-        for (int y = 0; y < screen.height(); ++y) {
-            const int line = firstLine + y;
-            for (int x = 0; x < kScreenWidth; ++x) {
-                const bool inLevel = x >= kLevelLeft && x < kLevelLeft + kLevelWidth;
-                const QRgb expected =
-                    (inLevel ? level.pixel(x - kLevelLeft, line) : backdrop) | 0xFF000000u;
-                const QRgb seen = screen.pixel(x, y);
-                if (seen != expected && ++differences <= 5) {
-                    ADD_FAILURE() << "screen pixel (" << x << ", " << line << ") is " << std::hex
-                                  << seen << ", the editor's " << expected;
-                }
-            }
-        }
-        EXPECT_EQ(differences, 0);
+        QStringList found;
+        EXPECT_EQ(fixtures::DemoScreenDifferences(screen, image, layout, phase, colours, found), 0)
+            << found.join(u'\n').toStdString();
     }
 }
 

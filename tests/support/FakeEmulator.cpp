@@ -20,6 +20,7 @@ for a in "$@"; do
 done
 if [ -f "$out/image.part" ]; then mv -- "$out/image.part" "$out/image"; fi
 mv -- "$out/arguments.part" "$out/arguments"
+while [ -e "$out/stay" ] && [ ! -e "$out/close" ]; do sleep 0.02; done
 )sh";
 
 QByteArray ReadAll(const QString& path) {
@@ -32,8 +33,14 @@ QByteArray ReadAll(const QString& path) {
 
 } // namespace
 
-FakeEmulator::FakeEmulator(const QString& folder, const QString& name)
+FakeEmulator::FakeEmulator(const QString& folder, const QString& name, Lifetime lifetime)
     : folder_(folder), program_(QDir(folder).filePath(name)) {
+    if (lifetime == Lifetime::RunsUntilClosed) {
+        QFile stay(QDir(folder).filePath(QStringLiteral("stay")));
+        if (!stay.open(QIODevice::WriteOnly)) {
+            throw std::runtime_error("cannot write " + stay.fileName().toStdString());
+        }
+    }
     QFile file(program_);
     if (!file.open(QIODevice::WriteOnly) || file.write(kScript) < 0 || !file.flush() ||
         !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
@@ -55,6 +62,13 @@ bool FakeEmulator::waitForRun() const {
         QThread::msleep(10);
     }
     return true;
+}
+
+void FakeEmulator::close() const {
+    QFile file(QDir(folder_).filePath(QStringLiteral("close")));
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error("cannot close the fake emulator");
+    }
 }
 
 QStringList FakeEmulator::arguments() const {

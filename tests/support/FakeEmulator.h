@@ -18,10 +18,15 @@ namespace brickyard::fixtures {
 
 class FakeEmulator {
 public:
+    // Ends once it has recorded, or runs on until close() (as an emulator a
+    // link follows).
+    enum class Lifetime { EndsAtOnce, RunsUntilClosed };
+
     // Writes the script, named `name`, into the folder; it records into the
     // same folder. Throws std::runtime_error when it cannot.
     explicit FakeEmulator(const QString& folder,
-                          const QString& name = QStringLiteral("fake-emulator"));
+                          const QString& name = QStringLiteral("fake-emulator"),
+                          Lifetime lifetime = Lifetime::EndsAtOnce);
 
     QString program() const { return program_; }
     // The program's path, quoted for an emulator command, then %f.
@@ -30,6 +35,8 @@ public:
     // Waits until the script has finished recording, at most 30 seconds.
     bool waitForRun() const;
     QStringList arguments() const;
+    // Ends a fake that runs until closed.
+    void close() const;
     // The last file among the arguments, as it was when the script ran.
     ByteArray image() const;
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QUndoStack>
 
 #include "app/common/Prompts.h"
 #include "app/common/SuggestedPaths.h"
@@ -14,6 +15,7 @@
 #include "app/views/Icons.h"
 #include "core/Error.h"
 #include "core/document/RomDocument.h"
+#include "core/emulator/LiveLink.h"
 #include "core/emulator/TestCopy.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"
@@ -33,16 +35,55 @@ PlayAndShareCommands::PlayAndShareCommands(RomDocument& document, Settings& sett
                                       [this] { createPatch(); });
     actions_.applyPatch =
         makeAction("actApplyPatch", tr("Appl&y Patch..."), Needs::Image, [this] { applyPatch(); });
+
+    link_ = new LiveLink(
+        [this] {
+            return LinkTarget{document_.bytes(), document_.layout(), document_.startingLives()};
+        },
+        this);
+    // Every change of the image goes through the undo stack's steps.
+    const auto changed = [this] { link_->imageChanged(); };
+    connect(document_.undoStack(), &QUndoStack::indexChanged, link_, changed);
+    connect(&document_, &RomDocument::livesChanged, link_, changed);
+    connect(&document_, &RomDocument::phaseContentChanged, link_, changed);
+    // The emulator plays the image that was open.
+    connect(&document_, &RomDocument::opened, link_, &LiveLink::end);
+    connect(&document_, &RomDocument::closed, link_, &LiveLink::end);
+    connect(link_, &LiveLink::ended, this, [this] { emit status(tr("Emulator closed")); });
 }
 
 void PlayAndShareCommands::testInEmulator() {
     run([this] {
         // The copy holds the edits, the user's file stays as it is.
         const QString command = settings_.effectiveEmulatorCommand();
-        TestPhaseInEmulator(command, document_.bytes(), document_.layout(),
-                            document_.currentPhase());
-        emit status(tr("Phase %1 started in the emulator.").arg(document_.currentPhase() + 1));
+        const int phase = document_.currentPhase();
+        if (link_->isUp()) {
+            link_->play(phase);
+            emit status(tr("Playing phase %1 in the emulator").arg(phase + 1));
+        } else if (LiveLink::TakesScript(command)) {
+            startLinked(command);
+        } else {
+            TestPhaseInEmulator(command, document_.bytes(), document_.layout(), phase);
+            emit status(saidUnlinked_
+                            ? tr("Phase %1 started in the emulator.").arg(phase + 1)
+                            : tr("Phase %1 started in the emulator. It does not follow edits: "
+                                 "only FCEUX does, so press F5 again after a change.")
+                                  .arg(phase + 1));
+            saidUnlinked_ = true;
+        }
     });
+}
+
+void PlayAndShareCommands::startLinked(const QString& command) {
+    const int phase = document_.currentPhase();
+    link_->start(command, phase);
+    const QStringList problems = document_.layout().Play.problems;
+    emit status(problems.isEmpty()
+                    ? tr("Playing phase %1 in the emulator").arg(phase + 1)
+                    : tr("Playing phase %1 in the emulator; the description's [Play] values "
+                         "left out: %2")
+                          .arg(phase + 1)
+                          .arg(problems.join(QStringLiteral("; "))));
 }
 
 void PlayAndShareCommands::createPatch() {

@@ -4,10 +4,12 @@
 
 namespace brickyard {
 
+class LiveLink;
 class Settings;
 
 // Trying the phase on screen in an emulator, and sharing the edits as a
-// patch (never the game image itself).
+// patch (never the game image itself). FCEUX is linked to the editor and
+// follows its changes; another emulator gets a copy each time.
 class PlayAndShareCommands : public CommandGroup {
     Q_OBJECT
 public:
@@ -23,11 +25,15 @@ public:
 
 private:
     void testInEmulator();
+    void startLinked(const QString& command);
     void createPatch();
     void applyPatch();
 
     Settings& settings_;
     Actions actions_;
+    LiveLink* link_ = nullptr;
+    // Whether the status bar said that the emulator does not follow edits.
+    bool saidUnlinked_ = false;
 };
 
 } // namespace brickyard

@@ -27,8 +27,7 @@ QString TestCopyFolder() {
         .filePath(QStringLiteral("brickyard/test-copies"));
 }
 
-QString WriteTestCopy(const ByteArray& image, const RomLayout& layout, int phase,
-                      const QString& folder) {
+ByteArray StartingOnPhase(const ByteArray& image, const RomLayout& layout, int phase) {
     const int phases = std::min(layout.NumberOfLevels, kMaxLevels);
     if (phase < 0 || phase >= phases) {
         throw Error(QCoreApplication::translate(
@@ -48,7 +47,12 @@ QString WriteTestCopy(const ByteArray& image, const RomLayout& layout, int phase
                         .arg(phase + 1));
     }
     std::copy(from->begin(), from->end(), to->begin());
+    return copy;
+}
 
+QString WriteTestCopy(const ByteArray& image, const RomLayout& layout, int phase,
+                      const QString& folder) {
+    const ByteArray copy = StartingOnPhase(image, layout, phase);
     if (!QDir().mkpath(folder)) {
         throw Error(QCoreApplication::translate("brickyard::Errors", "Cannot create folder %1")
                         .arg(DisplayPath(folder)));

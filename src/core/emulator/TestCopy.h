@@ -17,6 +17,11 @@ namespace brickyard {
 // cache folder (never a folder that other users share, as /tmp is).
 QString TestCopyFolder();
 
+// The image with the bytes of `phase` also put in phase 0's place, so that
+// the game starts on it. Throws Error when the phase is not one of the
+// layout's or either phase lies outside the image.
+ByteArray StartingOnPhase(const ByteArray& image, const RomLayout& layout, int phase);
+
 // Writes a new copy of the image into the folder (made when missing) with
 // the bytes of `phase` also put in phase 0's place, so that the game starts
 // on it; `image` already holds the phase as edited. Returns the copy's path.

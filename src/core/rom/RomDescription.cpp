@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/IntegerText.h"
 #include "core/files/FileLimits.h"
+#include "core/rom/PlaySettings.h"
 
 #include <QCoreApplication>
 
@@ -98,6 +99,7 @@ RomLayout ReadROMDescription(const IniFile& description) {
                          .simplified()
                          .left(kMaxBlockNameLength);
     }
+    layout.Play = ReadPlaySettings(description);
     return layout;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "core/rom/PlaySettings.h"
+
 namespace brickyard {
 
 // The game has room for this many phases; the description may name fewer.
@@ -57,6 +59,8 @@ struct RomLayout {
     std::int32_t SpritePatternTable = 0;
     std::int32_t StartingLivesOffset = 0;
     std::array<BlockDefinition, kBlockTypes> BlockTable{};
+    // How to start the game on a phase in a linked emulator ([Play]).
+    PlaySettings Play;
 
     friend bool operator==(const RomLayout&, const RomLayout&) = default;
 };

@@ -1,13 +1,17 @@
-; The demo image's program: draws phase 1 as the editor draws it and shows
-; it for ever. Assembled with ca65 and linked with ld65 (DemoProgram.cfg) into
-; the upper 16 KiB of PRG ($C000-$FFFF, vectors included); the demo
-; generator puts those bytes into the image.
+; The demo image's program: draws the phase the RAM byte PLAYED names (0,
+; phase 1, from power-on) as the editor draws it, with the lives byte LIVES
+; as a digit at the top left, and draws again whenever either byte or the
+; phase's bytes in the image change, so that a linked emulator that writes
+; them shows the change. The description's [Play] section names both bytes.
+; Assembled with ca65 and linked with ld65 (DemoProgram.cfg) into the upper
+; 16 KiB of PRG ($C000-$FFFF, vectors included); the demo generator puts
+; those bytes into the image.
 ;
-; Everything it draws comes from the image itself, through the table the
-; generator writes at $BF00 from the image's description: where phase 1 and
-; the level palette lie, and each block type's tile lists, bottom tiles,
-; palette and character. The blocks are background tiles; the characters
-; over types 11 to 15 are sprites.
+; Everything it draws comes from the image itself, through the tables the
+; generator writes at $BE00 and $BF00 from the image's description: where
+; each phase, the level palette and the starting lives lie, and each block
+; type's tile lists, bottom tiles, palette and character. The blocks are
+; background tiles; the characters over types 11 to 15 are sprites.
 ;
 ; Screen: the level's 12 x 8 cells of 16 x 32 pixels from pixel (32, 0), so
 ; every cell covers whole 16 x 16 attribute areas. The screen has 240 lines:
@@ -24,12 +28,17 @@ PPUADDR   = $2006
 PPUDATA   = $2007
 OAMDMA    = $4014
 
-; The table the generator writes (all addresses are CPU addresses).
+; The tables the generator writes (all addresses are CPU addresses).
+PHASES_LO    = $BE00       ; each phase's 48 packed bytes, low bytes
+PHASES_HI    = $BE80       ; and high bytes
+DIGITS       = $BEF0       ; the background tiles of 0 to 9
 TABLE        = $BF00
 LEVEL        = TABLE + 0   ; phase 1's 48 packed bytes
 PALETTE      = TABLE + 2   ; the 32 level palette bytes
 BLANK_TILE   = TABLE + 4   ; a background tile of colour 0 only
 CONTROL      = TABLE + 5   ; PPUCTRL: the block and character pattern tables
+PHASE_COUNT  = TABLE + 6   ; how many phases PHASES_LO/HI hold
+START_LIVES  = TABLE + 7   ; the starting-lives byte
 ; Then one array of 16 bytes (one a block type) each:
 NORMAL_LO    = TABLE + $10
 NORMAL_HI    = TABLE + $20
@@ -56,9 +65,16 @@ NONE      = $FF             ; no block (above row 1, below row 8)
 OAM       = $0200           ; sprites, copied to the PPU by DMA
 GRID      = $0300           ; the 96 cells, row by row
 ATTRS     = $0400           ; the 64 attribute bytes
+SHOWN     = $0440           ; the 48 bytes of the phase on screen, as drawn
+PLAYED    = $0500           ; the phase to show, 0-based ([Play] PhaseAddress)
+LIVES     = $0501           ; the lives shown ([Play] LivesAddress)
+SHOWN_PHASE = $0502         ; PLAYED and LIVES as last drawn
+SHOWN_LIVES = $0503
+LIVES_TILE  = $2021         ; where the digit goes: tile row 1, column 1
 
 .zeropage
 pointer:   .res 2
+level:     .res 2           ; the shown phase's bytes in the image
 list:      .res 2           ; the cell's tile list
 row:       .res 1
 column:    .res 1
@@ -86,6 +102,16 @@ reset:
         lda #0
         sta PPUCTRL
         sta PPUMASK
+        ; Before anything waits, so that a linked emulator's writes after
+        ; the restart stay.
+        sta PLAYED
+        lda START_LIVES
+        sta pointer
+        lda START_LIVES + 1
+        sta pointer + 1
+        ldy #0
+        lda (pointer), y
+        sta LIVES
         ; The PPU takes two frames to come up.
         bit PPUSTATUS
 :       bit PPUSTATUS
@@ -93,9 +119,14 @@ reset:
 :       bit PPUSTATUS
         bpl :-
 
+draw:
+        lda #0              ; rendering off while the screen is rewritten
+        sta PPUMASK
+        jsr take_phase
         jsr unpack_level
         jsr clear_screen
         jsr draw_cells
+        jsr draw_lives
         jsr write_attributes
         jsr write_palette
 
@@ -112,28 +143,79 @@ reset:
         sta PPUSCROLL
         lda #%00011110      ; blocks and characters, the left columns too
         sta PPUMASK
-forever:
-        jmp forever
+
+; Once a frame: draws again when the phase, the lives or the phase's bytes
+; are no longer what the screen shows.
+watch:
+:       bit PPUSTATUS
+        bpl :-
+        lda PLAYED
+        cmp SHOWN_PHASE
+        bne draw
+        lda LIVES
+        cmp SHOWN_LIVES
+        bne draw
+        ldy #0
+:       lda (level), y
+        cmp SHOWN, y
+        bne draw
+        iny
+        cpy #48
+        bne :-
+        jmp watch
 
 interrupt:
         rti
 
+; SHOWN = the bytes of the phase PLAYED names (phase 1 for one the image
+; does not hold); level points at them in the image.
+take_phase:
+        lda PLAYED
+        sta SHOWN_PHASE
+        lda LIVES
+        sta SHOWN_LIVES
+        ldx PLAYED
+        cpx PHASE_COUNT
+        bcc :+
+        ldx #0
+:       lda PHASES_LO, x
+        sta level
+        lda PHASES_HI, x
+        sta level + 1
+        ldy #0
+:       lda (level), y
+        sta SHOWN, y
+        iny
+        cpy #48
+        bne :-
+        rts
+
+; The lives as one digit (9 for more).
+draw_lives:
+        lda #>LIVES_TILE
+        sta PPUADDR
+        lda #<LIVES_TILE
+        sta PPUADDR
+        ldx SHOWN_LIVES
+        cpx #10
+        bcc :+
+        ldx #9
+:       lda DIGITS, x
+        sta PPUDATA
+        rts
+
 ; GRID[i] = the cells of the 48 bytes, the left cell in the high nibble.
 unpack_level:
-        lda LEVEL
-        sta pointer
-        lda LEVEL + 1
-        sta pointer + 1
         ldy #0
         ldx #0
-:       lda (pointer), y
+:       lda SHOWN, y
         lsr
         lsr
         lsr
         lsr
         sta GRID, x
         inx
-        lda (pointer), y
+        lda SHOWN, y
         and #$0F
         sta GRID, x
         inx
