@@ -1000,6 +1000,30 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>%1 has 1 restore point; there is no point %2.</source>
         <translation>%1 hat 1 Wiederherstellungspunkt; einen Punkt %2 gibt es nicht.</translation>
     </message>
+    <message>
+        <source>The command does not run FCEUX on the image.</source>
+        <translation>Der Befehl startet FCEUX nicht mit dem Abbild.</translation>
+    </message>
+    <message>
+        <source>not a RAM address (hexadecimal 0000 to 07FF, or 6000 to 7FFF)</source>
+        <translation>keine RAM-Adresse (hexadezimal 0000 bis 07FF oder 6000 bis 7FFF)</translation>
+    </message>
+    <message>
+        <source>write poweron or softreset</source>
+        <translation>schreiben Sie poweron oder softreset</translation>
+    </message>
+    <message>
+        <source>write a number of frames from 0 to %1</source>
+        <translation>schreiben Sie eine Anzahl Bilder von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>write steps such as 60:none,2:start,30:none (frames, then none or buttons joined by +: a, b, select, start, up, down, left, right)</source>
+        <translation>schreiben Sie Schritte wie 60:none,2:start,30:none (Bilder, dann none oder mit + verbundene Tasten: a, b, select, start, up, down, left, right)</translation>
+    </message>
+    <message>
+        <source>the steps last %1 frames, at most %2</source>
+        <translation>die Schritte dauern %1 Bilder, höchstens %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1491,6 +1515,22 @@ Unterscheidet sich von %2</translation>
     <message>
         <source>Apply Patch</source>
         <translation>Patch anwenden</translation>
+    </message>
+    <message>
+        <source>Emulator closed</source>
+        <translation>Emulator geschlossen</translation>
+    </message>
+    <message>
+        <source>Playing phase %1 in the emulator</source>
+        <translation>Phase %1 läuft im Emulator</translation>
+    </message>
+    <message>
+        <source>Phase %1 started in the emulator. It does not follow edits: only FCEUX does, so press F5 again after a change.</source>
+        <translation>Phase %1 im Emulator gestartet. Er folgt Änderungen nicht, das tut nur FCEUX; drücken Sie nach einer Änderung erneut F5.</translation>
+    </message>
+    <message>
+        <source>Playing phase %1 in the emulator; the description&apos;s [Play] values left out: %2</source>
+        <translation>Phase %1 läuft im Emulator; ausgelassene Werte aus [Play] der Beschreibung: %2</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,30 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>%1 has 1 restore point; there is no point %2.</source>
         <translation>%1 tiene 1 punto de restauración; no hay punto %2.</translation>
     </message>
+    <message>
+        <source>The command does not run FCEUX on the image.</source>
+        <translation>La orden no ejecuta FCEUX con la imagen.</translation>
+    </message>
+    <message>
+        <source>not a RAM address (hexadecimal 0000 to 07FF, or 6000 to 7FFF)</source>
+        <translation>no es una dirección de RAM (hexadecimal 0000 a 07FF, o 6000 a 7FFF)</translation>
+    </message>
+    <message>
+        <source>write poweron or softreset</source>
+        <translation>escriba poweron o softreset</translation>
+    </message>
+    <message>
+        <source>write a number of frames from 0 to %1</source>
+        <translation>escriba un número de fotogramas de 0 a %1</translation>
+    </message>
+    <message>
+        <source>write steps such as 60:none,2:start,30:none (frames, then none or buttons joined by +: a, b, select, start, up, down, left, right)</source>
+        <translation>escriba pasos como 60:none,2:start,30:none (fotogramas, luego none o botones unidos por +: a, b, select, start, up, down, left, right)</translation>
+    </message>
+    <message>
+        <source>the steps last %1 frames, at most %2</source>
+        <translation>los pasos duran %1 fotogramas, como máximo %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1491,6 +1515,22 @@ Difiere de %2</translation>
     <message>
         <source>Apply Patch</source>
         <translation>Aplicar parche</translation>
+    </message>
+    <message>
+        <source>Emulator closed</source>
+        <translation>Emulador cerrado</translation>
+    </message>
+    <message>
+        <source>Playing phase %1 in the emulator</source>
+        <translation>Jugando la fase %1 en el emulador</translation>
+    </message>
+    <message>
+        <source>Phase %1 started in the emulator. It does not follow edits: only FCEUX does, so press F5 again after a change.</source>
+        <translation>Fase %1 iniciada en el emulador. No sigue los cambios (solo FCEUX lo hace): pulse F5 de nuevo tras un cambio.</translation>
+    </message>
+    <message>
+        <source>Playing phase %1 in the emulator; the description&apos;s [Play] values left out: %2</source>
+        <translation>Jugando la fase %1 en el emulador; valores de [Play] de la descripción omitidos: %2</translation>
     </message>
 </context>
 <context>

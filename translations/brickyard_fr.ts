@@ -1000,6 +1000,30 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>%1 has 1 restore point; there is no point %2.</source>
         <translation>%1 a 1 point de restauration&#xa0;; il n&apos;y a pas de point %2.</translation>
     </message>
+    <message>
+        <source>The command does not run FCEUX on the image.</source>
+        <translation>La commande ne lance pas FCEUX sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>not a RAM address (hexadecimal 0000 to 07FF, or 6000 to 7FFF)</source>
+        <translation>pas une adresse de RAM (hexadécimal 0000 à 07FF, ou 6000 à 7FFF)</translation>
+    </message>
+    <message>
+        <source>write poweron or softreset</source>
+        <translation>écrivez poweron ou softreset</translation>
+    </message>
+    <message>
+        <source>write a number of frames from 0 to %1</source>
+        <translation>écrivez un nombre d&apos;images de 0 à %1</translation>
+    </message>
+    <message>
+        <source>write steps such as 60:none,2:start,30:none (frames, then none or buttons joined by +: a, b, select, start, up, down, left, right)</source>
+        <translation>écrivez des étapes comme 60:none,2:start,30:none (images, puis none ou des boutons joints par + : a, b, select, start, up, down, left, right)</translation>
+    </message>
+    <message>
+        <source>the steps last %1 frames, at most %2</source>
+        <translation>les étapes durent %1 images, au plus %2</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1491,6 +1515,22 @@ Diffère de %2</translation>
     <message>
         <source>Apply Patch</source>
         <translation>Appliquer un patch</translation>
+    </message>
+    <message>
+        <source>Emulator closed</source>
+        <translation>Émulateur fermé</translation>
+    </message>
+    <message>
+        <source>Playing phase %1 in the emulator</source>
+        <translation>Phase %1 en cours dans l&apos;émulateur</translation>
+    </message>
+    <message>
+        <source>Phase %1 started in the emulator. It does not follow edits: only FCEUX does, so press F5 again after a change.</source>
+        <translation>Phase %1 lancée dans l&apos;émulateur. Il ne suit pas les modifications (seul FCEUX le fait) : appuyez de nouveau sur F5 après un changement.</translation>
+    </message>
+    <message>
+        <source>Playing phase %1 in the emulator; the description&apos;s [Play] values left out: %2</source>
+        <translation>Phase %1 en cours dans l&apos;émulateur ; valeurs de [Play] de la description ignorées : %2</translation>
     </message>
 </context>
 <context>

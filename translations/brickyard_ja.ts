@@ -994,6 +994,30 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>%1 has 1 restore point; there is no point %2.</source>
         <translation>%1 の復元ポイントは 1 個です。ポイント %2 はありません。</translation>
     </message>
+    <message>
+        <source>The command does not run FCEUX on the image.</source>
+        <translation>このコマンドはイメージで FCEUX を起動しません。</translation>
+    </message>
+    <message>
+        <source>not a RAM address (hexadecimal 0000 to 07FF, or 6000 to 7FFF)</source>
+        <translation>RAM アドレスではありません（16 進数で 0000〜07FF または 6000〜7FFF）</translation>
+    </message>
+    <message>
+        <source>write poweron or softreset</source>
+        <translation>poweron または softreset と書いてください</translation>
+    </message>
+    <message>
+        <source>write a number of frames from 0 to %1</source>
+        <translation>0〜%1 のフレーム数を書いてください</translation>
+    </message>
+    <message>
+        <source>write steps such as 60:none,2:start,30:none (frames, then none or buttons joined by +: a, b, select, start, up, down, left, right)</source>
+        <translation>60:none,2:start,30:none のような手順を書いてください（フレーム数、続いて none か + でつないだボタン: a, b, select, start, up, down, left, right）</translation>
+    </message>
+    <message>
+        <source>the steps last %1 frames, at most %2</source>
+        <translation>手順が %1 フレームあります（最大 %2）</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1474,6 +1498,22 @@ Differs from %2</source>
     <message>
         <source>Apply Patch</source>
         <translation>パッチの適用</translation>
+    </message>
+    <message>
+        <source>Emulator closed</source>
+        <translation>エミュレーターが閉じられました</translation>
+    </message>
+    <message>
+        <source>Playing phase %1 in the emulator</source>
+        <translation>エミュレーターでフェーズ %1 をプレイ中</translation>
+    </message>
+    <message>
+        <source>Phase %1 started in the emulator. It does not follow edits: only FCEUX does, so press F5 again after a change.</source>
+        <translation>フェーズ %1 をエミュレーターで開始しました。このエミュレーターは編集に追従しません（追従するのは FCEUX だけです）。変更後にもう一度 F5 を押してください。</translation>
+    </message>
+    <message>
+        <source>Playing phase %1 in the emulator; the description&apos;s [Play] values left out: %2</source>
+        <translation>エミュレーターでフェーズ %1 をプレイ中。説明ファイルの [Play] で使われなかった値: %2</translation>
     </message>
 </context>
 <context>
