@@ -202,9 +202,10 @@ void RequireLayoutFits(const RomLayout& layout, const ImageBytes& rom,
                        const QString& descriptionPath) {
     if (const std::optional<QString> noImage = NotAnImage(layout, rom)) {
         // One line, as a script's log wants it.
-        throw Error(
-            QCoreApplication::translate("brickyard::Errors", "Brickyard cannot open this file: %1.")
-                .arg(*noImage));
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot use this file with the description file %1: %2.")
+                        .arg(DisplayPath(descriptionPath), *noImage));
     }
     const QStringList problems = CheckLayout(layout, rom);
     if (!problems.isEmpty()) {
