@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "core/rom/LocalizedNames.h"
+
 namespace brickyard {
 
 // The game has room for this many phases; the description may name fewer.
@@ -38,6 +40,8 @@ struct BlockDefinition {
     // What the editor calls the block, if the description names it; empty
     // otherwise. At most kMaxBlockNameLength characters.
     QString Name;
+    // Name in other languages (Name[de]=...), each as short.
+    LocalizedTexts LocalizedNames;
 
     friend bool operator==(const BlockDefinition&, const BlockDefinition&) = default;
 };
