@@ -9,7 +9,7 @@ namespace brickyard {
 QString GuidePath(const QString& dataDir, const QString& language) {
     const QString folder = dataDir + QStringLiteral("/docs/");
     if (!language.isEmpty()) {
-        const QString translated = folder + QStringLiteral("guide.%1.md").arg(language);
+        QString translated = folder + QStringLiteral("guide.%1.md").arg(language);
         if (QFileInfo::exists(translated)) {
             return translated;
         }
