@@ -36,13 +36,15 @@ public:
     Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::Cancel; }
     Answer askToSaveChanges(QWidget*, const QString&) override { return Answer::No; }
     bool confirm(QWidget*, const QString&) override { return false; }
-    QString openFileName(QWidget*, const QString&, const QString&, OpenMode) override {
+    using Prompts::openFileName;
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&,
+                         OpenMode) override {
         return rom_;
     }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }
-    QString folderName(QWidget*, const QString&) override { return {}; }
+    QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
 
 private:
     QString rom_;

@@ -267,6 +267,10 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
             <numerusform>außerdem %Ln Bytes anderswo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Vergleichen mit</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonSession</name>
@@ -321,32 +325,12 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <translation>&amp;Startleben bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Import Level..</source>
-        <translation>Level &amp;importieren..</translation>
-    </message>
-    <message>
-        <source>&amp;Export Level..</source>
-        <translation>Level &amp;exportieren..</translation>
-    </message>
-    <message>
-        <source>Export &amp;SaveState</source>
-        <translation>Aus &amp;Speicherstand exportieren</translation>
-    </message>
-    <message>
         <source>&amp;Preferences</source>
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <source>&amp;About..</source>
-        <translation>Ü&amp;ber Brickyard..</translation>
-    </message>
-    <message>
         <source>User &amp;Guide</source>
         <translation>Benutzer&amp;handbuch</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <source>Restore Po&amp;ints...</source>
@@ -359,6 +343,26 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>Import Designer Level</source>
         <translation>Designer-Level importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level...</source>
+        <translation>Level &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level...</source>
+        <translation>Level &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState...</source>
+        <translation>Aus &amp;Speicherstand exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber Brickyard...</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>&amp;Tastenkürzel...</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1028,22 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>the steps last %1 frames, at most %2</source>
         <translation>die Schritte dauern %1 Bilder, höchstens %2</translation>
     </message>
+    <message>
+        <source>Brickyard needs a designer level to import: choose one of Designer Level 1 to Designer Level %1.</source>
+        <translation>Brickyard braucht ein Designer-Level zum Importieren: Wählen Sie eines von Designer-Level 1 bis Designer-Level %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot import Designer Level %1: the level needs a save state of at least %2 bytes, and this one has %3 bytes.</source>
+        <translation>Brickyard kann Designer-Level %1 nicht importieren: Das Level braucht einen Speicherstand von mindestens %2 Bytes, dieser hat %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>not a ROM image: %1 bytes; the description needs at least %2 bytes</source>
+        <translation>kein ROM-Abbild: %1 Bytes; die Beschreibung braucht mindestens %2 Bytes</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot use this file with the description file %1: %2.</source>
+        <translation>Brickyard kann diese Datei nicht mit der Beschreibungsdatei %1 verwenden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1376,6 +1396,33 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::PaletteNames</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s built-in colours</source>
+        <translation>Die eingebauten Farben des Editors</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Computed from a model of the NTSC video signal</source>
+        <translation>Berechnet aus einem Modell des NTSC-Videosignals</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Shades of grey, the brightness of the NTSC model</source>
+        <translation>Graustufen in der Helligkeit des NTSC-Modells</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::PatchPreviewDialog</name>
     <message>
         <source>Apply Patch</source>
@@ -1536,10 +1583,6 @@ Unterscheidet sich von %2</translation>
 <context>
     <name>brickyard::PreferencesDialog</name>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
         <source>Palettes:</source>
         <translation>Paletten:</translation>
     </message>
@@ -1658,6 +1701,10 @@ Unterscheidet sich von %2</translation>
     <message>
         <source>Aqua</source>
         <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
             <numerusform>y %Ln bytes en otra parte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Comparar con</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonSession</name>
@@ -321,32 +325,12 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <translation>Editor de vi&amp;das iniciales</translation>
     </message>
     <message>
-        <source>&amp;Import Level..</source>
-        <translation>&amp;Importar nivel..</translation>
-    </message>
-    <message>
-        <source>&amp;Export Level..</source>
-        <translation>E&amp;xportar nivel..</translation>
-    </message>
-    <message>
-        <source>Export &amp;SaveState</source>
-        <translation>Exportar desde es&amp;tado guardado</translation>
-    </message>
-    <message>
         <source>&amp;Preferences</source>
         <translation>Pr&amp;eferencias</translation>
     </message>
     <message>
-        <source>&amp;About..</source>
-        <translation>&amp;Acerca de..</translation>
-    </message>
-    <message>
         <source>User &amp;Guide</source>
         <translation>&amp;Guía del usuario</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>Atajos de &amp;teclado</translation>
     </message>
     <message>
         <source>Restore Po&amp;ints...</source>
@@ -359,6 +343,26 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     <message>
         <source>Import Designer Level</source>
         <translation>Importar nivel de diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level...</source>
+        <translation>&amp;Importar nivel...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level...</source>
+        <translation>E&amp;xportar nivel...</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState...</source>
+        <translation>Exportar desde es&amp;tado guardado...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>Atajos de &amp;teclado...</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1028,22 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>the steps last %1 frames, at most %2</source>
         <translation>los pasos duran %1 fotogramas, como máximo %2</translation>
     </message>
+    <message>
+        <source>Brickyard needs a designer level to import: choose one of Designer Level 1 to Designer Level %1.</source>
+        <translation>Brickyard necesita un nivel de diseño que importar: elija uno de Nivel de diseño 1 a Nivel de diseño %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot import Designer Level %1: the level needs a save state of at least %2 bytes, and this one has %3 bytes.</source>
+        <translation>Brickyard no puede importar el nivel de diseño %1: el nivel necesita un estado guardado de al menos %2 bytes, y este tiene %3 bytes.</translation>
+    </message>
+    <message>
+        <source>not a ROM image: %1 bytes; the description needs at least %2 bytes</source>
+        <translation>no es una imagen ROM: %1 bytes; la descripción necesita al menos %2 bytes</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot use this file with the description file %1: %2.</source>
+        <translation>Brickyard no puede usar este archivo con el archivo de descripción %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1376,6 +1396,33 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     </message>
 </context>
 <context>
+    <name>brickyard::PaletteNames</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrada</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s built-in colours</source>
+        <translation>Los colores integrados del editor</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Computed from a model of the NTSC video signal</source>
+        <translation>Calculados a partir de un modelo de la señal de vídeo NTSC</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Shades of grey, the brightness of the NTSC model</source>
+        <translation>Tonos de gris con el brillo del modelo NTSC</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::PatchPreviewDialog</name>
     <message>
         <source>Apply Patch</source>
@@ -1536,10 +1583,6 @@ Difiere de %2</translation>
 <context>
     <name>brickyard::PreferencesDialog</name>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
         <source>Palettes:</source>
         <translation>Paletas:</translation>
     </message>
@@ -1658,6 +1701,10 @@ Difiere de %2</translation>
     <message>
         <source>Aqua</source>
         <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
     </message>
 </context>
 <context>

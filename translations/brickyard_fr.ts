@@ -267,6 +267,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
             <numerusform>et %Ln octets ailleurs</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Comparer avec</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonSession</name>
@@ -321,32 +325,12 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <translation>Modifier les vies de &amp;départ</translation>
     </message>
     <message>
-        <source>&amp;Import Level..</source>
-        <translation>&amp;Importer un niveau..</translation>
-    </message>
-    <message>
-        <source>&amp;Export Level..</source>
-        <translation>E&amp;xporter un niveau..</translation>
-    </message>
-    <message>
-        <source>Export &amp;SaveState</source>
-        <translation>Exporter depuis une sauvegar&amp;de d&apos;état</translation>
-    </message>
-    <message>
         <source>&amp;Preferences</source>
         <translation>Préfére&amp;nces</translation>
     </message>
     <message>
-        <source>&amp;About..</source>
-        <translation>À &amp;propos..</translation>
-    </message>
-    <message>
         <source>User &amp;Guide</source>
         <translation>&amp;Guide de l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <source>Restore Po&amp;ints...</source>
@@ -359,6 +343,26 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Import Designer Level</source>
         <translation>Importer un niveau de conception</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level...</source>
+        <translation>&amp;Importer un niveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level...</source>
+        <translation>E&amp;xporter un niveau...</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState...</source>
+        <translation>Exporter depuis une sauvegar&amp;de d&apos;état...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>&amp;Raccourcis clavier...</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1028,22 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>the steps last %1 frames, at most %2</source>
         <translation>les étapes durent %1 images, au plus %2</translation>
     </message>
+    <message>
+        <source>Brickyard needs a designer level to import: choose one of Designer Level 1 to Designer Level %1.</source>
+        <translation>Brickyard a besoin d&apos;un niveau de conception à importer&#xa0;: choisissez-en un parmi Niveau de conception 1 à Niveau de conception %1.</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot import Designer Level %1: the level needs a save state of at least %2 bytes, and this one has %3 bytes.</source>
+        <translation>Brickyard ne peut pas importer le niveau de conception %1&#xa0;: le niveau demande une sauvegarde d&apos;état d&apos;au moins %2 octets, et celle-ci en a %3.</translation>
+    </message>
+    <message>
+        <source>not a ROM image: %1 bytes; the description needs at least %2 bytes</source>
+        <translation>pas une image ROM&#xa0;: %1 octets ; la description en demande au moins %2</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot use this file with the description file %1: %2.</source>
+        <translation>Brickyard ne peut pas utiliser ce fichier avec le fichier de description %1&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1376,6 +1396,33 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
+    <name>brickyard::PaletteNames</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Intégrée</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s built-in colours</source>
+        <translation>Les couleurs intégrées de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Computed from a model of the NTSC video signal</source>
+        <translation>Calculées à partir d&apos;un modèle du signal vidéo NTSC</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Shades of grey, the brightness of the NTSC model</source>
+        <translation>Nuances de gris, à la luminosité du modèle NTSC</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::PatchPreviewDialog</name>
     <message>
         <source>Apply Patch</source>
@@ -1536,10 +1583,6 @@ Diffère de %2</translation>
 <context>
     <name>brickyard::PreferencesDialog</name>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Palettes:</source>
         <translation>Palettes&#xa0;:</translation>
     </message>
@@ -1658,6 +1701,10 @@ Diffère de %2</translation>
     <message>
         <source>Aqua</source>
         <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,10 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
             <numerusform>ほかの場所でも %Ln バイト</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Compare With</source>
+        <translation>別のイメージと比較</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ComparisonSession</name>
@@ -315,32 +319,12 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <translation>初期残機の編集(&amp;L)</translation>
     </message>
     <message>
-        <source>&amp;Import Level..</source>
-        <translation>レベルのインポート(&amp;I)..</translation>
-    </message>
-    <message>
-        <source>&amp;Export Level..</source>
-        <translation>レベルのエクスポート(&amp;E)..</translation>
-    </message>
-    <message>
-        <source>Export &amp;SaveState</source>
-        <translation>セーブステートからのエクスポート(&amp;S)</translation>
-    </message>
-    <message>
         <source>&amp;Preferences</source>
         <translation>設定(&amp;P)</translation>
     </message>
     <message>
-        <source>&amp;About..</source>
-        <translation>Brickyard について(&amp;A)..</translation>
-    </message>
-    <message>
         <source>User &amp;Guide</source>
         <translation>ユーザーガイド(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>キーボードショートカット(&amp;K)</translation>
     </message>
     <message>
         <source>Restore Po&amp;ints...</source>
@@ -353,6 +337,26 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>Import Designer Level</source>
         <translation>デザインレベルのインポート</translation>
+    </message>
+    <message>
+        <source>&amp;Import Level...</source>
+        <translation>レベルのインポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Level...</source>
+        <translation>レベルのエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;SaveState...</source>
+        <translation>セーブステートからのエクスポート(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Brickyard について(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>キーボードショートカット(&amp;K)...</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1022,22 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>the steps last %1 frames, at most %2</source>
         <translation>手順が %1 フレームあります（最大 %2）</translation>
     </message>
+    <message>
+        <source>Brickyard needs a designer level to import: choose one of Designer Level 1 to Designer Level %1.</source>
+        <translation>インポートするデザインレベルが必要です。デザインレベル 1 からデザインレベル %1 のいずれかを選んでください。</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot import Designer Level %1: the level needs a save state of at least %2 bytes, and this one has %3 bytes.</source>
+        <translation>デザインレベル %1 をインポートできません。このレベルには %2 バイト以上のセーブステートが必要ですが、このセーブステートは %3 バイトです。</translation>
+    </message>
+    <message>
+        <source>not a ROM image: %1 bytes; the description needs at least %2 bytes</source>
+        <translation>ROM イメージではありません: %1 バイト。記述ファイルには少なくとも %2 バイトが必要です</translation>
+    </message>
+    <message>
+        <source>Brickyard cannot use this file with the description file %1: %2.</source>
+        <translation>このファイルは記述ファイル %1 と組み合わせて使えません: %2。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1363,6 +1383,33 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     </message>
 </context>
 <context>
+    <name>brickyard::PaletteNames</name>
+    <message>
+        <source>Built-in</source>
+        <translation>内蔵</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s built-in colours</source>
+        <translation>エディター内蔵の色</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Computed from a model of the NTSC video signal</source>
+        <translation>NTSC 映像信号のモデルから計算した色</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Shades of grey, the brightness of the NTSC model</source>
+        <translation>NTSC モデルの明るさによる灰色の濃淡</translation>
+    </message>
+</context>
+<context>
     <name>brickyard::PatchPreviewDialog</name>
     <message>
         <source>Apply Patch</source>
@@ -1519,10 +1566,6 @@ Differs from %2</source>
 <context>
     <name>brickyard::PreferencesDialog</name>
     <message>
-        <source>Options</source>
-        <translation>オプション</translation>
-    </message>
-    <message>
         <source>Palettes:</source>
         <translation>パレット:</translation>
     </message>
@@ -1641,6 +1684,10 @@ Differs from %2</source>
     <message>
         <source>Aqua</source>
         <translation>水色</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 
 #include "core/Error.h"
 #include "core/Text.h"
+#include "core/compare/PhaseList.h"
 #include "core/files/FileIO.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/graphics/PngFile.h"
@@ -326,14 +327,26 @@ RestorePointSettings RestorePoints() {
     return EditorSettings()->restorePointSettings();
 }
 
-int PhaseIndex(const RomDocument& document, int phase) {
+int PhaseIndex(const CommandLine& line, const RomDocument& document, int phase) {
     const int phases = document.phaseCount();
     if (phase < 1 || phase > phases) {
-        throw Error(QStringLiteral("This ROM image has phases 1 to %1; there is no phase %2.")
-                        .arg(phases)
-                        .arg(phase));
+        throw UsageError(QStringLiteral("This ROM image has phases 1 to %1; there is no phase %2.")
+                             .arg(phases)
+                             .arg(phase),
+                         line.command());
     }
     return phase - 1;
+}
+
+std::vector<int> PhaseListOption(const CommandLine& line, const QCommandLineOption& option,
+                                 const RomDocument& document) {
+    try {
+        return ParsePhaseList(line.value(option), document.phaseCount());
+    } catch (const Error& error) {
+        throw UsageError(
+            QStringLiteral("--%1: %2").arg(option.names().constLast(), error.message()),
+            line.command());
+    }
 }
 
 void WritePng(const QImage& picture, int scale, const QString& path) {

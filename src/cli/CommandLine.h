@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -60,6 +61,8 @@ public:
     // Parses what follows the command name. Returns false when the user asked
     // for help, which has then been printed.
     bool parse(const QStringList& arguments);
+
+    const QString& command() const { return command_; }
 
     QString positional(int index) const;
     bool isSet(const QCommandLineOption& option) const;
@@ -141,9 +144,14 @@ void RecordImageWrite(const QString& path, std::span<const std::uint8_t> bytes,
 // the one chosen for the image. Its saves record restore points.
 std::unique_ptr<RomDocument> OpenDocument(const QString& romPath, const QString& descriptionPath,
                                           const NESColourTable& colours);
-// The 0-based phase of a 1-based --phase; Error when the image has no such
-// phase.
-int PhaseIndex(const RomDocument& document, int phase);
+// The 0-based phase of a 1-based --phase; a UsageError of the command when
+// the image has no such phase.
+int PhaseIndex(const CommandLine& line, const RomDocument& document, int phase);
+
+// The phases a --phases list such as "3,7-9" names in the image, as
+// ParsePhaseList gives them; a list it refuses is a UsageError of the command.
+std::vector<int> PhaseListOption(const CommandLine& line, const QCommandLineOption& option,
+                                 const RomDocument& document);
 
 // Writes the picture enlarged by the scale as a 24-bit RGB PNG; on failure
 // the old file (or none) is left in place.

@@ -50,7 +50,7 @@ int RunExport(const QStringList& arguments) {
                        {rom, document->descriptionFileName()});
         return kExitDone;
     }
-    const LevelBytes bytes = document->phaseBytes(PhaseIndex(*document, phase));
+    const LevelBytes bytes = document->phaseBytes(PhaseIndex(line, *document, phase));
     WriteLevelFile(output, bytes);
     return kExitDone;
 }
@@ -90,8 +90,20 @@ int RunImport(const QStringList& arguments) {
         const auto document = OpenDocument(rom, DescriptionPath(line), LoadDefaultPalette());
         // The whole folder is read and checked before the image changes.
         const LevelPack pack = ReadLevelPack(line.positional(1));
-        document->importPhases(PlaceLevelPack(pack, first > 0 ? first - 1 : pack.begin()->first,
-                                              document->phaseCount()));
+        // A --first that puts the pack past the last phase is a wrong
+        // argument, as a --phase past it is.
+        const auto place = [&] {
+            try {
+                return PlaceLevelPack(pack, first > 0 ? first - 1 : pack.begin()->first,
+                                      document->phaseCount());
+            } catch (const Error& error) {
+                if (first == 0) {
+                    throw;
+                }
+                throw UsageError(error.message(), line.command());
+            }
+        };
+        document->importPhases(place());
         document->save(QStringLiteral("import"));
         return kExitDone;
     }
@@ -102,7 +114,7 @@ int RunImport(const QStringList& arguments) {
     const QString rom = line.positional(0);
     const FileLock lock(rom);
     const auto document = OpenDocument(rom, DescriptionPath(line), LoadDefaultPalette());
-    const int index = PhaseIndex(*document, phase);
+    const int index = PhaseIndex(line, *document, phase);
     if (!document->importLevelFile(index, line.positional(1))) {
         throw Error(kInvalidLevelDataHeaderMessage);
     }

@@ -6,7 +6,6 @@
 #include "core/Error.h"
 #include "core/Text.h"
 #include "core/compare/PatchPreview.h"
-#include "core/compare/PhaseList.h"
 #include "core/files/FileIO.h"
 #include "core/files/FileLimits.h"
 #include "core/files/FileLock.h"
@@ -81,8 +80,7 @@ int RunApply(const QStringList& arguments) {
         // image before a phase is read.
         const auto document = OpenDocument(imageFile, DescriptionPath(line), LoadDefaultPalette());
         const RomLayout& layout = document->layout();
-        const std::vector<int> phases =
-            ParsePhaseList(line.value(phasesOption), document->phaseCount());
+        const std::vector<int> phases = PhaseListOption(line, phasesOption, *document);
         const PatchPreview preview = PreviewPatch(layout, image, patch);
         result = CombinePatched(layout, image, preview.patched, {phases, false, false});
     }

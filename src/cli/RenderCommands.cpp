@@ -31,7 +31,7 @@ int RunRender(const QStringList& arguments) {
     const QString output = PictureOutput(line);
 
     const auto document = OpenDocument(line.positional(0), DescriptionPath(line), Colours(line));
-    document->jumpTo(PhaseIndex(*document, phase));
+    document->jumpTo(PhaseIndex(line, *document, phase));
     WritePng(document->levelPicture(line.isSet(gridlines), static_cast<std::uint8_t>(colour)),
              scale, output);
     return kExitDone;

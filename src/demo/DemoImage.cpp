@@ -190,6 +190,7 @@ DemoBuild build() {
         block.Palette = art.palette;
         block.CharacterPal = art.characterPalette;
         block.Name = QString::fromLatin1(demo::DemoBlockName(t));
+        block.LocalizedNames = demo::DemoLocalizedBlockNames(t);
     }
     BlockDefinition& ladder = layout.BlockTable[demo::kLadder];
     ladder.LadderAboveBelow = out.addTileList(g.ladderAboveBelow);
@@ -292,6 +293,9 @@ QString DemoDescriptionText() {
         key("CharacterOverlay", hex(b.CharacterOverlay, 4));
         key("CharacterPal", QString::number(b.CharacterPal));
         key("Name", b.Name);
+        for (auto name = b.LocalizedNames.cbegin(); name != b.LocalizedNames.cend(); ++name) {
+            text += QStringLiteral("Name[%1]=%2\n").arg(name.key(), name.value());
+        }
     }
     return text;
 }

@@ -598,6 +598,41 @@ const char* DemoBlockName(int type) {
     return type >= 0 && type < kBlockTypes ? names[type] : "";
 }
 
+LocalizedTexts DemoLocalizedBlockNames(int type) {
+    struct Names {
+        const char16_t* de;
+        const char16_t* es;
+        const char16_t* fr;
+        const char16_t* ja;
+    };
+    static constexpr Names names[kBlockTypes] = {
+        {u"Leerer Raum", u"Espacio vacío", u"Espace vide", u"空白"},
+        {u"Leiter", u"Escalera", u"Échelle", u"はしご"},
+        {u"Ziegelwand", u"Muro de ladrillo", u"Mur de briques", u"レンガの壁"},
+        {u"Rissige Wand", u"Muro agrietado", u"Mur fissuré", u"ひびの入った壁"},
+        {u"Säule", u"Columna", u"Pilier", u"柱"},
+        {u"Leiterschacht", u"Hueco de escalera", u"Puits d'échelle", u"はしごの縦穴"},
+        {u"Tür", u"Puerta", u"Porte", u"ドア"},
+        {u"Bombe", u"Bomba", u"Bombe", u"爆弾"},
+        {u"Ölfass", u"Bidón de aceite", u"Baril de pétrole", u"ドラム缶"},
+        {u"Stahlplatte", u"Placa de acero", u"Plaque d'acier", u"鉄板"},
+        {u"Kiste", u"Caja", u"Caisse", u"木箱"},
+        {u"Roboter", u"Robot", u"Robot", u"ロボット"},
+        {u"Geist", u"Fantasma", u"Fantôme", u"おばけ"},
+        {u"Stachel", u"Pinchos", u"Piquant", u"トゲ"},
+        {u"Krabbe", u"Cangrejo", u"Crabe", u"カニ"},
+        {u"Feuervogel", u"Pájaro de fuego", u"Oiseau de feu", u"火の鳥"},
+    };
+    if (type < 0 || type >= kBlockTypes) {
+        return {};
+    }
+    const Names& n = names[type];
+    return {{QStringLiteral("de"), QString::fromUtf16(n.de)},
+            {QStringLiteral("es"), QString::fromUtf16(n.es)},
+            {QStringLiteral("fr"), QString::fromUtf16(n.fr)},
+            {QStringLiteral("ja"), QString::fromUtf16(n.ja)}};
+}
+
 DemoGraphics MakeDemoGraphics() {
     PatternTable blockTiles;
     PatternTable spriteTiles;

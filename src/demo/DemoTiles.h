@@ -32,6 +32,9 @@ enum DemoBlock : std::uint8_t {
 
 // A short English name of a demo block type, for the description's comments.
 const char* DemoBlockName(int type);
+// The block type's name in the languages the editor speaks, as the shipped
+// description gives them (Name[de]=...).
+LocalizedTexts DemoLocalizedBlockNames(int type);
 
 // A pattern table: 256 tiles of 16 bytes.
 inline constexpr int kPatternTableBytes = 256 * 16;

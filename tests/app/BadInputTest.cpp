@@ -124,7 +124,7 @@ TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
         {"ImageTooShort", writeRom(tooShort, QStringLiteral("other/short.nes")),
          rom.descriptionText(), "outside the image (64 bytes)"},
         {"ImageEmpty", writeRom(RomBuilder(0), QStringLiteral("other/empty.nes")),
-         rom.descriptionText(), "outside the image (0 bytes)"},
+         rom.descriptionText(), "not a ROM image: 0 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,9 +137,10 @@ TEST_F(RefusedImageTest, TheOpenImageStaysWhole) {
         prompts.saveAnswers = {Prompts::Answer::No};
         openRom(c.image);
         ASSERT_EQ(prompts.errors.size(), 1);
-        EXPECT_TRUE(prompts.errors[0].startsWith(
-            QStringLiteral("Brickyard cannot use this ROM image with the description file ") +
-            DisplayPath(description)))
+        // "this ROM image", or "this file" when it is plainly none.
+        EXPECT_TRUE(prompts.errors[0].startsWith(QStringLiteral("Brickyard cannot use this ")));
+        EXPECT_TRUE(prompts.errors[0].contains(QStringLiteral(" with the description file ") +
+                                               DisplayPath(description)))
             << prompts.errors[0].toStdString();
         EXPECT_TRUE(prompts.errors[0].contains(QLatin1String(c.problem)))
             << prompts.errors[0].toStdString();

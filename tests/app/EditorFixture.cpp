@@ -43,9 +43,10 @@ bool ScriptedPrompts::confirm(QWidget*, const QString& text) {
     return nextAnswer(confirmations, false);
 }
 
-QString ScriptedPrompts::openFileName(QWidget*, const QString& folder, const QString&,
-                                      OpenMode mode) {
+QString ScriptedPrompts::openFileName(QWidget*, const QString& caption, const QString& folder,
+                                      const QString&, OpenMode mode) {
     openFolders.append(folder);
+    openCaptions.append(caption);
     openModes.append(mode);
     return nextAnswer(openFileNames, QString());
 }
@@ -56,7 +57,8 @@ QString ScriptedPrompts::saveFileName(QWidget*, const QString& suggestedPath, co
     return nextAnswer(saveFileNames, QString());
 }
 
-QString ScriptedPrompts::folderName(QWidget*, const QString&) {
+QString ScriptedPrompts::folderName(QWidget*, const QString&, const QString& folder) {
+    folderStarts.append(folder);
     return nextAnswer(folderNames, QString());
 }
 

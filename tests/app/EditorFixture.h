@@ -56,6 +56,10 @@ public:
     QStringList saveQuestions;
     QStringList confirmQuestions;
     QStringList openFolders;
+    // The caption of each open dialog, as openFolders.
+    QStringList openCaptions;
+    // The folder each folder dialog started in.
+    QStringList folderStarts;
     // The path each save dialog offered.
     QStringList savePaths;
     QList<OpenMode> openModes;
@@ -65,12 +69,13 @@ public:
     Answer askYesNoCancel(QWidget* owner, const QString& text) override;
     Answer askToSaveChanges(QWidget* owner, const QString& text) override;
     bool confirm(QWidget* owner, const QString& text) override;
-    QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
-                         OpenMode mode) override;
+    using Prompts::openFileName;
+    QString openFileName(QWidget* owner, const QString& caption, const QString& folder,
+                         const QString& filter, OpenMode mode) override;
     using Prompts::saveFileName;
     QString saveFileName(QWidget* owner, const QString& suggestedPath, const QString& filter,
                          const QString& defaultSuffix) override;
-    QString folderName(QWidget* owner, const QString& caption) override;
+    QString folderName(QWidget* owner, const QString& caption, const QString& folder) override;
 };
 
 class EditorFixture : public ::testing::Test {

@@ -10,6 +10,7 @@
 
 #include "EditorFixture.h"
 #include "QtPrinters.h"
+#include "app/common/Translations.h"
 #include "app/dialogs/GuideWindow.h"
 #include "app/dialogs/ShortcutsDialog.h"
 
@@ -64,6 +65,34 @@ TEST_F(HelpTest, F1ShowsTheGuideWithItsPictures) {
     EXPECT_EQ(guides().size(), 1);
 }
 
+// The guide speaks the editor's language where it is translated, and
+// English where it is not.
+TEST_F(HelpTest, TheGuideIsShownInTheEditorsLanguage) {
+    writeGuide();
+    programDir.writeText(QStringLiteral("docs/guide.de.md"),
+                         QStringLiteral("# Ein Abbild öffnen\n"));
+    programDir.writeText(QStringLiteral("docs/guide.ja.md"), QStringLiteral("# イメージを開く\n"));
+    const struct {
+        const char* language;
+        const char16_t* heading;
+    } cases[] = {
+        {"en", u"Opening an image"},
+        {"de", u"Ein Abbild öffnen"},
+        {"ja", u"イメージを開く"},
+        {"fr", u"Opening an image"}, // no French guide here
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InstallTranslations(QStringLiteral(BRICKYARD_RUNTIME_DIR), QString::fromLatin1(c.language));
+        destroyWindow();
+        trigger("actUserGuide");
+        ASSERT_EQ(guides().size(), 1) << prompts.errors.join(u'\n').toStdString();
+        const QString text = ChildOf<QTextBrowser>(*guides().first(), "txtGuide")->toPlainText();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf16(c.heading))) << text.toStdString();
+    }
+    InstallTranslations(QStringLiteral(BRICKYARD_RUNTIME_DIR), QStringLiteral("en"));
+}
+
 TEST_F(HelpTest, AMissingGuideSaysSo) {
     trigger("actUserGuide");
     EXPECT_TRUE(guides().isEmpty());
@@ -72,19 +101,31 @@ TEST_F(HelpTest, AMissingGuideSaysSo) {
         << prompts.errors.first().toStdString();
 }
 
-TEST_F(HelpTest, EveryPictureOfTheShippedGuideIsThere) {
+// The guide ships in English and in every language the editor speaks, each
+// with the same pictures.
+TEST_F(HelpTest, EveryPictureOfTheShippedGuidesIsThere) {
     const QString folder = QStringLiteral(BRICKYARD_RUNTIME_DIR "/docs");
-    QFile guide(folder + QStringLiteral("/guide.md"));
-    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(guide.readAll());
     static const QRegularExpression kPicture(QStringLiteral(R"(!\[[^\]]*\]\(([^)]+)\))"));
-    int pictures = 0;
-    for (const auto& match : kPicture.globalMatch(text)) {
-        EXPECT_TRUE(QFile::exists(folder + u'/' + match.captured(1)))
-            << match.captured(1).toStdString();
-        ++pictures;
+    const auto picturesOf = [&folder](const QString& name) {
+        QFile guide(folder + u'/' + name);
+        EXPECT_TRUE(guide.open(QIODevice::ReadOnly)) << name.toStdString();
+        QStringList pictures;
+        for (const auto& match : kPicture.globalMatch(QString::fromUtf8(guide.readAll()))) {
+            pictures.append(match.captured(1));
+        }
+        return pictures;
+    };
+    const QStringList english = picturesOf(QStringLiteral("guide.md"));
+    EXPECT_FALSE(english.isEmpty());
+    for (const QString& picture : english) {
+        EXPECT_TRUE(QFile::exists(folder + u'/' + picture)) << picture.toStdString();
     }
-    EXPECT_GT(pictures, 0);
+    const QStringList languages = ShippedLanguages(QStringLiteral(BRICKYARD_RUNTIME_DIR));
+    EXPECT_FALSE(languages.isEmpty());
+    for (const QString& language : languages) {
+        EXPECT_EQ(picturesOf(QStringLiteral("guide.%1.md").arg(language)), english)
+            << language.toStdString();
+    }
 }
 
 TEST_F(HelpTest, ShortcutsComeFromTheCommands) {

@@ -83,7 +83,7 @@ TEST_F(PreferencesTest, OpensWithTheSettingsWhateverWasCancelledBefore) {
         }
         PreferencesDialog dialog(settings, prompts, &window());
         dialog.show();
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferences"));
         for (const char* name :
              {"lblPalettes", "lstPalettes", "lblPaletteDescription", "chkEnableGridlinesByDefault",
               "lblGridlinesColour", "cbGridlineColours", "cmdOK", "cmdCancel"}) {

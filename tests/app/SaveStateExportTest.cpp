@@ -122,12 +122,33 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
         std::size_t stateSize; // 0: none chosen
         int level;             // -1: none selected
         bool exportName;
-        QStringList saying; // parts of the error text
+        QStringList saying;  // parts of the error text
+        bool import = false; // Import into Phase instead of Export
     } cases[] = {
         {"NoSaveStateChosen", 0, 0, true, {"Brickyard needs a save state"}},
         {"MissingSaveState", 1, 0, true, {"Cannot open file", "missing.fc0"}},
-        {"NoLevelSelected", kFullSaveState, -1, true, {"Brickyard", "Designer Level"}},
-        {"TooShortForLevel4", kFullSaveState - 1, 3, true, {"Brickyard", "1860", "1859"}},
+        {"NoLevelSelected",
+         kFullSaveState,
+         -1,
+         true,
+         {"Brickyard needs a designer level to export", "Designer Level 4"}},
+        {"NoLevelSelectedToImport",
+         kFullSaveState,
+         -1,
+         true,
+         {"Brickyard needs a designer level to import", "Designer Level 4"},
+         true},
+        {"TooShortForLevel4",
+         kFullSaveState - 1,
+         3,
+         true,
+         {"Brickyard cannot export Designer Level 4", "1860", "1859"}},
+        {"TooShortForLevel4ToImport",
+         kFullSaveState - 1,
+         3,
+         true,
+         {"Brickyard cannot import Designer Level 4", "1860", "1859"},
+         true},
         {"NoExportName", kFullSaveState, 0, false, {"Brickyard needs an export file"}},
     };
     for (const auto& c : cases) {
@@ -146,6 +167,7 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
             QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
         }
         // Focus alone makes a row current, as here; that is no choice.
+        levels(dialog)->clearSelection();
         levels(dialog)->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         if (c.level >= 0) {
             clickLevel(dialog, c.level);
@@ -153,7 +175,7 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
         if (c.exportName) {
             edit(dialog, "txtExport")->setText(out);
         }
-        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, c.import ? "cmdImportToPhase" : "cmdOK"), Qt::LeftButton);
         // Open still, with every choice kept.
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(edit(dialog, "txtFilename")->text(), statePath);
@@ -167,6 +189,31 @@ TEST_F(SaveStateExportTest, WhatIsMissingGoesToTheErrorBoxAndNothingIsWritten) {
         EXPECT_TRUE(prompts.errors.first().startsWith(c.saying.first()));
         EXPECT_TRUE(prompts.messages.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(out));
+    }
+}
+
+// A save state holds four levels; the first is offered at once, so Enter
+// exports it.
+TEST_F(SaveStateExportTest, ASaveStateChosenOffersItsFirstLevel) {
+    const QString statePath =
+        programDir.writeFile(QStringLiteral("game.fc0"), SaveState(kFullSaveState));
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "chosen with Browse");
+        SaveStateExportDialog dialog(document(), prompts, &window());
+        dialog.show();
+        if (typed) {
+            edit(dialog, "txtFilename")->setFocus();
+            QTest::keyClicks(edit(dialog, "txtFilename"), statePath);
+        } else {
+            prompts.openFileNames.push_back(statePath);
+            QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
+        }
+        EXPECT_EQ(SelectedRow(*levels(dialog)), 0);
+        // A level the user chose stays chosen when the state changes.
+        clickLevel(dialog, 2);
+        prompts.openFileNames.push_back(statePath);
+        QTest::mouseClick(button(dialog, "cmdBrowse"), Qt::LeftButton);
+        EXPECT_EQ(SelectedRow(*levels(dialog)), 2);
     }
 }
 

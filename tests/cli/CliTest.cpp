@@ -141,8 +141,20 @@ TEST_F(CliTest, FailuresExitWithTheirStatusAndWriteNothing) {
         QStringList arguments;
         int exitCode;
         QString message; // part of standard error
+        int lines = 0;   // of standard error, where it matters
     };
     const QStringList render = QStringList{"render"} + romArguments();
+    const QString wcd = dir_.writeFile(
+        "level.wcd", EncodeLevelData(ConstPackedLevel(rom_.bytes().data(), kLevelBytes)));
+    const QString text = dir_.writeText("notes.txt", "Hello there\n");
+    const QStringList apply = {
+        "apply",
+        dir_.writeFile("p.ips", ByteArray{'P', 'A', 'T', 'C', 'H', 'E', 'O', 'F'}),
+        romPath_,
+        "-o",
+        out,
+        "--description",
+        descriptionPath_};
     const Case cases[] = {
         {"no command", {}, 2, "--help"},
         {"unknown command", {"paint"}, 2, "brickyard-cli --help"},
@@ -156,9 +168,23 @@ TEST_F(CliTest, FailuresExitWithTheirStatusAndWriteNothing) {
         {"grid colour 22", render + QStringList{"-o", out, "--grid-colour", "22"}, 2, "grid"},
         {"selected 16", {"picker", romPath_, "-o", out, "--selected", "16"}, 2, "--selected"},
         {"designer level 5", {"savestate", romPath_, "--level", "5", "-o", out}, 2, "--level"},
+        {"phase 0", render + QStringList{"-o", out, "--phase", "0"}, 2, "render --help"},
+        {"phase 101", render + QStringList{"-o", out, "--phase", "101"}, 2, "phase 101"},
+        {"export phase 101",
+         QStringList{"export"} + romArguments() + QStringList{"-o", out, "--phase", "101"}, 2,
+         "export --help"},
+        {"import phase 101",
+         QStringList{"import"} + romArguments() + QStringList{wcd, "--phase", "101"}, 2,
+         "import --help"},
+        {"phases list unfinished", apply + QStringList{"--phases", "3-"}, 2, "apply --help"},
+        {"phases list past the last", apply + QStringList{"--phases", "2,101"}, 2, "101"},
         {"image missing", {"render", missing, "-o", out}, 1, "Cannot open file"},
-        {"phase 0", render + QStringList{"-o", out, "--phase", "0"}, 1, "phase 0"},
-        {"phase 101", render + QStringList{"-o", out, "--phase", "101"}, 1, "phase 101"},
+        {"level data file as image",
+         {"render", wcd, "-o", out},
+         1,
+         "not a ROM image: 54 bytes; the description needs at least",
+         1},
+        {"text file as image", {"sheet", text, "-o", out}, 1, "not a ROM image: 12 bytes", 1},
         {"palette missing", render + QStringList{"-o", out, "--palette", missing}, 1,
          "Cannot open file"},
         {"layout does not fit",
@@ -176,6 +202,11 @@ TEST_F(CliTest, FailuresExitWithTheirStatusAndWriteNothing) {
         const CliResult result = RunCli(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+        // A usage error is one line and the hint to help.
+        const int lines = c.exitCode == 2 ? 2 : c.lines;
+        if (lines > 0) {
+            EXPECT_EQ(result.err.count(u'\n'), lines) << result.err.toStdString();
+        }
         EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
         EXPECT_FALSE(QFileInfo::exists(out));
     }

@@ -134,7 +134,7 @@ TEST_F(CompareCliTest, ApplyTakesOnlyTheListedPhases) {
     EXPECT_EQ(ReadWholeFile(out), expected);
 
     const CliResult bad = run({"apply", patch, romPath_, "-o", out, "--phases", "4"});
-    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.contains(u"there is no phase 4")) << bad.err.toStdString();
     EXPECT_EQ(ReadWholeFile(out), expected);
 }
@@ -174,9 +174,9 @@ TEST_F(CompareCliTest, APackThatDoesNotFitChangesNothing) {
         const char* error;
     };
     const std::vector<Case> cases = {
-        {"past the last phase",
+        {"put past the last phase",
          {"import", romPath_, "--all", folder, "--first", "3"},
-         1,
+         2,
          "would reach phase 4"},
         {"not level data",
          {"import", romPath_, "--all", dir_.filePath("bad")},

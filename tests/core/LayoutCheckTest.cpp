@@ -177,6 +177,38 @@ TEST(LayoutCheckTest, AcceptsWhatFitsExactlyOrIsNeverRead) {
     }
 }
 
+// A file in which nothing the description names lies is no image at all:
+// one line says so, instead of one per phase and tile list.
+TEST(LayoutCheckTest, AFileTooSmallForAnythingIsNoImage) {
+    const RomBuilder standardRom = RomBuilder::Standard();
+    // The end of the furthest range the description names: block 15's
+    // character list of 6 bytes.
+    constexpr int kFurthestEnd = standard::kCharacterLists + 8 * 4 + 6;
+    const struct {
+        const char* name;
+        std::size_t size;
+        bool noImage;
+    } cases[] = {
+        {"empty", 0, true},
+        {"a level data file", 54, true},
+        {"up to the first phase's last byte but one", standard::kFirstPhase + 47, true},
+        {"the first phase whole", standard::kFirstPhase + 48, false},
+        {"one byte short", standard::kSize - 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ByteArray bytes(standardRom.bytes().begin(),
+                              standardRom.bytes().begin() + static_cast<std::ptrdiff_t>(c.size));
+        const QStringList problems = CheckLayout(standardRom.layout(), bytes);
+        const QString noImage =
+            QStringLiteral("not a ROM image: %1 bytes; the description needs at least %2 bytes")
+                .arg(c.size)
+                .arg(kFurthestEnd);
+        EXPECT_EQ(problems == QStringList{noImage}, c.noImage)
+            << problems.join(u'\n').toStdString();
+    }
+}
+
 TEST(LayoutCheckTest, QuotesNumberOfLevelsAsWritten) {
     const struct {
         const char* name;

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/services/ComparisonSession.h"
 #include "app/views/LevelView.h"
 #include "app/views/PhasesDock.h"
@@ -53,8 +54,9 @@ ComparisonCommands::ComparisonCommands(RomDocument& document, Prompts& prompts, 
 
 void ComparisonCommands::compareWith() {
     run([this] {
-        const QString path = prompts_.openFileName(&window_, QString(), tr("NES ROMs (*.nes)"),
-                                                   Prompts::OpenMode::ExistingFile);
+        const QString path =
+            prompts_.openFileName(&window_, tr("Compare With"), ImageFolder(document_),
+                                  tr("NES ROMs (*.nes)"), Prompts::OpenMode::ExistingFile);
         if (!path.isEmpty()) {
             comparison_->start(path);
         }

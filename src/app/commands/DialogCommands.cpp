@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "app/common/Translations.h"
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ExportLevelDialog.h"
 #include "app/dialogs/GuideWindow.h"
@@ -42,24 +43,24 @@ DialogCommands::DialogCommands(RomDocument& document, Settings& settings, Prompt
     actions_.startingLives = makeAction("actCreateStartingLives", tr("Starting &Lives Editor"),
                                         Needs::Image, [this] { showStartingLives(); });
     actions_.startingLives->setIcon(CommandIcon(IconKind::StartingLives));
-    actions_.importLevel = makeAction("actCreateImport", tr("&Import Level.."), Needs::Image,
+    actions_.importLevel = makeAction("actCreateImport", tr("&Import Level..."), Needs::Image,
                                       [this] { importLevel(); });
     actions_.importLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
-    actions_.exportLevel = makeAction("actCreateExport", tr("&Export Level.."), Needs::Image,
+    actions_.exportLevel = makeAction("actCreateExport", tr("&Export Level..."), Needs::Image,
                                       [this] { exportLevel(); });
     actions_.exportLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
-    actions_.exportSaveState = makeAction("actCreateExportSaveState", tr("Export &SaveState"),
+    actions_.exportSaveState = makeAction("actCreateExportSaveState", tr("Export &SaveState..."),
                                           Needs::Image, [this] { exportSaveState(); });
     actions_.exportSaveState->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     actions_.preferences = makeAction("actCreatePreferences", tr("&Preferences"), Needs::Nothing,
                                       [this] { showPreferences(); });
     actions_.preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actions_.about =
-        makeAction("actCreateAbout", tr("&About.."), Needs::Nothing, [this] { showAbout(); });
+        makeAction("actCreateAbout", tr("&About..."), Needs::Nothing, [this] { showAbout(); });
     actions_.guide =
         makeAction("actUserGuide", tr("User &Guide"), Needs::Nothing, [this] { showGuide(); });
     actions_.guide->setShortcut(QKeySequence(Qt::Key_F1));
-    actions_.shortcuts = makeAction("actKeyboardShortcuts", tr("&Keyboard Shortcuts"),
+    actions_.shortcuts = makeAction("actKeyboardShortcuts", tr("&Keyboard Shortcuts..."),
                                     Needs::Nothing, [this] { showShortcuts(); });
     actions_.restorePoints = makeAction("actRestorePoints", tr("Restore Po&ints..."), Needs::Image,
                                         [this] { showRestorePoints(); });
@@ -83,7 +84,7 @@ void DialogCommands::showGuide() {
             // A guide of a few hundred KiB at most; the limit only stops a
             // wrong file from costing memory.
             constexpr qint64 kMaxGuideBytes = qint64{4} << 20;
-            const QString path = GuidePath(settings_.dataDir());
+            const QString path = GuidePath(settings_.dataDir(), EditorLanguage());
             guideWindow_ = new GuideWindow(ReadWholeTextFile(path, kMaxGuideBytes),
                                            QFileInfo(path).absolutePath(), &window_);
             guideWindow_->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUndoStack>
 
+#include "app/common/Translations.h"
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
 #include "app/services/PhaseChangeReport.h"
 #include "app/tools/AbstractTool.h"
@@ -20,6 +21,7 @@
 #include "core/editing/ReplaceBlocks.h"
 #include "core/exchange/LevelDataFile.h"
 #include "core/exchange/PhaseClipboard.h"
+#include "core/rom/LocalizedNames.h"
 #include "core/rom/RomLayout.h"
 
 namespace brickyard {
@@ -153,7 +155,7 @@ void EditCommands::replaceBlockType() {
         const std::optional<QPoint> cell = tools_.reportedCell();
         QStringList typeNames;
         for (const BlockDefinition& block : document_.layout().BlockTable) {
-            typeNames.append(block.Name);
+            typeNames.append(BlockName(block, EditorLanguage()));
         }
         ReplaceBlockTypeDialog dialog(cell ? document_.cellType(*cell) : 0, tools_.selectedBlock(),
                                       typeNames, prompts_, &window_);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/dialogs/ExportPhasesDialog.h"
 #include "app/dialogs/ImportPhasesDialog.h"
 #include "app/dialogs/SwapPhaseDialog.h"
@@ -82,7 +83,8 @@ void PhaseCommands::exportPhases() {
 
 void PhaseCommands::importPhases() {
     run([this] {
-        const QString folder = prompts_.folderName(&window_, tr("Import Phases"));
+        const QString folder =
+            prompts_.folderName(&window_, tr("Import Phases"), ImageFolder(document_));
         if (folder.isEmpty()) {
             return;
         }

@@ -67,9 +67,9 @@ bool QtPrompts::confirm(QWidget* owner, const QString& text) {
                    QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString QtPrompts::openFileName(QWidget* owner, const QString& folder, const QString& filter,
-                                OpenMode mode) {
-    QFileDialog dialog(owner, QString(), folder.isEmpty() ? lastFolder_ : folder, filter);
+QString QtPrompts::openFileName(QWidget* owner, const QString& caption, const QString& folder,
+                                const QString& filter, OpenMode mode) {
+    QFileDialog dialog(owner, caption, folder.isEmpty() ? lastFolder_ : folder, filter);
     dialog.setFileMode(mode == OpenMode::ExistingFile ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -103,11 +103,18 @@ QString QtPrompts::saveFileName(QWidget* owner, const QString& suggestedPath, co
     return path;
 }
 
-QString QtPrompts::folderName(QWidget* owner, const QString& caption) {
-    QFileDialog dialog(owner, caption);
+QString QtPrompts::folderName(QWidget* owner, const QString& caption, const QString& folder) {
+    QFileDialog dialog(owner, caption, folder.isEmpty() ? lastFolder_ : folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    QString path = dialog.selectedFiles().value(0);
+    // The folder chosen is where the next dialog looks first: its files are
+    // what comes next.
+    lastFolder_ = path;
+    return path;
 }
 
 BoxText ShortenedForBox(const QString& message, int maxLines) {

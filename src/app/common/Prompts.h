@@ -30,9 +30,14 @@ public:
     virtual bool confirm(QWidget* owner, const QString& text) = 0;
     // The chosen path, or an empty text when the user cancelled. The filter
     // is in Qt's form, e.g. "NES ROMs (*.nes)". Without a folder the dialog
-    // starts in the folder last used.
-    virtual QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
-                                 OpenMode mode) = 0;
+    // starts in the folder last used; without a caption it has the
+    // desktop's own.
+    virtual QString openFileName(QWidget* owner, const QString& caption, const QString& folder,
+                                 const QString& filter, OpenMode mode) = 0;
+    QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
+                         OpenMode mode) {
+        return openFileName(owner, QString(), folder, filter, mode);
+    }
     // suggestedPath: the folder to start in and the name offered (see
     // SuggestedPath); a bare name starts in the folder last used.
     virtual QString saveFileName(QWidget* owner, const QString& suggestedPath,
@@ -41,8 +46,9 @@ public:
         return saveFileName(owner, QString(), filter, defaultSuffix);
     }
     // A folder, existing or typed (a command creates it when needed), or an
-    // empty text when the user cancelled.
-    virtual QString folderName(QWidget* owner, const QString& caption) = 0;
+    // empty text when the user cancelled. The dialog starts in `folder`, or
+    // without one in the folder last used.
+    virtual QString folderName(QWidget* owner, const QString& caption, const QString& folder) = 0;
 };
 
 // The real boxes and dialogs (QMessageBox, QFileDialog).
@@ -53,12 +59,13 @@ public:
     Answer askYesNoCancel(QWidget* owner, const QString& text) override;
     Answer askToSaveChanges(QWidget* owner, const QString& text) override;
     bool confirm(QWidget* owner, const QString& text) override;
-    QString openFileName(QWidget* owner, const QString& folder, const QString& filter,
-                         OpenMode mode) override;
+    using Prompts::openFileName;
+    QString openFileName(QWidget* owner, const QString& caption, const QString& folder,
+                         const QString& filter, OpenMode mode) override;
     using Prompts::saveFileName;
     QString saveFileName(QWidget* owner, const QString& suggestedPath, const QString& filter,
                          const QString& defaultSuffix) override;
-    QString folderName(QWidget* owner, const QString& caption) override;
+    QString folderName(QWidget* owner, const QString& caption, const QString& folder) override;
 
 private:
     // Where the last confirmed file dialog of this run ended.

@@ -25,6 +25,17 @@ QString ImageBaseName(const RomDocument& document) {
     return base.isEmpty() ? QStringLiteral("level") : base;
 }
 
+QString ResolvedAgainst(const QString& folder, const QString& typed) {
+    if (typed.isEmpty() || folder.isEmpty() || !QFileInfo(typed).isRelative()) {
+        return typed;
+    }
+    return QDir::cleanPath(QDir(folder).filePath(typed));
+}
+
+QString TypedPath(const RomDocument& document, const QString& typed) {
+    return ResolvedAgainst(ImageFolder(document), typed);
+}
+
 QString WithDefaultSuffix(const QString& path, const QString& suffix) {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
         return path;

@@ -18,6 +18,15 @@ QString SuggestedPath(const RomDocument& document, const QString& name);
 // ".../level.nes"); "level" without an image.
 QString ImageBaseName(const RomDocument& document);
 
+// A path typed into a dialog, as it is meant: a relative one (a bare name
+// too) lies in `folder`; an absolute one, or any without a folder to
+// resolve against, stays as typed.
+QString ResolvedAgainst(const QString& folder, const QString& typed);
+
+// A path typed into a dialog, resolved against the open image's folder, so
+// that it never depends on the folder the program was started in.
+QString TypedPath(const RomDocument& document, const QString& typed);
+
 // The path with `suffix` added when its file name has no extension.
 QString WithDefaultSuffix(const QString& path, const QString& suffix);
 

@@ -25,6 +25,11 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
     return translators;
 }
 
+QString& InstalledLanguage() {
+    static QString language;
+    return language;
+}
+
 void Install(std::unique_ptr<QTranslator> translator) {
     QCoreApplication::installTranslator(translator.get());
     Installed().push_back(std::move(translator));
@@ -65,6 +70,7 @@ void InstallTranslations(const QString& dataDir, const QString& language) {
         QCoreApplication::removeTranslator(translator.get());
     }
     Installed().clear();
+    InstalledLanguage().clear();
     // Installed first, so that it is asked last: a language's own
     // translation answers before it.
     auto plurals = std::make_unique<QTranslator>();
@@ -81,10 +87,12 @@ void InstallTranslations(const QString& dataDir, const QString& language) {
             return;
         }
         auto own = std::make_unique<QTranslator>();
-        if (!own->load(kPrefix + locale.name().section(u'_', 0, 0), TranslationsFolder(dataDir))) {
+        const QString shipped = locale.name().section(u'_', 0, 0);
+        if (!own->load(kPrefix + shipped, TranslationsFolder(dataDir))) {
             continue;
         }
         Install(std::move(own));
+        InstalledLanguage() = shipped;
         // Qt's own texts (Yes, No, Cancel, the file dialog) in the same
         // language, where the system has them.
         auto qt = std::make_unique<QTranslator>();
@@ -94,6 +102,10 @@ void InstallTranslations(const QString& dataDir, const QString& language) {
         }
         return;
     }
+}
+
+QString EditorLanguage() {
+    return InstalledLanguage();
 }
 
 } // namespace brickyard

@@ -27,4 +27,8 @@ QString LanguageName(const QString& dataDir, const QString& language);
 // only those. Removes the translators installed by an earlier call first.
 void InstallTranslations(const QString& dataDir, const QString& language);
 
+// The language whose translation InstallTranslations installed ("de", "ja"),
+// or an empty text when the editor speaks English.
+QString EditorLanguage();
+
 } // namespace brickyard

@@ -28,7 +28,8 @@ bool ExportLevelDialog::act() {
     const int phase = selectedPhase(tr("Brickyard has no phase to export: no ROM image is open."));
     // A typed name without extension gets ".wcd", as the save dialog adds
     // it; an unusable name fails in the writer, which names the file.
-    const QString path = WithDefaultSuffix(fileNameEdit().text(), QStringLiteral("wcd"));
+    const QString path =
+        WithDefaultSuffix(TypedPath(document(), fileNameEdit().text()), QStringLiteral("wcd"));
     if (path.isEmpty()) {
         throw Error(tr("Brickyard needs a file name to export the level to."));
     }

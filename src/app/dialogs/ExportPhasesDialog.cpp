@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/common/Prompts.h"
+#include "app/common/SuggestedPaths.h"
 #include "app/common/WidgetMakers.h"
 #include "core/Error.h"
 #include "core/Text.h"
@@ -62,11 +63,12 @@ ExportPhasesDialog::ExportPhasesDialog(RomDocument& document, Prompts& prompts, 
 }
 
 void ExportPhasesDialog::browse() {
-    ShowChosenPath(*txtFolder_, prompts().folderName(this, tr("Export Phases")));
+    ShowChosenPath(*txtFolder_,
+                   prompts().folderName(this, tr("Export Phases"), ImageFolder(document_)));
 }
 
 void ExportPhasesDialog::exportPhases() {
-    const QString folder = txtFolder_->text();
+    const QString folder = TypedPath(document_, txtFolder_->text());
     if (folder.isEmpty()) {
         throw Error(tr("Choose the folder to write the phases into."));
     }

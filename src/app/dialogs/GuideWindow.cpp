@@ -1,12 +1,20 @@
 #include "app/dialogs/GuideWindow.h"
 
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace brickyard {
 
-QString GuidePath(const QString& dataDir) {
-    return dataDir + QStringLiteral("/docs/guide.md");
+QString GuidePath(const QString& dataDir, const QString& language) {
+    const QString folder = dataDir + QStringLiteral("/docs/");
+    if (!language.isEmpty()) {
+        QString translated = folder + QStringLiteral("guide.%1.md").arg(language);
+        if (QFileInfo::exists(translated)) {
+            return translated;
+        }
+    }
+    return folder + QStringLiteral("guide.md");
 }
 
 GuideWindow::GuideWindow(const QString& markdown, const QString& folder, QWidget* owner)

@@ -13,7 +13,8 @@ public:
     GuideWindow(const QString& markdown, const QString& folder, QWidget* owner);
 };
 
-// Where the guide lies under the data folder.
-QString GuidePath(const QString& dataDir);
+// Where the guide lies under the data folder: guide.<language>.md where it
+// is translated into the language, otherwise the English guide.md.
+QString GuidePath(const QString& dataDir, const QString& language);
 
 } // namespace brickyard

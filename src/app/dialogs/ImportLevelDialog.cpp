@@ -24,7 +24,7 @@ void ImportLevelDialog::browse() {
 }
 
 bool ImportLevelDialog::act() {
-    QString path = fileNameEdit().text();
+    QString path = TypedPath(document(), fileNameEdit().text());
     // A name typed without its extension finds the file Export Level wrote
     // under it, since Export adds ".wcd" to such a name.
     if (const QString withSuffix = WithDefaultSuffix(path, QStringLiteral("wcd"));

@@ -74,7 +74,7 @@ QIcon ColourSwatch(Colour colour) {
 } // namespace
 
 PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidget* owner)
-    : BrickyardDialog(owner, prompts, tr("Options")), settings_(settings) {
+    : BrickyardDialog(owner, prompts, tr("Preferences")), settings_(settings) {
     // Made in the order of the form, which is the order Tab goes in.
     auto* form = new QVBoxLayout(this);
     form->addLayout(makePaletteRow());
@@ -191,11 +191,15 @@ void PreferencesDialog::loadPaletteNames() {
     lstPalettes_->clear();
     // The file name stays with the entry: it is what the settings store.
     for (const QString& fileName : names.names) {
-        auto* item = new QListWidgetItem(FriendlyPaletteName(fileName), lstPalettes_);
+        auto* item = new QListWidgetItem(PaletteDisplayName(fileName), lstPalettes_);
         item->setData(kPaletteFileRole, fileName);
         item->setToolTip(fileName);
     }
-    paletteDescriptions_ = names.descriptions;
+    paletteDescriptions_.clear();
+    for (qsizetype k = 0; k < names.descriptions.size(); ++k) {
+        paletteDescriptions_.append(
+            PaletteDisplayDescription(names.names.value(k), names.descriptions.at(k)));
+    }
 }
 
 void PreferencesDialog::showEvent(QShowEvent* event) {

@@ -76,6 +76,7 @@ SaveStateExportDialog::SaveStateExportDialog(RomDocument& document, Prompts& pro
     grid->addWidget(cmdCancel, 3, 2);
 
     connect(cmdBrowse, &QPushButton::clicked, this, &SaveStateExportDialog::browseSaveState);
+    connect(txtFilename_, &QLineEdit::textChanged, this, &SaveStateExportDialog::offerFirstLevel);
     connect(cmdBrowseExport, &QPushButton::clicked, this, &SaveStateExportDialog::browseExportFile);
     closeWhenDone(cmdOK, [this] { return exportLevel(); });
     closeWhenDone(cmdImportToPhase, [this] { return importIntoPhase(); });
@@ -100,19 +101,26 @@ void SaveStateExportDialog::browseExportFile() {
                                                        QStringLiteral("wcd")));
 }
 
-LevelBytes SaveStateExportDialog::chosenLevel() const {
-    const QString path = txtFilename_->text();
+void SaveStateExportDialog::offerFirstLevel() {
+    if (!txtFilename_->text().isEmpty() && lstLevels_->selectedItems().isEmpty()) {
+        lstLevels_->setCurrentRow(0);
+    }
+}
+
+LevelBytes SaveStateExportDialog::chosenLevel(DesignerLevelUse use) const {
+    const QString path = TypedPath(document_, txtFilename_->text());
     if (path.isEmpty()) {
         throw Error(tr("Brickyard needs a save state: type its path or choose it with Browse."));
     }
     const ByteArray saveState = LoadSaveState(path);
-    return DesignerLevel(saveState, SelectedRow(*lstLevels_));
+    return DesignerLevel(saveState, SelectedRow(*lstLevels_), use);
 }
 
 bool SaveStateExportDialog::exportLevel() {
-    const LevelBytes level = chosenLevel();
+    const LevelBytes level = chosenLevel(DesignerLevelUse::Export);
     // As the save dialog does, a typed name without extension gets ".wcd".
-    const QString path = WithDefaultSuffix(txtExport_->text(), QStringLiteral("wcd"));
+    const QString path =
+        WithDefaultSuffix(TypedPath(document_, txtExport_->text()), QStringLiteral("wcd"));
     if (path.isEmpty()) {
         throw Error(tr("Brickyard needs an export file: type its path or choose it with Browse."));
     }
@@ -124,7 +132,7 @@ bool SaveStateExportDialog::exportLevel() {
 }
 
 bool SaveStateExportDialog::importIntoPhase() {
-    const LevelBytes level = chosenLevel();
+    const LevelBytes level = chosenLevel(DesignerLevelUse::Import);
     document_.importLevel(document_.currentPhase(), level,
                           tr("Import Designer Level %1").arg(SelectedRow(*lstLevels_) + 1));
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/BrickyardDialog.h"
+#include "core/exchange/SaveState.h"
 #include "core/rom/LevelCodec.h"
 
 class QLineEdit;
@@ -23,9 +24,11 @@ private:
     void browseSaveState();
     void browseExportFile();
     // The selected level of the save state named in the edit, read anew.
-    // Throws Error, saying what is missing, without a save state, without a
-    // selected level or when the save state is too short for it.
-    LevelBytes chosenLevel() const;
+    // Throws Error, saying what is missing for the use, without a save state,
+    // without a selected level or when the save state is too short for it.
+    LevelBytes chosenLevel(DesignerLevelUse use) const;
+    // A save state just named offers its first level, unless one is chosen.
+    void offerFirstLevel();
     // Writes the selected level to the export file; nothing is written on
     // an error.
     bool exportLevel();

@@ -28,6 +28,7 @@
 #include "app/common/CommandGuard.h"
 #include "app/common/DesktopCentre.h"
 #include "app/common/Prompts.h"
+#include "app/common/Translations.h"
 #include "app/common/WindowTitles.h"
 #include "app/services/ImageWatcher.h"
 #include "app/services/RecoveryController.h"
@@ -571,9 +572,11 @@ void MainWindow::showPickerUnderMouse(QPoint position) {
 }
 
 QString MainWindow::blockTypeText(int type) const {
-    const QString name = document_.isOpen() && type >= 0 && type < kBlockTypes
-                             ? document_.layout().BlockTable[static_cast<std::size_t>(type)].Name
-                             : QString();
+    const QString name =
+        document_.isOpen() && type >= 0 && type < kBlockTypes
+            ? BlockName(document_.layout().BlockTable[static_cast<std::size_t>(type)],
+                        EditorLanguage())
+            : QString();
     return name.isEmpty() ? tr("block type %1").arg(type)
                           : tr("block type %1 (%2)").arg(type).arg(name);
 }

@@ -20,13 +20,18 @@ ByteArray LoadSaveState(const QString& fileName) {
     return state;
 }
 
-LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
+LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level, DesignerLevelUse use) {
+    const bool importing = use == DesignerLevelUse::Import;
     if (level < 0 || level >= kDesignerLevels) {
-        throw Error(
-            QCoreApplication::translate("brickyard::Errors",
-                                        "Brickyard needs a designer level to export: choose one of "
-                                        "Designer Level 1 to Designer Level %1.")
-                .arg(kDesignerLevels));
+        throw Error((importing ? QCoreApplication::translate(
+                                     "brickyard::Errors",
+                                     "Brickyard needs a designer level to import: choose one of "
+                                     "Designer Level 1 to Designer Level %1.")
+                               : QCoreApplication::translate(
+                                     "brickyard::Errors",
+                                     "Brickyard needs a designer level to export: choose one of "
+                                     "Designer Level 1 to Designer Level %1."))
+                        .arg(kDesignerLevels));
     }
     const auto index = static_cast<std::size_t>(level);
     LevelBytes bytes{};
@@ -38,10 +43,14 @@ LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level) {
     const auto offset = static_cast<std::size_t>(DesignerLevelOffsets[index]);
     const std::size_t needed = offset + kLevelBytes;
     if (saveState.size() < needed) {
-        throw Error(QCoreApplication::translate(
-                        "brickyard::Errors",
-                        "Brickyard cannot export Designer Level %1: the level needs a "
-                        "save state of at least %2 bytes, and this one has %3 bytes.")
+        throw Error((importing ? QCoreApplication::translate(
+                                     "brickyard::Errors",
+                                     "Brickyard cannot import Designer Level %1: the level needs a "
+                                     "save state of at least %2 bytes, and this one has %3 bytes.")
+                               : QCoreApplication::translate(
+                                     "brickyard::Errors",
+                                     "Brickyard cannot export Designer Level %1: the level needs a "
+                                     "save state of at least %2 bytes, and this one has %3 bytes."))
                         .arg(level + 1)
                         .arg(needed)
                         .arg(saveState.size()));

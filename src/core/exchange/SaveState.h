@@ -34,8 +34,11 @@ ByteArray LoadSaveState(const QString& fileName);
 // The 48 bytes of designer level 0..3: from the RAM chunk of an FCEUX save
 // state, at the fixed offset of any other file. Throws Error for a level
 // outside 0..3, what FceuxStateRam throws, or, for another file, how many
-// bytes the level needs and how many the file has when it is too short.
-LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level);
+// bytes the level needs and how many the file has when it is too short. The
+// errors say what the level was wanted for.
+enum class DesignerLevelUse { Export, Import };
+LevelBytes DesignerLevel(std::span<const std::uint8_t> saveState, int level,
+                         DesignerLevelUse use = DesignerLevelUse::Export);
 
 // Writes designer level 0..3 of the save state as a level data file.
 void WriteDesignerLevel(const QString& fileName, std::span<const std::uint8_t> saveState,

@@ -68,6 +68,16 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
     return std::nullopt;
 }
 
+QStringList IniFile::keys(QStringView section) const {
+    QStringList names;
+    if (const std::optional<std::size_t> s = findSection(section)) {
+        for (const Entry& entry : sections_[*s].entries) {
+            names.append(entry.key);
+        }
+    }
+    return names;
+}
+
 void IniFile::setValue(QStringView section, QStringView key, const QString& value) {
     // A value is one line of the file. A line break in it (a chosen path may
     // hold one) would start lines of its own that read back as other keys.

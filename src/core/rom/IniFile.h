@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace brickyard {
@@ -37,6 +38,9 @@ public:
     static IniFile Load(const QString& path, qint64 maxBytes);
 
     std::optional<QString> value(QStringView section, QStringView key) const;
+    // The section's keys as written, in their order; none without the
+    // section.
+    QStringList keys(QStringView section) const;
     // Sets the value, cut at its first line break: nothing after one could be
     // read back as part of the value.
     void setValue(QStringView section, QStringView key, const QString& value);

@@ -1,6 +1,7 @@
 #include "core/rom/LayoutCheck.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QCoreApplication>
 
@@ -73,9 +74,57 @@ private:
     QStringList problems_;
 };
 
+// Whether any range the layout names directly (the phases, the level
+// palette, the starting-lives byte, the tile lists) lies inside the image,
+// and the end of the furthest of them.
+struct LayoutReach {
+    bool anyInside = false;
+    std::int64_t end = 0;
+};
+
+LayoutReach ReachOf(const RomLayout& layout, std::int64_t size) {
+    LayoutReach reach;
+    const auto take = [&reach, size](std::int64_t first, std::int64_t count) {
+        if (first < 0) {
+            return;
+        }
+        reach.end = std::max(reach.end, first + count);
+        reach.anyInside = reach.anyInside || first + count <= size;
+    };
+    const int levels = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
+    for (int n = 0; n < levels; ++n) {
+        take(layout.LevelOffsets[static_cast<std::size_t>(n)], kLevelBytes);
+    }
+    take(layout.LevelPaletteOffset, kLevelPaletteBytes);
+    take(layout.StartingLivesOffset, 1);
+    for (const SheetDraw& draw : BlockSheetPlan(layout)) {
+        for (const ByteRange& list : SheetDrawTileLists(draw)) {
+            take(list.first, list.count);
+        }
+    }
+    return reach;
+}
+
+// The one problem of a file in which nothing the description names lies (a
+// level data file, a text file): one line instead of one per entry.
+std::optional<QString> NotAnImage(const RomLayout& layout, const ImageBytes& rom) {
+    const LayoutReach reach = ReachOf(layout, rom.size());
+    if (reach.anyInside || reach.end <= rom.size()) {
+        return std::nullopt;
+    }
+    return QCoreApplication::translate(
+               "brickyard::Errors",
+               "not a ROM image: %1 bytes; the description needs at least %2 bytes")
+        .arg(rom.size())
+        .arg(reach.end);
+}
+
 } // namespace
 
 QStringList CheckLayout(const RomLayout& layout, const ImageBytes& rom) {
+    if (const std::optional<QString> noImage = NotAnImage(layout, rom)) {
+        return {*noImage};
+    }
     Checker check(rom);
     if (layout.NumberOfLevels < 1 || layout.NumberOfLevels > kMaxLevels) {
         // Quoted as written: a value too large for a number reads as 0.
@@ -151,6 +200,13 @@ QStringList CheckLayout(const RomLayout& layout, const ImageBytes& rom) {
 
 void RequireLayoutFits(const RomLayout& layout, const ImageBytes& rom,
                        const QString& descriptionPath) {
+    if (const std::optional<QString> noImage = NotAnImage(layout, rom)) {
+        // One line, as a script's log wants it.
+        throw Error(QCoreApplication::translate(
+                        "brickyard::Errors",
+                        "Brickyard cannot use this file with the description file %1: %2.")
+                        .arg(DisplayPath(descriptionPath), *noImage));
+    }
     const QStringList problems = CheckLayout(layout, rom);
     if (!problems.isEmpty()) {
         throw Error(QCoreApplication::translate(

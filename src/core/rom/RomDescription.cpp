@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/IntegerText.h"
 #include "core/files/FileLimits.h"
+#include "core/rom/LocalizedNames.h"
 #include "core/rom/PlaySettings.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,23 @@ private:
     const IniFile& ini_;
 };
 
+// The block's Name[language] keys; an empty one names nothing.
+LocalizedTexts LocalizedNamesOf(const IniFile& description, const QString& section) {
+    LocalizedTexts names;
+    for (const QString& key : description.keys(section)) {
+        if (const std::optional<QString> language = LocalizedKeyLanguage(key, u"Name")) {
+            const QString name = description.value(section, key)
+                                     .value_or(QString())
+                                     .simplified()
+                                     .left(kMaxBlockNameLength);
+            if (!name.isEmpty()) {
+                names.insert(*language, name);
+            }
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 RomLayout ReadROMDescription(const QString& fileName) {
@@ -98,6 +116,7 @@ RomLayout ReadROMDescription(const IniFile& description) {
                          .value_or(QString())
                          .simplified()
                          .left(kMaxBlockNameLength);
+        block.LocalizedNames = LocalizedNamesOf(description, section);
     }
     layout.Play = ReadPlaySettings(description);
     return layout;

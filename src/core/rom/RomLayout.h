@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/rom/LocalizedNames.h"
 #include "core/rom/PlaySettings.h"
 
 namespace brickyard {
@@ -40,6 +41,8 @@ struct BlockDefinition {
     // What the editor calls the block, if the description names it; empty
     // otherwise. At most kMaxBlockNameLength characters.
     QString Name;
+    // Name in other languages (Name[de]=...), each as short.
+    LocalizedTexts LocalizedNames;
 
     friend bool operator==(const BlockDefinition&, const BlockDefinition&) = default;
 };

@@ -27,6 +27,17 @@ PaletteNames SplitPaletteNames(const PaletteList& lines);
 // as it stands when nothing is left.
 QString FriendlyPaletteName(const QString& fileName);
 
+// How the list shows a palette: a palette that ships with the program by its
+// name in the editor's language ("Greyscale" for greyscale.pal), any other
+// as FriendlyPaletteName. Only the display changes: the settings keep the
+// entry's place in pal.dat.
+QString PaletteDisplayName(const QString& fileName);
+
+// A palette's description as pal.dat gives it, in the editor's language
+// where it is the shipped palette's own text; a description the user wrote
+// shows as written.
+QString PaletteDisplayDescription(const QString& fileName, const QString& description);
+
 // The description label's text: the heading, two CR LF, the description.
 QString PaletteDescriptionText(const QString& description);
 
