@@ -287,7 +287,7 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <name>brickyard::DescriptionCommands</name>
     <message>
         <source>Choose &amp;Description...</source>
-        <translation>Beschreibung &amp;wählen...</translation>
+        <translation>Beschreibung fes&amp;tlegen...</translation>
     </message>
     <message>
         <source>Descriptions (*.ini)</source>
@@ -303,7 +303,7 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
     <message>
         <source>Description: %1, made for another image, so the pictures may be wrong. File &gt; Choose Description picks the one for this image.</source>
-        <translation>Beschreibung: %1, für ein anderes Abbild erstellt, daher können die Bilder falsch sein. Datei &gt; Beschreibung wählen wählt die für dieses Abbild.</translation>
+        <translation>Beschreibung: %1, für ein anderes Abbild erstellt, daher können die Bilder falsch sein. Datei &gt; Beschreibung festlegen wählt die für dieses Abbild.</translation>
     </message>
     <message>
         <source>Description: %1</source>
