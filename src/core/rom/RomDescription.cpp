@@ -98,6 +98,7 @@ RomLayout ReadROMDescription(const IniFile& description) {
                          .simplified()
                          .left(kMaxBlockNameLength);
     }
+    layout.Rules = ReadPhaseRules(description);
     return layout;
 }
 

@@ -14,7 +14,8 @@ namespace brickyard {
 // and beyond NumberOfLevels are 0, and at most kMaxLevels level sections are
 // read whatever NumberOfLevels says. A file larger than kMaxDescriptionBytes is
 // refused with the error of ReadWholeFile. A block section's optional Name
-// names the block type in the editor.
+// names the block type in the editor. Rules (PhaseRules) never throw: a wrong
+// one is left out and named in Rules.errors.
 RomLayout ReadROMDescription(const QString& fileName);
 RomLayout ReadROMDescription(const IniFile& description);
 

@@ -5,12 +5,13 @@
 
 #include <QString>
 
+#include "core/rom/LevelCodec.h"
+#include "core/rom/PhaseRules.h"
+
 namespace brickyard {
 
 // The game has room for this many phases; the description may name fewer.
 inline constexpr int kMaxLevels = 100;
-// Block types 0..15: a level cell holds one nibble.
-inline constexpr int kBlockTypes = 16;
 
 // 8 sub-palettes of 4 NES colour indices: entry 4p + i is the colour index
 // used for 2-bit colour i of a tile drawn with sub-palette p. A sub-palette
@@ -57,6 +58,8 @@ struct RomLayout {
     std::int32_t SpritePatternTable = 0;
     std::int32_t StartingLivesOffset = 0;
     std::array<BlockDefinition, kBlockTypes> BlockTable{};
+    // What a sound phase holds, as the description's rules say.
+    PhaseRules Rules;
 
     friend bool operator==(const RomLayout&, const RomLayout&) = default;
 };

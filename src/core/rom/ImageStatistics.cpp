@@ -1,0 +1,111 @@
+#include "core/rom/ImageStatistics.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+
+namespace brickyard {
+namespace {
+
+QString TypeName(const RomLayout& layout, int type) {
+    const QString& name = layout.BlockTable.at(static_cast<std::size_t>(type)).Name;
+    return name.isEmpty()
+               ? QCoreApplication::translate("brickyard::Rules", "block type %1").arg(type)
+               : name;
+}
+
+} // namespace
+
+void ImageStatistics::reset(const RomLayout& layout, std::span<const std::uint8_t> bytes) {
+    rules_ = layout.Rules;
+    const int phases = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
+    counts_.assign(static_cast<std::size_t>(phases), PhaseCounts{});
+    breaches_.assign(static_cast<std::size_t>(phases), {});
+    totals_ = {};
+    for (int phase = 0; phase < phases; ++phase) {
+        const auto offset =
+            static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(phase)]);
+        update(phase, bytes.subspan(offset).first<kLevelBytes>());
+    }
+}
+
+void ImageStatistics::clear() {
+    *this = ImageStatistics();
+}
+
+bool ImageStatistics::update(int phase, ConstPackedLevel packed) {
+    PhaseCounts& counts = counts_.at(static_cast<std::size_t>(phase));
+    const PhaseCounts now = CountBlocks(packed);
+    for (std::size_t t = 0; t < now.size(); ++t) {
+        totals_[t] += now[t] - counts[t];
+    }
+    counts = now;
+    checked_.clear();
+    CheckPhaseRules(rules_, now, checked_);
+    std::vector<RuleBreach>& breaches = breaches_[static_cast<std::size_t>(phase)];
+    if (checked_ == breaches) {
+        return false;
+    }
+    breaches.swap(checked_);
+    return true;
+}
+
+std::vector<int> ImageStatistics::brokenPhases() const {
+    std::vector<int> phases;
+    for (std::size_t p = 0; p < breaches_.size(); ++p) {
+        if (!breaches_[p].empty()) {
+            phases.push_back(static_cast<int>(p));
+        }
+    }
+    return phases;
+}
+
+std::vector<int> ImageStatistics::phasesUsing(int type) const {
+    const auto t = static_cast<std::size_t>(type);
+    std::vector<int> phases;
+    for (std::size_t p = 0; p < counts_.size(); ++p) {
+        if (counts_[p].at(t) > 0) {
+            phases.push_back(static_cast<int>(p));
+        }
+    }
+    std::stable_sort(phases.begin(), phases.end(), [this, t](int a, int b) {
+        return counts_[static_cast<std::size_t>(a)][t] > counts_[static_cast<std::size_t>(b)][t];
+    });
+    return phases;
+}
+
+QString BreachText(const RomLayout& layout, int phase, const RuleBreach& breach) {
+    const PhaseRules& rules = layout.Rules;
+    const QString number = QString::number(phase + 1);
+    switch (breach.kind) {
+    case RuleBreach::Kind::BlockMin:
+        return QCoreApplication::translate("brickyard::Rules", "Phase %1: %2 %3 (at least %4)")
+            .arg(number, QString::number(breach.found), TypeName(layout, breach.index),
+                 QString::number(breach.limit));
+    case RuleBreach::Kind::BlockMax:
+        return QCoreApplication::translate("brickyard::Rules", "Phase %1: %2 %3 (at most %4)")
+            .arg(number, QString::number(breach.found), TypeName(layout, breach.index),
+                 QString::number(breach.limit));
+    case RuleBreach::Kind::GroupMax: {
+        const GroupRule& group = rules.groups.at(breach.index);
+        const QString name = group.name.isEmpty() ? QCoreApplication::translate("brickyard::Rules",
+                                                                                "cells of group %1")
+                                                        .arg(group.number)
+                                                  : group.name;
+        return QCoreApplication::translate("brickyard::Rules", "Phase %1: %2 %3 (at most %4)")
+            .arg(number, QString::number(breach.found), name, QString::number(breach.limit));
+    }
+    case RuleBreach::Kind::Required: {
+        QStringList names;
+        for (const int type : TypesOf(rules.required)) {
+            names.append(TypeName(layout, type));
+        }
+        return QCoreApplication::translate("brickyard::Rules",
+                                           "Phase %1: no %2 (needs at least one)")
+            .arg(number, names.join(QCoreApplication::translate("brickyard::Rules", " or ")));
+    }
+    }
+    return {};
+}
+
+} // namespace brickyard

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/rom/BlockCounts.h"
+#include "core/rom/PhaseRules.h"
+#include "core/rom/RomLayout.h"
+
+namespace brickyard {
+
+// How many cells of each block type every phase of an image holds, the
+// totals over the image, and the rules of its description each phase
+// breaks. Kept up to date one phase at a time: an edit of a phase costs a
+// count of that phase's 48 bytes, never a pass over the image.
+class ImageStatistics {
+public:
+    // Counts and checks every phase the layout names; the layout must fit
+    // the bytes (CheckLayout).
+    void reset(const RomLayout& layout, std::span<const std::uint8_t> bytes);
+    void clear();
+    // Counts the phase again from its bytes as they are now; returns whether
+    // the rules it breaks changed.
+    bool update(int phase, ConstPackedLevel packed);
+
+    int phaseCount() const { return static_cast<int>(counts_.size()); }
+    const PhaseCounts& counts(int phase) const {
+        return counts_.at(static_cast<std::size_t>(phase));
+    }
+    const BlockTotals& totals() const { return totals_; }
+    const PhaseRules& rules() const { return rules_; }
+    // The rules the phase breaks, in CheckPhaseRules' order.
+    const std::vector<RuleBreach>& breaches(int phase) const {
+        return breaches_.at(static_cast<std::size_t>(phase));
+    }
+    // The phases that break a rule, in order.
+    std::vector<int> brokenPhases() const;
+    // The phases that hold the type, those with most cells of it first (in
+    // order among equals).
+    std::vector<int> phasesUsing(int type) const;
+
+private:
+    PhaseRules rules_;
+    std::vector<PhaseCounts> counts_;
+    std::vector<std::vector<RuleBreach>> breaches_;
+    BlockTotals totals_{};
+    // Where an update checks the phase, kept so that it allocates nothing.
+    std::vector<RuleBreach> checked_;
+};
+
+// What a breach means, for the user: "Phase 12: 8 enemies (at most 6)",
+// with the description's names of blocks and groups. Phases from 0.
+QString BreachText(const RomLayout& layout, int phase, const RuleBreach& breach);
+
+} // namespace brickyard
