@@ -5,16 +5,12 @@
 #include <QCoreApplication>
 
 namespace brickyard {
-namespace {
-
-QString TypeName(const RomLayout& layout, int type) {
+QString BlockTypeName(const RomLayout& layout, int type) {
     const QString& name = layout.BlockTable.at(static_cast<std::size_t>(type)).Name;
     return name.isEmpty()
                ? QCoreApplication::translate("brickyard::Rules", "block type %1").arg(type)
                : name;
 }
-
-} // namespace
 
 void ImageStatistics::reset(const RomLayout& layout, std::span<const std::uint8_t> bytes) {
     rules_ = layout.Rules;
@@ -80,11 +76,11 @@ QString BreachText(const RomLayout& layout, int phase, const RuleBreach& breach)
     switch (breach.kind) {
     case RuleBreach::Kind::BlockMin:
         return QCoreApplication::translate("brickyard::Rules", "Phase %1: %2 %3 (at least %4)")
-            .arg(number, QString::number(breach.found), TypeName(layout, breach.index),
+            .arg(number, QString::number(breach.found), BlockTypeName(layout, breach.index),
                  QString::number(breach.limit));
     case RuleBreach::Kind::BlockMax:
         return QCoreApplication::translate("brickyard::Rules", "Phase %1: %2 %3 (at most %4)")
-            .arg(number, QString::number(breach.found), TypeName(layout, breach.index),
+            .arg(number, QString::number(breach.found), BlockTypeName(layout, breach.index),
                  QString::number(breach.limit));
     case RuleBreach::Kind::GroupMax: {
         const GroupRule& group = rules.groups.at(breach.index);
@@ -98,7 +94,7 @@ QString BreachText(const RomLayout& layout, int phase, const RuleBreach& breach)
     case RuleBreach::Kind::Required: {
         QStringList names;
         for (const int type : TypesOf(rules.required)) {
-            names.append(TypeName(layout, type));
+            names.append(BlockTypeName(layout, type));
         }
         return QCoreApplication::translate("brickyard::Rules",
                                            "Phase %1: no %2 (needs at least one)")

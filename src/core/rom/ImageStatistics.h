@@ -49,6 +49,9 @@ private:
     std::vector<RuleBreach> checked_;
 };
 
+// The description's name of the block type, or "block type <n>".
+QString BlockTypeName(const RomLayout& layout, int type);
+
 // What a breach means, for the user: "Phase 12: 8 enemies (at most 6)",
 // with the description's names of blocks and groups. Phases from 0.
 QString BreachText(const RomLayout& layout, int phase, const RuleBreach& breach);
