@@ -28,10 +28,12 @@ class LevelView;
 class PhaseCommands;
 class PhasesDock;
 class PlayAndShareCommands;
+class ProblemsDock;
 class Prompts;
 class RecoveryController;
 class Settings;
 class StartPage;
+class StatisticsDock;
 class ToolManager;
 class ViewCommands;
 class ViewScrollArea;
@@ -81,6 +83,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildViews();
+    void buildStatisticsDocks();
     void buildCommands();
     void buildStatusBar();
     void connectDocument();
@@ -147,6 +150,8 @@ private:
     QList<QAction*> imageActions_;
 
     PhasesDock* phasesDock_ = nullptr;
+    StatisticsDock* statisticsDock_ = nullptr;
+    ProblemsDock* problemsDock_ = nullptr;
     QStackedWidget* stkCentral_ = nullptr;
     StartPage* startPage_ = nullptr;
     QWidget* viewsPage_ = nullptr;
