@@ -46,7 +46,7 @@ StatisticsDock::StatisticsDock(const DocumentStatistics& statistics, RomDocument
     setObjectName(QStringLiteral("dckStatistics"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     toggleViewAction()->setObjectName(QStringLiteral("actShowStatistics"));
-    toggleViewAction()->setText(tr("&Statistics"));
+    toggleViewAction()->setText(tr("Statisti&cs"));
 
     table_->setObjectName(QStringLiteral("tblBlockCounts"));
     table_->setHorizontalHeaderLabels({tr("Block"), tr("This phase"), tr("Image")});

@@ -1,60 +1,65 @@
 #include "core/rom/BlockCounts.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define BRICKYARD_COUNT_WITH_SSE2 1
+#endif
+
 namespace brickyard {
 namespace {
 
-// A phase's counts kept as 16 one-byte lanes in two 64-bit words: each byte
-// of the phase adds a word pair with a 1 in the lane of each of its two
-// types, so no lane ever carries into the next (a lane reaches at most
-// kGridCells). Counting costs two additions a byte instead of two
-// dependent stores.
-struct Lanes {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-};
-static_assert(sizeof(PhaseCounts) == 2 * sizeof(std::uint64_t));
+// Each byte of a phase as the counts it adds: a 1 in the lane of each of its
+// two types (2 where both are the same). Counting a phase is then a sum of
+// 48 rows of 16 bytes, which compilers turn into one vector addition a byte,
+// instead of 96 dependent increments of a few counters. No lane overflows:
+// a phase has kGridCells < 256 cells.
+using ByteCounts = std::array<std::array<std::uint8_t, kBlockTypes>, 256>;
 static_assert(kGridCells < 256);
 
-constexpr std::array<Lanes, 256> MakeByteLanes() {
-    std::array<Lanes, 256> table{};
-    for (int b = 0; b < 256; ++b) {
-        PhaseCounts counts{};
-        ++counts[static_cast<std::size_t>(b >> 4)];
-        ++counts[static_cast<std::size_t>(b & 0x0F)];
-        // Byte i of the counts is lane i, whatever the machine's byte order.
-        for (std::size_t i = 0; i < 8; ++i) {
-            table[static_cast<std::size_t>(b)].low |= std::uint64_t{counts[i]} << (8 * i);
-            table[static_cast<std::size_t>(b)].high |= std::uint64_t{counts[i + 8]} << (8 * i);
-        }
+constexpr ByteCounts MakeByteCounts() {
+    ByteCounts table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        ++table[b][b >> 4];
+        ++table[b][b & 0x0F];
     }
     return table;
 }
 
-constexpr std::array<Lanes, 256> kByteLanes = MakeByteLanes();
+alignas(64) constexpr ByteCounts kByteCounts = MakeByteCounts();
 
 } // namespace
 
 PhaseCounts CountBlocks(ConstPackedLevel packed) {
-    // Two sums, so that the additions of neighbouring bytes do not wait on
-    // each other.
-    Lanes even;
-    Lanes odd;
+#ifdef BRICKYARD_COUNT_WITH_SSE2
+    // Two sums, so that neighbouring bytes' additions do not wait on each
+    // other.
+    __m128i even = _mm_setzero_si128();
+    __m128i odd = _mm_setzero_si128();
     for (std::size_t k = 0; k < packed.size(); k += 2) {
-        const Lanes& a = kByteLanes[packed[k]];
-        const Lanes& b = kByteLanes[packed[k + 1]];
-        even.low += a.low;
-        even.high += a.high;
-        odd.low += b.low;
-        odd.high += b.high;
+        even = _mm_add_epi8(
+            even, _mm_load_si128(reinterpret_cast<const __m128i*>(kByteCounts[packed[k]].data())));
+        odd = _mm_add_epi8(odd, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                    kByteCounts[packed[k + 1]].data())));
     }
-    const std::array<std::uint64_t, 2> words{even.low + odd.low, even.high + odd.high};
-    PhaseCounts counts{};
-    // The shifts above put lane i at bit 8i: read back the same way.
-    for (std::size_t i = 0; i < 8; ++i) {
-        counts[i] = static_cast<std::uint8_t>(words[0] >> (8 * i));
-        counts[i + 8] = static_cast<std::uint8_t>(words[1] >> (8 * i));
-    }
+    PhaseCounts counts;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(counts.data()), _mm_add_epi8(even, odd));
     return counts;
+#else
+    alignas(16) PhaseCounts even{};
+    alignas(16) PhaseCounts odd{};
+    for (std::size_t k = 0; k < packed.size(); k += 2) {
+        const auto& a = kByteCounts[packed[k]];
+        const auto& b = kByteCounts[packed[k + 1]];
+        for (std::size_t t = 0; t < even.size(); ++t) {
+            even[t] = static_cast<std::uint8_t>(even[t] + a[t]);
+            odd[t] = static_cast<std::uint8_t>(odd[t] + b[t]);
+        }
+    }
+    for (std::size_t t = 0; t < even.size(); ++t) {
+        even[t] = static_cast<std::uint8_t>(even[t] + odd[t]);
+    }
+    return even;
+#endif
 }
 
 } // namespace brickyard

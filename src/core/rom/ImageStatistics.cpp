@@ -14,6 +14,12 @@ QString BlockTypeName(const RomLayout& layout, int type) {
 
 void ImageStatistics::reset(const RomLayout& layout, std::span<const std::uint8_t> bytes) {
     rules_ = layout.Rules;
+    least_.fill(0);
+    most_.fill(255);
+    for (std::size_t t = 0; t < rules_.blocks.size(); ++t) {
+        least_[t] = static_cast<std::uint8_t>(rules_.blocks[t].min.value_or(0));
+        most_[t] = static_cast<std::uint8_t>(rules_.blocks[t].max.value_or(255));
+    }
     const int phases = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
     counts_.assign(static_cast<std::size_t>(phases), PhaseCounts{});
     breaches_.assign(static_cast<std::size_t>(phases), {});
@@ -36,14 +42,39 @@ bool ImageStatistics::update(int phase, ConstPackedLevel packed) {
         totals_[t] += now[t] - counts[t];
     }
     counts = now;
+    std::vector<RuleBreach>& breaches = breaches_[static_cast<std::size_t>(phase)];
+    if (breaches.empty() && !mayBreak(now)) {
+        return false;
+    }
     checked_.clear();
     CheckPhaseRules(rules_, now, checked_);
-    std::vector<RuleBreach>& breaches = breaches_[static_cast<std::size_t>(phase)];
     if (checked_ == breaches) {
         return false;
     }
     breaches.swap(checked_);
     return true;
+}
+
+bool ImageStatistics::mayBreak(const PhaseCounts& counts) const {
+    bool outside = false;
+    BlockTypeSet present = 0;
+    for (std::size_t t = 0; t < counts.size(); ++t) {
+        outside |= counts[t] < least_[t] || counts[t] > most_[t];
+        present = static_cast<BlockTypeSet>(present | (counts[t] != 0 ? 1u << t : 0u));
+    }
+    if (outside || (rules_.required != 0 && (present & rules_.required) == 0)) {
+        return true;
+    }
+    for (const GroupRule& group : rules_.groups) {
+        int found = 0;
+        for (std::size_t t = 0; t < counts.size(); ++t) {
+            found += (group.types >> t & 1u) != 0 ? counts[t] : 0;
+        }
+        if (found > group.max) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<int> ImageStatistics::brokenPhases() const {

@@ -41,7 +41,14 @@ public:
     std::vector<int> phasesUsing(int type) const;
 
 private:
+    // Whether the counts may break a rule: a quick look without branches,
+    // since nearly every phase of an image breaks none.
+    bool mayBreak(const PhaseCounts& counts) const;
+
     PhaseRules rules_;
+    // The block limits as bytes: 0 and 255 where the rules give none.
+    PhaseCounts least_{};
+    PhaseCounts most_{};
     std::vector<PhaseCounts> counts_;
     std::vector<std::vector<RuleBreach>> breaches_;
     BlockTotals totals_{};
