@@ -1,5 +1,5 @@
 // Block counts and rule checks against decoding every phase's grid
-// (BM_DecodeAllPhases) in the same run.
+// (BM_DecodeAllPhases, CompareBench.cpp) in the same run.
 #include <benchmark/benchmark.h>
 
 #include "BenchFixture.h"
@@ -14,18 +14,6 @@ ConstPackedLevel PhaseAt(const ByteArray& rom, const RomLayout& layout, int phas
         static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(phase)]);
     return ConstPackedLevel(rom.data() + offset, kLevelBytes);
 }
-
-// The yardstick: every phase of the image unpacked into its grid.
-void BM_DecodeAllPhases(benchmark::State& state) {
-    const DemoScene& s = Scene();
-    for (auto _ : state) {
-        for (int phase = 0; phase < s.layout.NumberOfLevels; ++phase) {
-            LevelGrid grid = LoadLevel(PhaseAt(s.rom, s.layout, phase));
-            benchmark::DoNotOptimize(grid);
-        }
-    }
-}
-BENCHMARK(BM_DecodeAllPhases);
 
 // What opening an image costs the statistics: every phase counted from its
 // bytes and checked against the description's rules.

@@ -1,6 +1,7 @@
 #include "core/rom/ImageStatistics.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <QCoreApplication>
 
@@ -56,19 +57,20 @@ bool ImageStatistics::update(int phase, ConstPackedLevel packed) {
 }
 
 bool ImageStatistics::mayBreak(const PhaseCounts& counts) const {
-    bool outside = false;
-    BlockTypeSet present = 0;
+    unsigned outside = 0;
+    unsigned present = 0;
     for (std::size_t t = 0; t < counts.size(); ++t) {
-        outside |= counts[t] < least_[t] || counts[t] > most_[t];
-        present = static_cast<BlockTypeSet>(present | (counts[t] != 0 ? 1u << t : 0u));
+        outside |= static_cast<unsigned>(counts[t] < least_[t]) |
+                   static_cast<unsigned>(counts[t] > most_[t]);
+        present |= static_cast<unsigned>(counts[t] != 0) << t;
     }
-    if (outside || (rules_.required != 0 && (present & rules_.required) == 0)) {
+    if (outside != 0 || (rules_.required != 0 && (present & rules_.required) == 0)) {
         return true;
     }
     for (const GroupRule& group : rules_.groups) {
         int found = 0;
-        for (std::size_t t = 0; t < counts.size(); ++t) {
-            found += (group.types >> t & 1u) != 0 ? counts[t] : 0;
+        for (unsigned types = group.types; types != 0; types &= types - 1) {
+            found += counts[static_cast<std::size_t>(std::countr_zero(types))];
         }
         if (found > group.max) {
             return true;

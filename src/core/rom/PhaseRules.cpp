@@ -1,5 +1,7 @@
 #include "core/rom/PhaseRules.h"
 
+#include <bit>
+
 #include <QCoreApplication>
 
 #include "core/Text.h"
@@ -147,6 +149,9 @@ void CheckPhaseRules(const PhaseRules& rules, const PhaseCounts& counts,
                      std::vector<RuleBreach>& breaches) {
     for (std::size_t t = 0; t < rules.blocks.size(); ++t) {
         const BlockLimits& limits = rules.blocks[t];
+        if (!limits.min && !limits.max) {
+            continue;
+        }
         const int found = counts[t];
         const auto type = static_cast<std::uint8_t>(t);
         if (limits.min && found < *limits.min) {
@@ -159,10 +164,8 @@ void CheckPhaseRules(const PhaseRules& rules, const PhaseCounts& counts,
     for (std::size_t g = 0; g < rules.groups.size(); ++g) {
         const GroupRule& group = rules.groups[g];
         int found = 0;
-        for (std::size_t t = 0; t < counts.size(); ++t) {
-            if ((group.types >> t & 1u) != 0) {
-                found += counts[t];
-            }
+        for (unsigned types = group.types; types != 0; types &= types - 1) {
+            found += counts[static_cast<std::size_t>(std::countr_zero(types))];
         }
         if (found > group.max) {
             breaches.push_back(
@@ -171,8 +174,8 @@ void CheckPhaseRules(const PhaseRules& rules, const PhaseCounts& counts,
     }
     if (rules.required != 0) {
         bool present = false;
-        for (std::size_t t = 0; t < counts.size(); ++t) {
-            present = present || ((rules.required >> t & 1u) != 0 && counts[t] > 0);
+        for (unsigned types = rules.required; types != 0 && !present; types &= types - 1) {
+            present = counts[static_cast<std::size_t>(std::countr_zero(types))] > 0;
         }
         if (!present) {
             breaches.push_back({RuleBreach::Kind::Required, 0, 0, 1});
