@@ -117,7 +117,7 @@ void ProblemsDock::showSummary() {
     } else if (broken_.isEmpty()) {
         summary_->setText(tr("Every phase meets the description's rules."));
     } else {
-        summary_->setText(tr("%n phase(s) break the description's rules:", nullptr,
+        summary_->setText(tr("%n phases break the description's rules:", nullptr,
                              static_cast<int>(broken_.size())));
     }
 }

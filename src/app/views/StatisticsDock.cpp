@@ -160,7 +160,7 @@ void StatisticsDock::listPhasesUsing() {
     for (const int phase : phases) {
         const int cells = statistics.counts(phase)[static_cast<std::size_t>(type)];
         auto* item =
-            new QListWidgetItem(tr("Phase %1: %n cell(s)", nullptr, cells).arg(phase + 1), phases_);
+            new QListWidgetItem(tr("Phase %1: %n cells", nullptr, cells).arg(phase + 1), phases_);
         item->setData(Qt::UserRole, phase);
     }
 }
