@@ -11,6 +11,7 @@
 #include "EditorFixture.h"
 #include "app/views/LevelView.h"
 #include "app/views/PhaseThumbnailDelegate.h"
+#include "core/rom/IniFile.h"
 #include "demo/DemoImage.h"
 
 namespace brickyard::fixtures {
@@ -121,6 +122,31 @@ TEST_F(StatisticsDockTest, CountsFollowEditsAndAChosenTypeListsItsPhasesMostFirs
     EXPECT_EQ(view().markedCells(), cellsOf({6}));
     counts().selectRow(7);
     EXPECT_TRUE(view().markedCells().isEmpty());
+}
+
+} // namespace
+} // namespace brickyard::fixtures
+
+namespace brickyard::fixtures {
+namespace {
+
+// A wrong rule value is named in the Problems panel; the image opens and the
+// other rules hold.
+using WrongRuleTest = EditorFixture;
+
+TEST_F(WrongRuleTest, AWrongRuleIsNamedAndTheOthersHold) {
+    IniFile description = rom.description();
+    description.setValue(u"Block3", u"Max", QStringLiteral("lots"));
+    description.setValue(u"Block15", u"Max", QStringLiteral("11"));
+    programDir.writeText(QStringLiteral("Data/WreckingCrewJUE.ini"), description.toText(u"\n"));
+    openRom(writeRom(rom));
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(u'\n').toStdString();
+    trigger("actShowProblems");
+    auto* list = child<QListWidget>("lstProblems");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(),
+              QStringLiteral("Description: [Block3] Max = lots: not a whole number from 0 to 96"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Phase 3: 12 block type 15 (at most 11)"));
 }
 
 } // namespace
