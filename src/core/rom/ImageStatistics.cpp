@@ -22,13 +22,22 @@ void ImageStatistics::reset(const RomLayout& layout, std::span<const std::uint8_
         most_[t] = static_cast<std::uint8_t>(rules_.blocks[t].max.value_or(255));
     }
     const int phases = std::clamp(layout.NumberOfLevels, 0, kMaxLevels);
-    counts_.assign(static_cast<std::size_t>(phases), PhaseCounts{});
-    breaches_.assign(static_cast<std::size_t>(phases), {});
+    counts_.resize(static_cast<std::size_t>(phases));
+    bytes_.resize(static_cast<std::size_t>(phases));
+    breaches_.resize(static_cast<std::size_t>(phases));
     totals_ = {};
-    for (int phase = 0; phase < phases; ++phase) {
-        const auto offset =
-            static_cast<std::size_t>(layout.LevelOffsets[static_cast<std::size_t>(phase)]);
-        update(phase, bytes.subspan(offset).first<kLevelBytes>());
+    for (std::size_t p = 0; p < counts_.size(); ++p) {
+        const auto offset = static_cast<std::size_t>(layout.LevelOffsets[p]);
+        const ConstPackedLevel phase = bytes.subspan(offset).first<kLevelBytes>();
+        std::copy(phase.begin(), phase.end(), bytes_[p].begin());
+        const PhaseCounts& counts = counts_[p] = CountBlocks(phase);
+        for (std::size_t t = 0; t < counts.size(); ++t) {
+            totals_[t] += counts[t];
+        }
+        breaches_[p].clear();
+        if (mayBreak(counts)) {
+            CheckPhaseRules(rules_, counts, breaches_[p]);
+        }
     }
 }
 
@@ -37,13 +46,16 @@ void ImageStatistics::clear() {
 }
 
 bool ImageStatistics::update(int phase, ConstPackedLevel packed) {
-    PhaseCounts& counts = counts_.at(static_cast<std::size_t>(phase));
-    const PhaseCounts now = CountBlocks(packed);
-    for (std::size_t t = 0; t < now.size(); ++t) {
-        totals_[t] += now[t] - counts[t];
+    const auto p = static_cast<std::size_t>(phase);
+    PhaseCounts& now = counts_.at(p);
+    const PhaseCounts before = now;
+    if (!RecountChangedBytes(now, bytes_[p], packed)) {
+        return false;
     }
-    counts = now;
-    std::vector<RuleBreach>& breaches = breaches_[static_cast<std::size_t>(phase)];
+    for (std::size_t t = 0; t < now.size(); ++t) {
+        totals_[t] += now[t] - before[t];
+    }
+    std::vector<RuleBreach>& breaches = breaches_[p];
     if (breaches.empty() && !mayBreak(now)) {
         return false;
     }

@@ -20,8 +20,9 @@ public:
     // the bytes (CheckLayout).
     void reset(const RomLayout& layout, std::span<const std::uint8_t> bytes);
     void clear();
-    // Counts the phase again from its bytes as they are now; returns whether
-    // the rules it breaks changed.
+    // Counts the phase again from its bytes as they are now (only the bytes
+    // that changed since the last count); returns whether the rules it breaks
+    // changed.
     bool update(int phase, ConstPackedLevel packed);
 
     int phaseCount() const { return static_cast<int>(counts_.size()); }
@@ -50,6 +51,9 @@ private:
     PhaseCounts least_{};
     PhaseCounts most_{};
     std::vector<PhaseCounts> counts_;
+    // Each phase's bytes as last counted, so that an edit recounts only the
+    // bytes it changed.
+    std::vector<LevelBytes> bytes_;
     std::vector<std::vector<RuleBreach>> breaches_;
     BlockTotals totals_{};
     // Where an update checks the phase, kept so that it allocates nothing.
