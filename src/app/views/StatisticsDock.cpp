@@ -1,8 +1,11 @@
 #include "app/views/StatisticsDock.h"
 
+#include <utility>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -128,7 +131,18 @@ void StatisticsDock::updatePhase(int phase) {
     }
     showTotals();
     // A pass over the kept counts, not the image: a hundred numbers.
-    if (chosenType() >= 0 && isVisible()) {
+    if (chosenType() >= 0) {
+        if (isVisible()) {
+            listPhasesUsing();
+        } else {
+            stale_ = true;
+        }
+    }
+}
+
+void StatisticsDock::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    if (std::exchange(stale_, false)) {
         listPhasesUsing();
     }
 }
@@ -143,10 +157,13 @@ int StatisticsDock::chosenType() const {
 void StatisticsDock::chooseType() {
     marks_.clear();
     listPhasesUsing();
+    phases_->scrollToTop();
 }
 
 void StatisticsDock::listPhasesUsing() {
     const int type = chosenType();
+    // Where the user scrolled to stays as the list follows an edit.
+    const int scrolled = phases_->verticalScrollBar()->value();
     phases_->clear();
     if (type < 0) {
         usingLabel_->setText(tr("Choose a block type to list the phases that use it."));
@@ -163,6 +180,7 @@ void StatisticsDock::listPhasesUsing() {
             new QListWidgetItem(tr("Phase %1: %n cells", nullptr, cells).arg(phase + 1), phases_);
         item->setData(Qt::UserRole, phase);
     }
+    phases_->verticalScrollBar()->setValue(scrolled);
 }
 
 void StatisticsDock::goToPhase(QListWidgetItem* item) {

@@ -24,6 +24,9 @@ public:
     StatisticsDock(const DocumentStatistics& statistics, RomDocument& document, MarkedTypes& marks,
                    QWidget* parent);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
     void showPhaseCounts();
@@ -41,6 +44,8 @@ private:
     QTableWidget* table_;
     QLabel* usingLabel_;
     QListWidget* phases_;
+    // The list of phases missed an edit while the panel was hidden.
+    bool stale_ = false;
 };
 
 } // namespace brickyard
