@@ -1044,6 +1044,26 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>Brickyard cannot use this file with the description file %1: %2.</source>
         <translation>Brickyard kann diese Datei nicht mit der Beschreibungsdatei %1 verwenden: %2.</translation>
     </message>
+    <message>
+        <source>[%1] %2 = %3: not a whole number from 0 to %4</source>
+        <translation>[%1] %2 = %3: keine ganze Zahl von 0 bis %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: not a list of block types 0 to %4 separated by commas</source>
+        <translation>[%1] %2 = %3: keine durch Kommas getrennte Liste von Blocktypen 0 bis %4</translation>
+    </message>
+    <message>
+        <source>[%1] Min = %2 is more than Max = %3</source>
+        <translation>[%1] Min = %2 ist größer als Max = %3</translation>
+    </message>
+    <message>
+        <source>[Rules] %1 = %2: there is no %3</source>
+        <translation>[Rules] %1 = %2: es gibt kein %3</translation>
+    </message>
+    <message>
+        <source>[Rules] %1 = %2: there is no %3 to name its block types</source>
+        <translation>[Rules] %1 = %2: es gibt kein %3, das seine Blocktypen nennt</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1520,6 +1540,10 @@ Differs from %2</source>
         <translation>%1
 Unterscheidet sich von %2</translation>
     </message>
+    <message>
+        <source>Breaks a rule of the description (see Problems)</source>
+        <translation>Verstößt gegen eine Regel der Beschreibung (siehe Probleme)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PlayAndShareCommands</name>
@@ -1708,6 +1732,40 @@ Unterscheidet sich von %2</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::ProblemsDock</name>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>P&amp;roblems</source>
+        <translation>Probl&amp;eme</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Beschreibung: %1</translation>
+    </message>
+    <message>
+        <source>No image is open.</source>
+        <translation>Kein Abbild geöffnet.</translation>
+    </message>
+    <message>
+        <source>The description gives no rules for phases.</source>
+        <translation>Die Beschreibung gibt keine Regeln für Phasen vor.</translation>
+    </message>
+    <message>
+        <source>Every phase meets the description&apos;s rules.</source>
+        <translation>Jede Phase erfüllt die Regeln der Beschreibung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases break the description&apos;s rules:</source>
+        <translation>
+            <numerusform>%n Phase verstößt gegen die Regeln der Beschreibung:</numerusform>
+            <numerusform>%n Phasen verstoßen gegen die Regeln der Beschreibung:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::Prompts</name>
     <message numerus="yes">
         <source>… and %n more</source>
@@ -1857,6 +1915,33 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::Rules</name>
+    <message>
+        <source>block type %1</source>
+        <translation>Blocktyp %1</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2 %3 (at least %4)</source>
+        <translation>Phase %1: %2 %3 (mindestens %4)</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2 %3 (at most %4)</source>
+        <translation>Phase %1: %2 %3 (höchstens %4)</translation>
+    </message>
+    <message>
+        <source>cells of group %1</source>
+        <translation>Zellen der Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Phase %1: no %2 (needs at least one)</source>
+        <translation>Phase %1: kein %2 (mindestens eines nötig)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::SaveStateExportDialog</name>
     <message>
         <source>Save State Export</source>
@@ -1986,6 +2071,52 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::StatisticsDock</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statisti&amp;cs</source>
+        <translation>Stat&amp;istik</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>This phase</source>
+        <translation>Diese Phase</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Abbild</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <translation>Phase %1</translation>
+    </message>
+    <message>
+        <source>Choose a block type to list the phases that use it.</source>
+        <translation>Wählen Sie einen Blocktyp, um die Phasen aufzulisten, die ihn verwenden.</translation>
+    </message>
+    <message>
+        <source>No phase uses %1.</source>
+        <translation>Keine Phase verwendet %1.</translation>
+    </message>
+    <message>
+        <source>Phases that use %1, most first:</source>
+        <translation>Phasen, die %1 verwenden, die meisten zuerst:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1: %n cells</source>
+        <translation>
+            <numerusform>Phase %1: %n Zelle</numerusform>
+            <numerusform>Phase %1: %n Zellen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1044,6 +1044,26 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>Brickyard cannot use this file with the description file %1: %2.</source>
         <translation>Brickyard no puede usar este archivo con el archivo de descripción %1: %2.</translation>
     </message>
+    <message>
+        <source>[%1] %2 = %3: not a whole number from 0 to %4</source>
+        <translation>[%1] %2 = %3: no es un número entero de 0 a %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: not a list of block types 0 to %4 separated by commas</source>
+        <translation>[%1] %2 = %3: no es una lista de tipos de bloque de 0 a %4 separados por comas</translation>
+    </message>
+    <message>
+        <source>[%1] Min = %2 is more than Max = %3</source>
+        <translation>[%1] Min = %2 es mayor que Max = %3</translation>
+    </message>
+    <message>
+        <source>[Rules] %1 = %2: there is no %3</source>
+        <translation>[Rules] %1 = %2: no hay %3</translation>
+    </message>
+    <message>
+        <source>[Rules] %1 = %2: there is no %3 to name its block types</source>
+        <translation>[Rules] %1 = %2: no hay %3 que nombre sus tipos de bloque</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1520,6 +1540,10 @@ Differs from %2</source>
         <translation>%1
 Difiere de %2</translation>
     </message>
+    <message>
+        <source>Breaks a rule of the description (see Problems)</source>
+        <translation>Incumple una regla de la descripción (vea Problemas)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PlayAndShareCommands</name>
@@ -1708,6 +1732,40 @@ Difiere de %2</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::ProblemsDock</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>P&amp;roblems</source>
+        <translation>Pro&amp;blemas</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Descripción: %1</translation>
+    </message>
+    <message>
+        <source>No image is open.</source>
+        <translation>No hay ninguna imagen abierta.</translation>
+    </message>
+    <message>
+        <source>The description gives no rules for phases.</source>
+        <translation>La descripción no da reglas para las fases.</translation>
+    </message>
+    <message>
+        <source>Every phase meets the description&apos;s rules.</source>
+        <translation>Todas las fases cumplen las reglas de la descripción.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases break the description&apos;s rules:</source>
+        <translation>
+            <numerusform>%n fase incumple las reglas de la descripción:</numerusform>
+            <numerusform>%n fases incumplen las reglas de la descripción:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::Prompts</name>
     <message numerus="yes">
         <source>… and %n more</source>
@@ -1857,6 +1915,33 @@ Brickyard ha apartado estos datos de recuperación.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::Rules</name>
+    <message>
+        <source>block type %1</source>
+        <translation>tipo de bloque %1</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2 %3 (at least %4)</source>
+        <translation>Fase %1: %2 %3 (al menos %4)</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2 %3 (at most %4)</source>
+        <translation>Fase %1: %2 %3 (como mucho %4)</translation>
+    </message>
+    <message>
+        <source>cells of group %1</source>
+        <translation>celdas del grupo %1</translation>
+    </message>
+    <message>
+        <source>Phase %1: no %2 (needs at least one)</source>
+        <translation>Fase %1: ningún %2 (necesita al menos uno)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::SaveStateExportDialog</name>
     <message>
         <source>Save State Export</source>
@@ -1986,6 +2071,52 @@ Brickyard ha apartado estos datos de recuperación.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::StatisticsDock</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Statisti&amp;cs</source>
+        <translation>&amp;Estadísticas</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>This phase</source>
+        <translation>Esta fase</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>Choose a block type to list the phases that use it.</source>
+        <translation>Elija un tipo de bloque para listar las fases que lo usan.</translation>
+    </message>
+    <message>
+        <source>No phase uses %1.</source>
+        <translation>Ninguna fase usa %1.</translation>
+    </message>
+    <message>
+        <source>Phases that use %1, most first:</source>
+        <translation>Fases que usan %1, primero las que más:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1: %n cells</source>
+        <translation>
+            <numerusform>Fase %1: %n celda</numerusform>
+            <numerusform>Fase %1: %n celdas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

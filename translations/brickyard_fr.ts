@@ -1044,6 +1044,26 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Brickyard cannot use this file with the description file %1: %2.</source>
         <translation>Brickyard ne peut pas utiliser ce fichier avec le fichier de description %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>[%1] %2 = %3: not a whole number from 0 to %4</source>
+        <translation>[%1] %2 = %3 : pas un nombre entier de 0 à %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: not a list of block types 0 to %4 separated by commas</source>
+        <translation>[%1] %2 = %3 : pas une liste de types de bloc de 0 à %4 séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>[%1] Min = %2 is more than Max = %3</source>
+        <translation>[%1] Min = %2 est supérieur à Max = %3</translation>
+    </message>
+    <message>
+        <source>[Rules] %1 = %2: there is no %3</source>
+        <translation>[Rules] %1 = %2 : il n&apos;y a pas de %3</translation>
+    </message>
+    <message>
+        <source>[Rules] %1 = %2: there is no %3 to name its block types</source>
+        <translation>[Rules] %1 = %2 : il n&apos;y a pas de %3 pour nommer ses types de bloc</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1520,6 +1540,10 @@ Differs from %2</source>
         <translation>%1
 Diffère de %2</translation>
     </message>
+    <message>
+        <source>Breaks a rule of the description (see Problems)</source>
+        <translation>Enfreint une règle de la description (voir Problèmes)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PlayAndShareCommands</name>
@@ -1708,6 +1732,40 @@ Diffère de %2</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::ProblemsDock</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>P&amp;roblems</source>
+        <translation>Pro&amp;blèmes</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Description : %1</translation>
+    </message>
+    <message>
+        <source>No image is open.</source>
+        <translation>Aucune image n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>The description gives no rules for phases.</source>
+        <translation>La description ne donne aucune règle pour les phases.</translation>
+    </message>
+    <message>
+        <source>Every phase meets the description&apos;s rules.</source>
+        <translation>Chaque phase respecte les règles de la description.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases break the description&apos;s rules:</source>
+        <translation>
+            <numerusform>%n phase enfreint les règles de la description :</numerusform>
+            <numerusform>%n phases enfreignent les règles de la description :</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::Prompts</name>
     <message numerus="yes">
         <source>… and %n more</source>
@@ -1857,6 +1915,33 @@ Brickyard a mis ces données de récupération de côté.</translation>
     </message>
 </context>
 <context>
+    <name>brickyard::Rules</name>
+    <message>
+        <source>block type %1</source>
+        <translation>type de bloc %1</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2 %3 (at least %4)</source>
+        <translation>Phase %1 : %2 %3 (au moins %4)</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2 %3 (at most %4)</source>
+        <translation>Phase %1 : %2 %3 (au plus %4)</translation>
+    </message>
+    <message>
+        <source>cells of group %1</source>
+        <translation>cases du groupe %1</translation>
+    </message>
+    <message>
+        <source>Phase %1: no %2 (needs at least one)</source>
+        <translation>Phase %1 : aucun %2 (il en faut au moins un)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::SaveStateExportDialog</name>
     <message>
         <source>Save State Export</source>
@@ -1986,6 +2071,52 @@ Brickyard a mis ces données de récupération de côté.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::StatisticsDock</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Statisti&amp;cs</source>
+        <translation>Statisti&amp;ques</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>This phase</source>
+        <translation>Cette phase</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <translation>Phase %1</translation>
+    </message>
+    <message>
+        <source>Choose a block type to list the phases that use it.</source>
+        <translation>Choisissez un type de bloc pour lister les phases qui l&apos;utilisent.</translation>
+    </message>
+    <message>
+        <source>No phase uses %1.</source>
+        <translation>Aucune phase n&apos;utilise %1.</translation>
+    </message>
+    <message>
+        <source>Phases that use %1, most first:</source>
+        <translation>Phases qui utilisent %1, les plus nombreuses d&apos;abord :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1: %n cells</source>
+        <translation>
+            <numerusform>Phase %1 : %n case</numerusform>
+            <numerusform>Phase %1 : %n cases</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1038,6 +1038,26 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>Brickyard cannot use this file with the description file %1: %2.</source>
         <translation>このファイルは記述ファイル %1 と組み合わせて使えません: %2。</translation>
     </message>
+    <message>
+        <source>[%1] %2 = %3: not a whole number from 0 to %4</source>
+        <translation>[%1] %2 = %3: 0〜%4 の整数ではありません</translation>
+    </message>
+    <message>
+        <source>[%1] %2 = %3: not a list of block types 0 to %4 separated by commas</source>
+        <translation>[%1] %2 = %3: カンマ区切りのブロック種類 0〜%4 のリストではありません</translation>
+    </message>
+    <message>
+        <source>[%1] Min = %2 is more than Max = %3</source>
+        <translation>[%1] Min = %2 が Max = %3 より大きくなっています</translation>
+    </message>
+    <message>
+        <source>[Rules] %1 = %2: there is no %3</source>
+        <translation>[Rules] %1 = %2: %3 がありません</translation>
+    </message>
+    <message>
+        <source>[Rules] %1 = %2: there is no %3 to name its block types</source>
+        <translation>[Rules] %1 = %2: ブロック種類を指定する %3 がありません</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::ExportLevelDialog</name>
@@ -1503,6 +1523,10 @@ Differs from %2</source>
         <translation>%1
 %2 と異なります</translation>
     </message>
+    <message>
+        <source>Breaks a rule of the description (see Problems)</source>
+        <translation>説明ファイルの規則に違反しています (「問題」を参照)</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PlayAndShareCommands</name>
@@ -1691,6 +1715,39 @@ Differs from %2</source>
     </message>
 </context>
 <context>
+    <name>brickyard::ProblemsDock</name>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>P&amp;roblems</source>
+        <translation>問題(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>説明ファイル: %1</translation>
+    </message>
+    <message>
+        <source>No image is open.</source>
+        <translation>イメージが開かれていません。</translation>
+    </message>
+    <message>
+        <source>The description gives no rules for phases.</source>
+        <translation>説明ファイルにフェーズの規則はありません。</translation>
+    </message>
+    <message>
+        <source>Every phase meets the description&apos;s rules.</source>
+        <translation>すべてのフェーズが説明ファイルの規則を満たしています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phases break the description&apos;s rules:</source>
+        <translation>
+            <numerusform>%n 個のフェーズが説明ファイルの規則に違反しています:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::Prompts</name>
     <message numerus="yes">
         <source>… and %n more</source>
@@ -1837,6 +1894,33 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
     </message>
 </context>
 <context>
+    <name>brickyard::Rules</name>
+    <message>
+        <source>block type %1</source>
+        <translation>ブロック種類 %1</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2 %3 (at least %4)</source>
+        <translation>フェーズ %1: %3 が %2 個 (最低 %4)</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2 %3 (at most %4)</source>
+        <translation>フェーズ %1: %3 が %2 個 (最大 %4)</translation>
+    </message>
+    <message>
+        <source>cells of group %1</source>
+        <translation>グループ %1 のセル</translation>
+    </message>
+    <message>
+        <source>Phase %1: no %2 (needs at least one)</source>
+        <translation>フェーズ %1: %2 がありません (最低 1 つ必要)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> または </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::SaveStateExportDialog</name>
     <message>
         <source>Save State Export</source>
@@ -1966,6 +2050,51 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::StatisticsDock</name>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Statisti&amp;cs</source>
+        <translation>統計(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>This phase</source>
+        <translation>このフェーズ</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>Phase %1</source>
+        <translation>フェーズ %1</translation>
+    </message>
+    <message>
+        <source>Choose a block type to list the phases that use it.</source>
+        <translation>ブロック種類を選ぶと、それを使うフェーズが一覧表示されます。</translation>
+    </message>
+    <message>
+        <source>No phase uses %1.</source>
+        <translation>%1 を使うフェーズはありません。</translation>
+    </message>
+    <message>
+        <source>Phases that use %1, most first:</source>
+        <translation>%1 を使うフェーズ (多い順):</translation>
+    </message>
+    <message numerus="yes">
+        <source>Phase %1: %n cells</source>
+        <translation>
+            <numerusform>フェーズ %1: %n セル</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 
 namespace brickyard::cli {
 
+class CommandLine;
+
 // Each command takes the arguments that follow its name and returns the exit
 // status. Errors are thrown: brickyard::Error (status 1) or UsageError (2).
 
@@ -19,6 +21,14 @@ int RunCheck(const QStringList& arguments);
 int RunLayout(const QStringList& arguments);
 int RunLives(const QStringList& arguments);
 int RunMakeDemo(const QStringList& arguments);
+
+// Block counts and phase rules: StatsCommands.cpp
+int RunStats(const QStringList& arguments);
+// check --rules: lists the rules each phase breaks. Exits 0 when none are
+// broken, 1 when some are, 2 on an error (a wrong rule among them).
+inline constexpr int kExitRulesBroken = 1;
+inline constexpr int kExitRulesTrouble = 2;
+int CheckRules(const CommandLine& line, bool json);
 
 // Level data files: ExchangeCommands.cpp
 int RunExport(const QStringList& arguments);

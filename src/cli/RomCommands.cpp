@@ -65,11 +65,28 @@ int RunCheck(const QStringList& arguments) {
     CommandLine line(QStringLiteral("check"),
                      QStringLiteral("Checks that the description file fits the ROM image. Prints "
                                     "each problem on a line of its own and exits with 1, or "
-                                    "prints OK and exits with 0."));
+                                    "prints OK and exits with 0. With --rules, checks every "
+                                    "phase against the description's rules instead: exits with "
+                                    "0 when none is broken, 1 when some are, 2 on an error."));
     AddRomArgument(line);
     line.addOption(DescriptionOption());
+    const QCommandLineOption rulesOption(
+        QStringLiteral("rules"),
+        QStringLiteral("Check the phases against the description's rules (Min, Max, [Rules])."));
+    line.addOption(rulesOption);
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"),
+        QStringLiteral("With --rules: print {\"problems\":[{\"phase\":n,\"rule\":name,"
+                       "\"found\":n,\"limit\":n,\"cells\":[{\"row\":r,\"column\":c}]}]}."));
+    line.addOption(jsonOption);
     if (!line.parse(arguments)) {
         return kExitDone;
+    }
+    if (line.isSet(rulesOption)) {
+        return CheckRules(line, line.isSet(jsonOption));
+    }
+    if (line.isSet(jsonOption)) {
+        throw UsageError(QStringLiteral("--json goes with --rules."), QStringLiteral("check"));
     }
     // The image is read as bytes only: the check itself reads nothing at the
     // offsets it tests.
@@ -82,7 +99,8 @@ int RunCheck(const QStringList& arguments) {
         PrintError(DescriptionChoiceText(choice));
     }
     const RomLayout layout = ReadROMDescription(choice.path);
-    const QStringList problems = CheckLayout(layout, rom);
+    // A wrong rule value is as much a fault of the description.
+    const QStringList problems = CheckLayout(layout, rom) + layout.Rules.errors;
     if (problems.isEmpty()) {
         PrintLine(QStringLiteral("OK"));
         return kExitDone;

@@ -35,7 +35,9 @@ constexpr int kTileListsOffset = 0x0210;     // $8200
 constexpr int kPhasesOffset = 0x1010;        // $9000
 constexpr int kPhaseTableOffset = 0x3E10;    // $BE00: where each phase lies, then digits
 constexpr int kProgramTableOffset = 0x3F10;  // $BF00: what the program draws from
-constexpr int kProgramOffset = 0x4010;       // $C000-$FFFF: the program, vectors included
+// The most enemies the description's rules allow a phase.
+constexpr int kDemoEnemiesMax = 6;
+constexpr int kProgramOffset = 0x4010; // $C000-$FFFF: the program, vectors included
 static_assert(kProgramOffset + static_cast<int>(kDemoProgramBytes.size()) ==
               kHeaderBytes + kPrgBytes);
 static_assert(kPhasesOffset + kMaxLevels * kLevelBytes <= kProgramTableOffset);
@@ -207,6 +209,13 @@ DemoBuild build() {
         }
     }
 
+    // Rules every phase meets but the crowded one.
+    layout.Rules.blocks[demo::kDoor].max = 4;
+    layout.Rules.groups.push_back(
+        {1, TypeSet({demo::kRobot, demo::kGhost, demo::kSpiky, demo::kCrab, demo::kFirebird}),
+         kDemoEnemiesMax, QStringLiteral("enemies")});
+    layout.Rules.required = TypeSet({demo::kLadder, demo::kLadderShaft});
+
     const std::vector<LevelGrid> phases = demo::MakeDemoPhases();
     layout.NumberOfLevels = static_cast<std::int32_t>(phases.size());
     for (std::size_t n = 0; n < phases.size(); ++n) {
@@ -254,8 +263,8 @@ QString DemoDescriptionText() {
     const auto section = [&text](const QString& name) {
         text += QStringLiteral("\n[%1]\n").arg(name);
     };
-    const auto key = [&text](const char* name, const QString& value) {
-        text += QStringLiteral("%1=%2\n").arg(QLatin1String(name), value);
+    const auto key = [&text](QAnyStringView name, const QString& value) {
+        text += QStringLiteral("%1=%2\n").arg(name.toString(), value);
     };
 
     section(QStringLiteral("General"));
@@ -296,7 +305,31 @@ QString DemoDescriptionText() {
         for (auto name = b.LocalizedNames.cbegin(); name != b.LocalizedNames.cend(); ++name) {
             text += QStringLiteral("Name[%1]=%2\n").arg(name.key(), name.value());
         }
+        const BlockLimits& limits = layout.Rules.blocks[static_cast<std::size_t>(t)];
+        if (limits.min) {
+            key("Min", QString::number(*limits.min));
+        }
+        if (limits.max) {
+            key("Max", QString::number(*limits.max));
+        }
     }
+    text += QStringLiteral("\n; What a sound phase holds: Min and Max above count a block type's\n"
+                           "; cells, a group's Max the cells of all its types together, and\n"
+                           "; Required lists types of which each phase needs at least one.\n"
+                           "[Rules]\n");
+    const auto types = [](BlockTypeSet set) {
+        QStringList list;
+        for (const int type : TypesOf(set)) {
+            list.append(QString::number(type));
+        }
+        return list.join(u',');
+    };
+    for (const GroupRule& group : layout.Rules.groups) {
+        key(QStringLiteral("Group%1").arg(group.number), types(group.types));
+        key(QStringLiteral("Group%1Max").arg(group.number), QString::number(group.max));
+        key(QStringLiteral("Group%1Name").arg(group.number), group.name);
+    }
+    key("Required", types(layout.Rules.required));
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Bytes.h"
 #include "core/rom/RomLayout.h"
+#include "demo/DemoPhases.h"
 
 namespace brickyard {
 
@@ -19,6 +20,10 @@ inline constexpr int kDemoImageSize = 16 + 32 * 1024 + 8 * 1024;
 // ladders and ladder shafts (block types 1 and 5), so nearly every join of
 // the two shows up in it.
 inline constexpr int kDemoLadderPhase = 0;
+
+// The demo phase (0-based) that holds more enemies than the demo
+// description's rules allow, so that the Problems panel has something to show.
+inline constexpr int kDemoCrowdedPhase = demo::kCrowdedPhase;
 
 ByteArray MakeDemoImage();
 

@@ -290,6 +290,21 @@ void stairs(Phase& p, int v, Dice& dice) {
     p.put(4, rising ? 1 : 10, dice.enemy());
 }
 
+// More enemies along the top than the demo description's rules allow a
+// phase: the phase that shows what a broken rule looks like.
+void crowd(Phase& p) {
+    constexpr int kEnemies = 8;
+    int enemies = static_cast<int>(std::count_if(p.grid().begin(), p.grid().end(),
+                                                 [](std::uint8_t t) { return t >= kRobot; }));
+    constexpr std::uint8_t kCrowd[] = {kGhost, kRobot, kCrab, kSpiky, kFirebird, kGhost, kRobot};
+    for (int c = 0, next = 0; c < kGridColumns && enemies < kEnemies; ++c) {
+        if (p.free(kTop, c)) {
+            p.put(kTop, c, kCrowd[static_cast<std::size_t>(next++) % std::size(kCrowd)]);
+            ++enemies;
+        }
+    }
+}
+
 using Theme = void (*)(Phase&, int, Dice&);
 constexpr Theme kThemes[] = {scaffold, switchback, pyramid, colonnade, chequers,
                              shafts,   rooms,      diamond, bridges,   stairs};
@@ -304,6 +319,9 @@ std::vector<LevelGrid> MakeDemoPhases() {
         Dice dice(n);
         kThemes[n % kThemeCount](phase, n / kThemeCount, dice);
         phase.clearLadderTops();
+        if (n == kCrowdedPhase) {
+            crowd(phase);
+        }
         phases.push_back(phase.grid());
     }
     return phases;

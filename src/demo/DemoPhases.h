@@ -7,6 +7,9 @@
 namespace brickyard::demo {
 
 inline constexpr int kDemoPhaseCount = 100;
+// The phase index crowded with more enemies than the description allows
+// (kDemoCrowdedPhase of DemoImage.h).
+inline constexpr int kCrowdedPhase = 11;
 
 // The demo's phases, index 0 first. Ten themes (scaffold, switchback,
 // pyramid, colonnade, chequers, shafts, rooms, diamond, bridges, stairs)

@@ -13,6 +13,7 @@
 #include "core/graphics/BlockSheet.h"
 #include "core/graphics/NesColours.h"
 #include "core/rom/DescribedImage.h"
+#include "core/rom/ImageStatistics.h"
 #include "core/rom/IniFile.h"
 #include "core/rom/LayoutCheck.h"
 #include "core/rom/LevelCodec.h"
@@ -102,6 +103,21 @@ TEST(DemoImageTest, DescriptionReadsBackAsALayoutThatFitsTheImage) {
     EXPECT_GE(lives, 1);
     EXPECT_LE(lives, 9);
     EXPECT_TRUE(Layout().BlockTable[5].UseWholeTSABelow);
+}
+
+// The shipped rules hold for every phase but one, which has too many enemies
+// so that a newcomer sees the Problems panel at work.
+TEST(DemoImageTest, EveryPhaseButOneMeetsTheShippedRules) {
+    const PhaseRules& rules = Layout().Rules;
+    EXPECT_TRUE(rules.errors.isEmpty()) << rules.errors.join(u'\n').toStdString();
+    ASSERT_FALSE(rules.groups.empty());
+    EXPECT_NE(rules.required, 0);
+    ImageStatistics statistics;
+    statistics.reset(Layout(), Image());
+    EXPECT_EQ(statistics.brokenPhases(), std::vector<int>{kDemoCrowdedPhase});
+    ASSERT_EQ(statistics.breaches(kDemoCrowdedPhase).size(), 1u);
+    EXPECT_EQ(BreachText(Layout(), kDemoCrowdedPhase, statistics.breaches(kDemoCrowdedPhase)[0]),
+              QStringLiteral("Phase 12: 8 enemies (at most 6)"));
 }
 
 // The program starts in its bank and draws from the offsets the shipped

@@ -128,6 +128,16 @@
     </message>
 </context>
 <context>
+    <name>brickyard::ProblemsDock</name>
+    <message numerus="yes">
+        <source>%n phases break the description&apos;s rules:</source>
+        <translation>
+            <numerusform>%n phase breaks the description&apos;s rules:</numerusform>
+            <numerusform>%n phases break the description&apos;s rules:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brickyard::Prompts</name>
     <message numerus="yes">
         <source>… and %n more</source>
@@ -151,6 +161,16 @@
         <translation>
             <numerusform>%n other byte changed</numerusform>
             <numerusform>%n other bytes changed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::StatisticsDock</name>
+    <message numerus="yes">
+        <source>Phase %1: %n cells</source>
+        <translation>
+            <numerusform>Phase %1: %n cell</numerusform>
+            <numerusform>Phase %1: %n cells</numerusform>
         </translation>
     </message>
 </context>

@@ -58,6 +58,17 @@ void drawDifferenceFrame(QPainter& painter, QRect area) {
     painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
 }
 
+// A cell of a type looked for: a cyan frame between dark edges, set inside
+// the cell so that a difference frame around it still shows.
+void drawMarkFrame(QPainter& painter, QRect area) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+    painter.drawRect(area.adjusted(5, 5, -6, -6));
+    painter.setPen(QPen(QColor(0, 230, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(area).adjusted(3, 3, -3, -3));
+}
+
 // The cursor: a thicker yellow frame between dark edges.
 void drawCursorFrame(QPainter& painter, QRect cell) {
     const QRect area = cell.adjusted(2, 2, -2, -2);
@@ -187,21 +198,27 @@ void LevelView::setFloating(const QImage& picture, QRect shown, QRect framed) {
 }
 
 void LevelView::setDifferentCells(const QSet<QPoint>& cells) {
-    if (cells == different_) {
-        return;
-    }
-    // Only the cells that gain or lose their frame are repainted.
-    for (const QPoint cell : different_) {
-        if (!cells.contains(cell)) {
-            updateCells(cellRect(cell));
-        }
-    }
-    for (const QPoint cell : cells) {
-        if (!different_.contains(cell)) {
-            updateCells(cellRect(cell));
-        }
-    }
+    updateChangedCells(different_, cells);
     different_ = cells;
+}
+
+void LevelView::setMarkedCells(const QSet<QPoint>& cells) {
+    updateChangedCells(marked_, cells);
+    marked_ = cells;
+}
+
+void LevelView::updateChangedCells(const QSet<QPoint>& before, const QSet<QPoint>& after) {
+    // Only the cells that gain or lose their frame are repainted.
+    for (const QPoint cell : before) {
+        if (!after.contains(cell)) {
+            updateCells(cellRect(cell));
+        }
+    }
+    for (const QPoint cell : after) {
+        if (!before.contains(cell)) {
+            updateCells(cellRect(cell));
+        }
+    }
 }
 
 const QImage& LevelView::cellFrame(CellFrame kind) {
@@ -265,6 +282,12 @@ void LevelView::paintEvent(QPaintEvent* event) {
         painter.setOpacity(1);
     }
     // Under the tools' frames, which show what the mouse and keys would do.
+    for (const QPoint cell : marked_) {
+        const QRect area = viewRect(cellRect(cell));
+        if (event->region().intersects(area)) {
+            drawMarkFrame(painter, area);
+        }
+    }
     for (const QPoint cell : different_) {
         const QRect area = viewRect(cellRect(cell));
         if (event->region().intersects(area)) {

@@ -49,6 +49,9 @@ public:
     void setFloating(const QImage& picture, QRect shown, QRect framed);
     // The cells outlined as differing from another image; none when empty.
     void setDifferentCells(const QSet<QPoint>& cells);
+    // The cells outlined as holding a block type looked for (statistics,
+    // problems); none when empty.
+    void setMarkedCells(const QSet<QPoint>& cells);
 
     std::optional<QPoint> hoverCell() const { return hover_; }
     const QList<QPoint>& previewCells() const { return preview_; }
@@ -56,6 +59,7 @@ public:
     std::optional<QPoint> cursorCell() const { return cursor_; }
     QRect floatingCells() const { return floatingFrame_; }
     const QSet<QPoint>& differentCells() const { return different_; }
+    const QSet<QPoint>& markedCells() const { return marked_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +75,8 @@ private:
     QRect viewRect(QRect cells) const;
     // Repaints a rectangle of cells with the width of the frames around it.
     void updateCells(QRect cells);
+    // Repaints the cells that are in one set and not in the other.
+    void updateChangedCells(const QSet<QPoint>& before, const QSet<QPoint>& after);
     enum class CellFrame { Hover, Cursor };
     // A frame over a whole cell, drawn into a picture of the cell's size.
     const QImage& cellFrame(CellFrame kind);
@@ -91,6 +97,7 @@ private:
     QRect floatingShown_;
     QRect floatingFrame_;
     QSet<QPoint> different_;
+    QSet<QPoint> marked_;
     std::array<QImage, 2> cellFrames_;
 };
 

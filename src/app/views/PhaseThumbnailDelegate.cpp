@@ -14,6 +14,8 @@ constexpr int kFrameWidth = 2;
 constexpr int kPadding = 2;
 // The side of the corner mark of a phase that differs from a compared image.
 constexpr int kMarkSize = 12;
+// The side of the warning sign of a phase that breaks a rule.
+constexpr int kWarningSize = 14;
 
 // A magenta triangle in the picture's top right corner, edged in black so
 // that it shows on any picture; the same colour marks the cells in the view.
@@ -26,6 +28,25 @@ void drawDifferenceMark(QPainter& painter, QRect picture) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(255, 0, 255));
     painter.drawPolygon(mark);
+    painter.restore();
+}
+
+// A yellow warning triangle with a "!" in the picture's top left corner,
+// edged in black, unlike the magenta corner of a difference.
+void drawBrokenMark(QPainter& painter, QRect picture) {
+    const qreal side = std::min({kWarningSize, picture.width(), picture.height()});
+    const QPointF top(picture.left() + 1 + side / 2, picture.top() + 1);
+    const QPolygonF mark{top, QPointF(picture.left() + 1, picture.top() + side),
+                         QPointF(picture.left() + 1 + side, picture.top() + side)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 210, 0));
+    painter.drawPolygon(mark);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(QPointF(top.x(), top.y() + side * 0.3),
+                     QPointF(top.x(), top.y() + side * 0.62));
+    painter.drawPoint(QPointF(top.x(), top.y() + side * 0.8));
     painter.restore();
 }
 
@@ -50,6 +71,9 @@ void PhaseThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         painter->drawImage(target, picture);
         if (index.data(kDiffersRole).toBool()) {
             drawDifferenceMark(*painter, target);
+        }
+        if (index.data(kBrokenRole).toBool()) {
+            drawBrokenMark(*painter, target);
         }
     }
 

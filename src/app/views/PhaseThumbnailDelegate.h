@@ -8,7 +8,8 @@ namespace brickyard {
 // place (the view's grid size), the phase number below it with " *" when the
 // phase differs from the file, a frame around the current phase instead
 // of a tinted background, a corner mark on a phase that differs from an
-// image compared with, and a dashed frame where a dragged phase would go.
+// image compared with, a warning sign on one that breaks a rule, and a dashed frame where a dragged
+// phase would go.
 class PhaseThumbnailDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
     static constexpr int kDropRole = Qt::UserRole + 4;
     static constexpr int kDropMove = 1;
     static constexpr int kDropCopy = 2;
+    // The item data role that holds whether the phase breaks a rule.
+    static constexpr int kBrokenRole = Qt::UserRole + 5;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

@@ -197,10 +197,16 @@ void PhasesDock::drawPhase(int phase) {
 void PhasesDock::showEntryText(QListWidgetItem* item, int phase) {
     const QString text = entryText(phase);
     const bool differs = differing_.contains(phase);
+    const bool broken = broken_.contains(phase);
+    QString tip = differs ? tr("%1\nDiffers from %2").arg(text, otherName_) : text;
+    if (broken) {
+        tip += u'\n' + tr("Breaks a rule of the description (see Problems)");
+    }
     item->setText(text);
-    item->setToolTip(differs ? tr("%1\nDiffers from %2").arg(text, otherName_) : text);
+    item->setToolTip(tip);
     item->setData(PhaseThumbnailDelegate::kChangedRole, text.endsWith(u'*'));
     item->setData(PhaseThumbnailDelegate::kDiffersRole, differs);
+    item->setData(PhaseThumbnailDelegate::kBrokenRole, broken);
 }
 
 void PhasesDock::showDifferences(const QSet<int>& phases, const QString& otherName) {
@@ -209,6 +215,15 @@ void PhasesDock::showDifferences(const QSet<int>& phases, const QString& otherNa
     // Only the entries that are or were marked change.
     for (int phase = 0; phase < list_->count(); ++phase) {
         if (differing_.contains(phase) || before.contains(phase)) {
+            showEntryText(list_->item(phase), phase);
+        }
+    }
+}
+
+void PhasesDock::showBrokenPhases(const QSet<int>& phases) {
+    const QSet<int> before = std::exchange(broken_, phases);
+    for (int phase = 0; phase < list_->count(); ++phase) {
+        if (broken_.contains(phase) != before.contains(phase)) {
             showEntryText(list_->item(phase), phase);
         }
     }

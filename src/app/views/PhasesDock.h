@@ -15,7 +15,8 @@ class RomDocument;
 // A small numbered picture of every phase of the open image, in the colours
 // of the views, in a grid whose entries share out the panel's width: the
 // phase on screen framed, phases that differ from the image as last opened
-// or saved marked, and while comparing with another image the phases that
+// or saved marked, phases that break a rule of the description marked with
+// a warning sign, and while comparing with another image the phases that
 // differ from it. A click, or selecting an entry with the keyboard, goes
 // there; dragging an entry onto another moves the phase there (the phases
 // between shift by one), with Ctrl held copies it over that one; near the
@@ -33,6 +34,8 @@ public:
     // Marks the phases that differ from the image named otherName; an empty
     // name drops the marks.
     void showDifferences(const QSet<int>& phases, const QString& otherName);
+    // Marks the phases that break a rule of the description.
+    void showBrokenPhases(const QSet<int>& phases);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +68,7 @@ private:
     // Phases that changed while the panel was hidden.
     QSet<int> stale_;
     QSet<int> differing_;
+    QSet<int> broken_;
     QString otherName_;
     // The entry pressed, where, and whether it is being dragged.
     int dragFrom_ = -1;

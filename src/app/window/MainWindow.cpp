@@ -37,13 +37,17 @@
 #include "app/views/Icons.h"
 #include "app/views/ImageView.h"
 #include "app/views/LevelView.h"
+#include "app/views/MarkedTypes.h"
 #include "app/views/MessageStatusBar.h"
 #include "app/views/PhasesDock.h"
+#include "app/views/ProblemsDock.h"
 #include "app/views/StartPage.h"
+#include "app/views/StatisticsDock.h"
 #include "app/views/StatusTextLabel.h"
 #include "app/views/ViewScrollArea.h"
 #include "app/views/Zoomable.h"
 #include "app/window/WindowKeys.h"
+#include "core/document/DocumentStatistics.h"
 #include "core/graphics/CellGeometry.h"
 #include "core/graphics/LevelRenderer.h"
 #include "core/settings/Settings.h"
@@ -160,7 +164,8 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addActions({phases.swap, dialogs.jumpTo, dialogs.startingLives});
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addActions({views.showPhases, views.gridlines});
+    view->addActions({views.showPhases, statisticsDock_->toggleViewAction(),
+                      problemsDock_->toggleViewAction(), views.gridlines});
     view->addSeparator();
     view->addActions({views.zoomIn, views.zoomOut, views.actualSize, views.fitToWindow});
     view->addSeparator();
@@ -252,6 +257,7 @@ void MainWindow::buildViews() {
     phasesDock_ = new PhasesDock(document_, this);
     addDockWidget(Qt::RightDockWidgetArea, phasesDock_);
     phasesDock_->hide();
+    buildStatisticsDocks();
 
     tools_ = new ToolManager(document_, this);
     imgLevel_->setTools(*tools_);
@@ -262,6 +268,23 @@ void MainWindow::buildViews() {
     connect(imgTiles_, &ImageView::mouseReleased, this, &MainWindow::pickerReleased);
     connect(imgTiles_, &ImageView::mouseMoved, this,
             [this](Qt::MouseButtons, QPoint position) { showPickerUnderMouse(position); });
+}
+
+void MainWindow::buildStatisticsDocks() {
+    // Both panels read the counts one object keeps, and outline cells through
+    // one owner of the outline.
+    auto* statistics = new DocumentStatistics(document_, this);
+    auto* marks = new MarkedTypes(document_, *imgLevel_, this);
+    statisticsDock_ = new StatisticsDock(*statistics, document_, *marks, this);
+    problemsDock_ = new ProblemsDock(*statistics, document_, *marks, this);
+    for (QDockWidget* dock :
+         {static_cast<QDockWidget*>(statisticsDock_), static_cast<QDockWidget*>(problemsDock_)}) {
+        addDockWidget(Qt::RightDockWidgetArea, dock);
+        dock->hide();
+        connect(dock->toggleViewAction(), &QAction::triggered, this, &MainWindow::fitToViews);
+    }
+    connect(problemsDock_, &ProblemsDock::brokenPhasesChanged, phasesDock_,
+            &PhasesDock::showBrokenPhases);
 }
 
 void MainWindow::buildStatusBar() {

@@ -29,10 +29,12 @@ class LevelView;
 class PhaseCommands;
 class PhasesDock;
 class PlayAndShareCommands;
+class ProblemsDock;
 class Prompts;
 class RecoveryController;
 class Settings;
 class StartPage;
+class StatisticsDock;
 class ToolManager;
 class ViewCommands;
 class ViewScrollArea;
@@ -82,6 +84,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildViews();
+    void buildStatisticsDocks();
     void buildCommands();
     void buildStatusBar();
     void connectDocument();
@@ -153,6 +156,8 @@ private:
     QList<QAction*> imageActions_;
 
     PhasesDock* phasesDock_ = nullptr;
+    StatisticsDock* statisticsDock_ = nullptr;
+    ProblemsDock* problemsDock_ = nullptr;
     QStackedWidget* stkCentral_ = nullptr;
     StartPage* startPage_ = nullptr;
     QWidget* viewsPage_ = nullptr;

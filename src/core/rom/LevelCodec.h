@@ -6,6 +6,9 @@
 
 namespace brickyard {
 
+// Block types 0..15: a level cell holds one nibble.
+inline constexpr int kBlockTypes = 16;
+
 // A phase is 8 rows of 12 cells; each cell holds a block type 0..15.
 inline constexpr int kGridRows = 8;
 inline constexpr int kGridColumns = 12;

@@ -119,6 +119,7 @@ RomLayout ReadROMDescription(const IniFile& description) {
         block.LocalizedNames = LocalizedNamesOf(description, section);
     }
     layout.Play = ReadPlaySettings(description);
+    layout.Rules = ReadPhaseRules(description);
     return layout;
 }
 

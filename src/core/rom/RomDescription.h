@@ -16,7 +16,8 @@ namespace brickyard {
 // refused with the error of ReadWholeFile. A block section's optional Name
 // names the block type in the editor. [General] Size and CRC32 name the image
 // the description was made for (ReadDescribedImage in DescribedImage.h); the
-// layout holds nothing of them.
+// layout holds nothing of them. Rules (PhaseRules) never throw: a wrong one is
+// left out and named in Rules.errors.
 RomLayout ReadROMDescription(const QString& fileName);
 RomLayout ReadROMDescription(const IniFile& description);
 

@@ -5,15 +5,15 @@
 
 #include <QString>
 
+#include "core/rom/LevelCodec.h"
 #include "core/rom/LocalizedNames.h"
+#include "core/rom/PhaseRules.h"
 #include "core/rom/PlaySettings.h"
 
 namespace brickyard {
 
 // The game has room for this many phases; the description may name fewer.
 inline constexpr int kMaxLevels = 100;
-// Block types 0..15: a level cell holds one nibble.
-inline constexpr int kBlockTypes = 16;
 
 // 8 sub-palettes of 4 NES colour indices: entry 4p + i is the colour index
 // used for 2-bit colour i of a tile drawn with sub-palette p. A sub-palette
@@ -64,6 +64,8 @@ struct RomLayout {
     std::array<BlockDefinition, kBlockTypes> BlockTable{};
     // How to start the game on a phase in a linked emulator ([Play]).
     PlaySettings Play;
+    // What a sound phase holds, as the description's rules say.
+    PhaseRules Rules;
 
     friend bool operator==(const RomLayout&, const RomLayout&) = default;
 };
