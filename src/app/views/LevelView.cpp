@@ -31,8 +31,17 @@ void drawDoubleFrame(QPainter& painter, QRect area, Qt::PenStyle lightStyle) {
     painter.drawRect(area.adjusted(1, 1, -2, -2));
 }
 
-// A cell that differs from the compared image: a magenta frame between dark
-// edges, unlike the white frames of the tools and the yellow cursor.
+// A frame of one colour between dark lines, which stands out on black and on
+// brick alike.
+void drawColouredFrame(QPainter& painter, QRect area, const QColor& colour) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawRect(area.adjusted(3, 3, -4, -4));
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+}
+
 // A selection: the cells tinted in the highlight colour, so that the blocks
 // still show through, inside a solid edge of that colour between dark
 // lines, which stands out on black and on brick alike.
@@ -41,32 +50,19 @@ void drawSelection(QPainter& painter, QRect area, const QColor& highlight) {
     QColor tint = highlight;
     tint.setAlpha(kTintAlpha);
     painter.fillRect(area, tint);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.drawRect(area.adjusted(3, 3, -4, -4));
-    painter.setPen(QPen(highlight, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    drawColouredFrame(painter, area, highlight);
 }
 
+// A cell that differs from the compared image: a magenta frame between dark
+// edges, unlike the white frames of the tools and the yellow cursor.
 void drawDifferenceFrame(QPainter& painter, QRect area) {
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.drawRect(area.adjusted(3, 3, -4, -4));
-    painter.setPen(QPen(QColor(255, 0, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    drawColouredFrame(painter, area, QColor(255, 0, 255));
 }
 
 // A cell of a type looked for: a cyan frame between dark edges, set inside
 // the cell so that a difference frame around it still shows.
 void drawMarkFrame(QPainter& painter, QRect area) {
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(area.adjusted(1, 1, -2, -2));
-    painter.drawRect(area.adjusted(5, 5, -6, -6));
-    painter.setPen(QPen(QColor(0, 230, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(area).adjusted(3, 3, -3, -3));
+    drawColouredFrame(painter, area.adjusted(1, 1, -1, -1), QColor(0, 230, 255));
 }
 
 // The cursor: a thicker yellow frame between dark edges.
