@@ -23,6 +23,7 @@
 #include "app/commands/FileCommands.h"
 #include "app/commands/PhaseCommands.h"
 #include "app/commands/PlayAndShareCommands.h"
+#include "app/commands/ShortcutScheme.h"
 #include "app/commands/ViewCommands.h"
 #include "app/common/CommandGuard.h"
 #include "app/common/DesktopCentre.h"
@@ -60,6 +61,10 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     buildViews();
     buildCommands();
     buildMenus();
+    // Every command made: the user's keys apply from here on.
+    shortcutScheme_ = new ShortcutScheme(settings_, this);
+    shortcutScheme_->takeActions(findChildren<QAction*>());
+    dialogCommands_->setShortcutScheme(*shortcutScheme_);
     buildToolbar();
     buildStatusBar();
     connectDocument();
@@ -148,9 +153,10 @@ void MainWindow::buildMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({edits.undo, edits.redo});
     edit->addSeparator();
-    edit->addActions({edits.cutCells, edits.copy, phases.paste, edits.deleteCells});
+    edit->addActions(
+        {edits.cutCells, edits.copy, phases.paste, phases.pasteInPlace, edits.deleteCells});
     edit->addSeparator();
-    edit->addAction(edits.selectAll);
+    edit->addActions({edits.selectAll, edits.selectNone});
     edit->addSeparator();
     edit->addActions({edits.flipHorizontal, edits.flipVertical, edits.replaceBlockType});
     edit->addSeparator();
@@ -272,6 +278,7 @@ void MainWindow::buildStatusBar() {
     statusBar()->addPermanentWidget(statusTool_);
     statusBar()->addPermanentWidget(statusModified_);
     statusBar()->addPermanentWidget(comparison_->statusLabel());
+    statusBar()->addPermanentWidget(viewCommands_->zoomButton());
     connect(imgTiles_, &ImageView::mouseLeft, statusPosition_, &QLabel::clear);
     statusTool_->setText(tools_->currentTool().name());
 }
@@ -389,7 +396,7 @@ void MainWindow::fitToViews() {
     const QSize room = available.size() - frame;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const auto fitted = [&] {
-        QSize size = sizeHint();
+        QSize size = sizeHint().expandedTo(userSize_.value_or(QSize()));
         // Where the level view is cut, a scroll bar takes room across it.
         if (size.height() > room.height()) {
             size.rwidth() += bar;
@@ -399,7 +406,10 @@ void MainWindow::fitToViews() {
         }
         return size.boundedTo(room);
     };
+    fitting_ = true;
     resize(fitted());
+    fitting_ = false;
+    fittedSize_ = size();
     QRect placed(pos(), size() + frame);
     placed.moveRight(std::min(placed.right(), available.right()));
     placed.moveBottom(std::min(placed.bottom(), available.bottom()));
@@ -410,6 +420,11 @@ void MainWindow::fitToViews() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // A size the window did not fit itself to came from the user (or the
+    // desktop on their behalf).
+    if (shown_ && !fitting_ && event->size() != fittedSize_) {
+        userSize_ = event->size();
+    }
     reserveScrollBarRoom();
 }
 

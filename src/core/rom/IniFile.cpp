@@ -74,6 +74,16 @@ void IniFile::setValue(QStringView section, QStringView key, const QString& valu
     put(sectionFor(section), key, SplitLines(value).value(0).toString());
 }
 
+QStringList IniFile::keys(QStringView section) const {
+    QStringList names;
+    if (const std::optional<std::size_t> s = findSection(section)) {
+        for (const Entry& entry : sections_[*s].entries) {
+            names.append(entry.key);
+        }
+    }
+    return names;
+}
+
 void IniFile::removeValue(QStringView section, QStringView key) {
     const std::optional<std::size_t> s = findSection(section);
     if (!s) {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace brickyard {
@@ -40,6 +41,8 @@ public:
     // Sets the value, cut at its first line break: nothing after one could be
     // read back as part of the value.
     void setValue(QStringView section, QStringView key, const QString& value);
+    // The keys of a section as the file names them, in its order.
+    QStringList keys(QStringView section) const;
     // Removes the key; a section left without keys goes too.
     void removeValue(QStringView section, QStringView key);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,11 @@ public:
     int recoverySeconds() const { return recoverySeconds_; }
     void setRecoverySeconds(int seconds);
 
+    // [Shortcuts]: the keys the user gave commands in place of their
+    // defaults, by the command's name, as portable key text (empty: no key).
+    const QMap<QString, QString>& shortcuts() const { return shortcuts_; }
+    void setShortcuts(const QMap<QString, QString>& shortcuts);
+
     // Derived: full path of the palette file in use; never stored.
     const QString& paletteFileName() const { return paletteFileName_; }
     // The lines of Palettes/pal.dat, or nothing.
@@ -125,6 +131,7 @@ signals:
     void languageChanged(const QString& language);
     void restorePointLimitsChanged();
     void recoverySecondsChanged(int seconds);
+    void shortcutsChanged();
     // The palette's colours are others now (another file chosen, or the
     // file read afresh).
     void coloursChanged();
@@ -144,6 +151,7 @@ private:
     QString language_;
     RestorePointLimits restorePoints_;
     int recoverySeconds_ = kDefaultRecoverySeconds;
+    QMap<QString, QString> shortcuts_;
 
     QString paletteFileName_;
     PaletteList paletteList_;
