@@ -384,9 +384,14 @@ void MainWindow::fitToViews() {
         layout()->activate();
     };
     const QScreen* shownOn = screen();
+    // The layouts may resize the window as they settle: that is no size the
+    // user gave.
+    fitting_ = true;
     settle();
     if (shownOn == nullptr) {
         resize(sizeHint());
+        fitting_ = false;
+        fittedSize_ = size();
         return;
     }
     // The window frame (known once a window manager framed the window) is
@@ -406,7 +411,6 @@ void MainWindow::fitToViews() {
         }
         return size.boundedTo(room);
     };
-    fitting_ = true;
     resize(fitted());
     fitting_ = false;
     fittedSize_ = size();
@@ -421,8 +425,10 @@ void MainWindow::fitToViews() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // A size the window did not fit itself to came from the user (or the
-    // desktop on their behalf).
-    if (shown_ && !fitting_ && event->size() != fittedSize_) {
+    // desktop on their behalf), unless the layouts only grew the window to
+    // hold what they hold (the Phases panel shown).
+    const bool grownToMinimum = event->size() == event->oldSize().expandedTo(minimumSizeHint());
+    if (shown_ && !fitting_ && !grownToMinimum && event->size() != fittedSize_) {
         userSize_ = event->size();
     }
     reserveScrollBarRoom();
