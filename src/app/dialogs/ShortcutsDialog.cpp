@@ -36,6 +36,9 @@ QTableWidget* MakeTable(QWidget& owner, const QString& name, const QStringList& 
     table->setObjectName(name);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
+    // One line of text a row, so that both tables fit a small screen.
+    constexpr int kRowPadding = 6;
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + kRowPadding);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);
@@ -70,7 +73,7 @@ ShortcutsDialog::ShortcutsDialog(const QList<QAction*>& actions, Prompts& prompt
         AddRow(*tblShortcuts, command, keys.join(QStringLiteral(", ")));
     }
     // Every row shows without scrolling sideways; long lists scroll down.
-    constexpr int kMaxVisibleRows = 20;
+    constexpr int kMaxVisibleRows = 16;
     FitTable(*tblShortcuts, kMaxVisibleRows);
 
     // The keys the window and the level view take themselves, which belong
