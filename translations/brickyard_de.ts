@@ -427,6 +427,18 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>Phase %1 copied.</source>
         <translation>Phase %1 kopiert.</translation>
     </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Nichts auswählen</translation>
+    </message>
+    <message>
+        <source>Nothing is selected to cut.</source>
+        <translation>Nichts ist zum Ausschneiden ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Nothing is selected to cut. Exit is %1.</source>
+        <translation>Nichts ist zum Ausschneiden ausgewählt. Beenden ist %1.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::Errors</name>
@@ -1527,6 +1539,18 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
         <source>Import Phases</source>
         <translation>Phasen importieren</translation>
     </message>
+    <message>
+        <source>Paste &amp;in Place</source>
+        <translation>An Ort und Stelle e&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no cells copied from a place.</source>
+        <translation>Nichts eingefügt: Die Zwischenablage enthält keine Zellen, die von einer Stelle kopiert wurden.</translation>
+    </message>
+    <message>
+        <source>Paste in Place</source>
+        <translation>An Ort und Stelle einfügen</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PhasesDock</name>
@@ -2026,6 +2050,125 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Key or mouse</source>
+        <translation>Taste oder Maus</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Next phase (after the last, the first)</source>
+        <translation>Nächste Phase (nach der letzten die erste)</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Previous phase (before the first, the last)</source>
+        <translation>Vorige Phase (vor der ersten die letzte)</translation>
+    </message>
+    <message>
+        <source>0–9, A–F</source>
+        <translation>0–9, A–F</translation>
+    </message>
+    <message>
+        <source>Choose that block type (with no Ctrl, Alt or Shift)</source>
+        <translation>Diesen Blocktyp wählen (ohne Strg, Alt oder Umschalt)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move the cell cursor in the level view</source>
+        <translation>Den Zellcursor in der Levelansicht bewegen</translation>
+    </message>
+    <message>
+        <source>Shift+Arrow keys</source>
+        <translation>Umschalt+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Select from the cell cursor</source>
+        <translation>Vom Zellcursor aus auswählen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Put the chosen block type under the cell cursor</source>
+        <translation>Den gewählten Blocktyp unter den Zellcursor setzen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Place a floating paste where it shows</source>
+        <translation>Eine schwebende Einfügung dort ablegen, wo sie angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mouse Wheel</source>
+        <translation>Strg+Mausrad</translation>
+    </message>
+    <message>
+        <source>Zoom around the mouse</source>
+        <translation>Um den Mauszeiger zoomen</translation>
+    </message>
+    <message>
+        <source>Shift+Click with Fill</source>
+        <translation>Umschalt+Klick mit Füllen</translation>
+    </message>
+    <message>
+        <source>Replace every cell of that type in the phase</source>
+        <translation>Jede Zelle dieses Typs in der Phase ersetzen</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Pick up the cell&apos;s block type, whatever the tool</source>
+        <translation>Den Blocktyp der Zelle aufnehmen, mit jedem Werkzeug</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ShortcutsEditor</name>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Tastenkürzel:</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Taste:</translation>
+    </message>
+    <message>
+        <source>&amp;No Key</source>
+        <translation>&amp;Keine Taste</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Defaults</source>
+        <translation>&amp;Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Give that command another key first.</source>
+        <translation>%1 ist bereits die Taste von %2. Geben Sie diesem Befehl zuerst eine andere Taste.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::StartPage</name>
@@ -2186,6 +2329,17 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ZoomButton</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
     </message>
 </context>
 </TS>

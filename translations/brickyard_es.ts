@@ -427,6 +427,18 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>Phase %1 copied.</source>
         <translation>Fase %1 copiada.</translation>
     </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;No seleccionar nada</translation>
+    </message>
+    <message>
+        <source>Nothing is selected to cut.</source>
+        <translation>No hay nada seleccionado para cortar.</translation>
+    </message>
+    <message>
+        <source>Nothing is selected to cut. Exit is %1.</source>
+        <translation>No hay nada seleccionado para cortar. Salir es %1.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::Errors</name>
@@ -1527,6 +1539,18 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
         <source>Import Phases</source>
         <translation>Importar fases</translation>
     </message>
+    <message>
+        <source>Paste &amp;in Place</source>
+        <translation>Pegar en el &amp;mismo lugar</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no cells copied from a place.</source>
+        <translation>No se ha pegado nada: el portapapeles no contiene celdas copiadas de un lugar.</translation>
+    </message>
+    <message>
+        <source>Paste in Place</source>
+        <translation>Pegar en el mismo lugar</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PhasesDock</name>
@@ -2026,6 +2050,125 @@ Brickyard ha apartado estos datos de recuperación.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Key or mouse</source>
+        <translation>Tecla o ratón</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Qué hace</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>Next phase (after the last, the first)</source>
+        <translation>Fase siguiente (tras la última, la primera)</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>Previous phase (before the first, the last)</source>
+        <translation>Fase anterior (antes de la primera, la última)</translation>
+    </message>
+    <message>
+        <source>0–9, A–F</source>
+        <translation>0–9, A–F</translation>
+    </message>
+    <message>
+        <source>Choose that block type (with no Ctrl, Alt or Shift)</source>
+        <translation>Elegir ese tipo de bloque (sin Ctrl, Alt ni Mayús)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de flecha</translation>
+    </message>
+    <message>
+        <source>Move the cell cursor in the level view</source>
+        <translation>Mover el cursor de celda en la vista del nivel</translation>
+    </message>
+    <message>
+        <source>Shift+Arrow keys</source>
+        <translation>Mayús+teclas de flecha</translation>
+    </message>
+    <message>
+        <source>Select from the cell cursor</source>
+        <translation>Seleccionar desde el cursor de celda</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Put the chosen block type under the cell cursor</source>
+        <translation>Poner el tipo de bloque elegido bajo el cursor de celda</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Place a floating paste where it shows</source>
+        <translation>Colocar un pegado flotante donde se muestra</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mouse Wheel</source>
+        <translation>Ctrl+rueda del ratón</translation>
+    </message>
+    <message>
+        <source>Zoom around the mouse</source>
+        <translation>Hacer zoom alrededor del ratón</translation>
+    </message>
+    <message>
+        <source>Shift+Click with Fill</source>
+        <translation>Mayús+clic con Rellenar</translation>
+    </message>
+    <message>
+        <source>Replace every cell of that type in the phase</source>
+        <translation>Reemplazar todas las celdas de ese tipo en la fase</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic derecho</translation>
+    </message>
+    <message>
+        <source>Pick up the cell&apos;s block type, whatever the tool</source>
+        <translation>Tomar el tipo de bloque de la celda, con cualquier herramienta</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ShortcutsEditor</name>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Atajos de teclado:</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Tecla:</translation>
+    </message>
+    <message>
+        <source>&amp;No Key</source>
+        <translation>&amp;Sin tecla</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Defaults</source>
+        <translation>Restaurar &amp;valores predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Give that command another key first.</source>
+        <translation>%1 ya es la tecla de %2. Primero asigne otra tecla a ese comando.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::StartPage</name>
@@ -2186,6 +2329,17 @@ Brickyard ha apartado estos datos de recuperación.</translation>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ZoomButton</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
     </message>
 </context>
 </TS>

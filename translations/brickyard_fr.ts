@@ -427,6 +427,18 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Phase %1 copied.</source>
         <translation>Phase %1 copiée.</translation>
     </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Ne rien sélectionner</translation>
+    </message>
+    <message>
+        <source>Nothing is selected to cut.</source>
+        <translation>Rien n&apos;est sélectionné à couper.</translation>
+    </message>
+    <message>
+        <source>Nothing is selected to cut. Exit is %1.</source>
+        <translation>Rien n&apos;est sélectionné à couper. Quitter est %1.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::Errors</name>
@@ -1527,6 +1539,18 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>Import Phases</source>
         <translation>Importer des phases</translation>
     </message>
+    <message>
+        <source>Paste &amp;in Place</source>
+        <translation>Coller sur &amp;place</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no cells copied from a place.</source>
+        <translation>Rien n&apos;a été collé : le presse-papiers ne contient aucune cellule copiée depuis un emplacement.</translation>
+    </message>
+    <message>
+        <source>Paste in Place</source>
+        <translation>Coller sur place</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PhasesDock</name>
@@ -2026,6 +2050,125 @@ Brickyard a mis ces données de récupération de côté.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Key or mouse</source>
+        <translation>Touche ou souris</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Next phase (after the last, the first)</source>
+        <translation>Phase suivante (après la dernière, la première)</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>Previous phase (before the first, the last)</source>
+        <translation>Phase précédente (avant la première, la dernière)</translation>
+    </message>
+    <message>
+        <source>0–9, A–F</source>
+        <translation>0–9, A–F</translation>
+    </message>
+    <message>
+        <source>Choose that block type (with no Ctrl, Alt or Shift)</source>
+        <translation>Choisir ce type de bloc (sans Ctrl, Alt ni Maj)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>Move the cell cursor in the level view</source>
+        <translation>Déplacer le curseur de cellule dans la vue du niveau</translation>
+    </message>
+    <message>
+        <source>Shift+Arrow keys</source>
+        <translation>Maj+touches fléchées</translation>
+    </message>
+    <message>
+        <source>Select from the cell cursor</source>
+        <translation>Sélectionner à partir du curseur de cellule</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Put the chosen block type under the cell cursor</source>
+        <translation>Placer le type de bloc choisi sous le curseur de cellule</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Place a floating paste where it shows</source>
+        <translation>Poser un collage flottant là où il s&apos;affiche</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mouse Wheel</source>
+        <translation>Ctrl+molette de la souris</translation>
+    </message>
+    <message>
+        <source>Zoom around the mouse</source>
+        <translation>Zoomer autour de la souris</translation>
+    </message>
+    <message>
+        <source>Shift+Click with Fill</source>
+        <translation>Maj+clic avec Remplir</translation>
+    </message>
+    <message>
+        <source>Replace every cell of that type in the phase</source>
+        <translation>Remplacer chaque cellule de ce type dans la phase</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>Pick up the cell&apos;s block type, whatever the tool</source>
+        <translation>Prendre le type de bloc de la cellule, quel que soit l&apos;outil</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ShortcutsEditor</name>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Raccourcis clavier :</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Touche :</translation>
+    </message>
+    <message>
+        <source>&amp;No Key</source>
+        <translation>&amp;Aucune touche</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Defaults</source>
+        <translation>Rétablir les valeurs par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Give that command another key first.</source>
+        <translation>%1 est déjà la touche de %2. Donnez d&apos;abord une autre touche à cette commande.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::StartPage</name>
@@ -2186,6 +2329,17 @@ Brickyard a mis ces données de récupération de côté.</translation>
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ZoomButton</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
     </message>
 </context>
 </TS>

@@ -421,6 +421,18 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>Phase %1 copied.</source>
         <translation>フェーズ %1 をコピーしました。</translation>
     </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>選択を解除(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Nothing is selected to cut.</source>
+        <translation>切り取る範囲が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing is selected to cut. Exit is %1.</source>
+        <translation>切り取る範囲が選択されていません。終了は %1 です。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::Errors</name>
@@ -1510,6 +1522,18 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
         <source>Import Phases</source>
         <translation>フェーズのインポート</translation>
     </message>
+    <message>
+        <source>Paste &amp;in Place</source>
+        <translation>同じ位置に貼り付け(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no cells copied from a place.</source>
+        <translation>何も貼り付けていません: クリップボードに位置付きでコピーされたセルがありません。</translation>
+    </message>
+    <message>
+        <source>Paste in Place</source>
+        <translation>同じ位置に貼り付け</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::PhasesDock</name>
@@ -2005,6 +2029,125 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Key or mouse</source>
+        <translation>キーまたはマウス</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Next phase (after the last, the first)</source>
+        <translation>次のフェーズ (最後の次は最初)</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Previous phase (before the first, the last)</source>
+        <translation>前のフェーズ (最初の前は最後)</translation>
+    </message>
+    <message>
+        <source>0–9, A–F</source>
+        <translation>0–9、A–F</translation>
+    </message>
+    <message>
+        <source>Choose that block type (with no Ctrl, Alt or Shift)</source>
+        <translation>その番号のブロックタイプを選ぶ (Ctrl、Alt、Shift なし)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>矢印キー</translation>
+    </message>
+    <message>
+        <source>Move the cell cursor in the level view</source>
+        <translation>レベルビューのセルカーソルを動かす</translation>
+    </message>
+    <message>
+        <source>Shift+Arrow keys</source>
+        <translation>Shift+矢印キー</translation>
+    </message>
+    <message>
+        <source>Select from the cell cursor</source>
+        <translation>セルカーソルから選択する</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Put the chosen block type under the cell cursor</source>
+        <translation>選んだブロックタイプをセルカーソルの位置に置く</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Place a floating paste where it shows</source>
+        <translation>浮いている貼り付けを表示位置に置く</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mouse Wheel</source>
+        <translation>Ctrl+マウスホイール</translation>
+    </message>
+    <message>
+        <source>Zoom around the mouse</source>
+        <translation>マウス位置を中心にズーム</translation>
+    </message>
+    <message>
+        <source>Shift+Click with Fill</source>
+        <translation>塗りつぶしで Shift+クリック</translation>
+    </message>
+    <message>
+        <source>Replace every cell of that type in the phase</source>
+        <translation>フェーズ内のその種類のセルをすべて置き換える</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Pick up the cell&apos;s block type, whatever the tool</source>
+        <translation>ツールに関係なくセルのブロックタイプを拾う</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ShortcutsEditor</name>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>キーボードショートカット:</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>キー(&amp;K):</translation>
+    </message>
+    <message>
+        <source>&amp;No Key</source>
+        <translation>キーなし(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Defaults</source>
+        <translation>既定に戻す(&amp;D)</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Give that command another key first.</source>
+        <translation>%1 はすでに %2 のキーです。先にそのコマンドに別のキーを割り当ててください。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::StartPage</name>
@@ -2164,6 +2307,17 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>brickyard::ZoomButton</name>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
     </message>
 </context>
 </TS>

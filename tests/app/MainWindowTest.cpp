@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, GridlineButtonSwitchesTheLinesOnly) {
 
 TEST_F(MainWindowTest, ExitWithoutChangesEndsAtOnce) {
     openStandardRom();
-    QTest::keyClick(&window(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(exitRequests, 1);
     EXPECT_TRUE(prompts.saveQuestions.isEmpty());
     EXPECT_TRUE(prompts.questions.isEmpty());

@@ -230,7 +230,7 @@ TEST_F(ToolsTest, SelectionDeleteCutFlipAndMove) {
 
     trigger("actCutCells");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("Brickyard region 2x2:\n01\nCD"));
+              QStringLiteral("Brickyard region 2x2 at row 1, column 1:\n01\nCD"));
     expectOneStepSaved(with({{0, 0}, {1, 0}, {0, 1}, {1, 1}}, 0), "Undo Cut in Phase 1");
     document().undoStack()->clear();
 
@@ -274,7 +274,7 @@ TEST_F(ToolsTest, CopiedCellsFloatUntilAClickPlacesThemClippedAtTheEdge) {
     trigger("actCopyPhase");
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(mime->hasFormat(QStringLiteral("application/x-brickyard-region")));
-    EXPECT_EQ(mime->text(), QStringLiteral("Brickyard region 3x2:\n012\nCDE"));
+    EXPECT_EQ(mime->text(), QStringLiteral("Brickyard region 3x2 at row 1, column 1:\n012\nCDE"));
 
     trigger("actPastePhase");
     moveTo(6, 10);

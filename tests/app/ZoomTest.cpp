@@ -59,8 +59,8 @@ TEST_F(ZoomTest, StepsWithinOneToSix) {
         int zoom;
     } steps[] = {
         {"actZoomIn", 3}, {"actZoomIn", 4},     {"actZoomIn", 5},     {"actZoomIn", 6},
-        {"actZoomIn", 6}, {"actActualSize", 2}, {"actZoomOut", 1},    {"actZoomOut", 1},
-        {"actZoomIn", 2}, {"actZoomOut", 1},    {"actActualSize", 2},
+        {"actZoomIn", 6}, {"actActualSize", 1}, {"actZoomOut", 1},    {"actZoomIn", 2},
+        {"actZoomIn", 3}, {"actZoomOut", 2},    {"actActualSize", 1},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.action) + " to " + std::to_string(step.zoom));
@@ -168,11 +168,8 @@ TEST_F(ZoomTest, MouseEditingIsExactAtEveryZoom) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         trigger("actActualSize");
-        for (int z = 2; z < c.zoom; ++z) {
+        for (int z = 1; z < c.zoom; ++z) {
             trigger("actZoomIn");
-        }
-        if (c.zoom == 1) {
-            trigger("actZoomOut");
         }
         ASSERT_EQ(window().zoom(), c.zoom);
         selectBlock(kType);

@@ -182,5 +182,38 @@ TEST(EditorSettingsTest, RemovingTheLastKeyRemovesItsSection) {
     EXPECT_EQ(ini.toText(u"\n"), QStringLiteral("[B]\nz=3\n\n"));
 }
 
+// [Shortcuts] keeps the keys the user gave commands, by the command's name,
+// as portable text; an empty value is a command without keys. It is written
+// whole each time, so a key the user gave back is gone from the file.
+TEST(EditorSettingsTest, ShortcutsGoToTheirSectionAndBack) {
+    const TempDir dir;
+    const QString path = SettingsFilePath(dir.path());
+    dir.writeText(QStringLiteral("options.ini"),
+                  QStringLiteral("[Shortcuts]\nactGone=Ctrl+K\n[Editor]\nZoom=3\n"));
+    const auto stored = [&](QStringView key) {
+        return IniFile::Load(path, kMaxSettingsBytes).value(u"Shortcuts", key);
+    };
+    Settings settings(path, dir.path());
+    settings.load();
+    EXPECT_EQ(settings.shortcuts(), (QMap<QString, QString>{{"actGone", "Ctrl+K"}}));
+    const QMap<QString, QString> keys = {
+        {"actExit", "Ctrl+E"}, {"actRedo", "Ctrl+Y; Ctrl+Shift+Z"}, {"actUndo", ""}};
+    QSignalSpy spy(&settings, SIGNAL(shortcutsChanged()));
+    settings.setShortcuts(keys);
+    settings.setShortcuts(keys);
+    EXPECT_EQ(spy.count(), 1);
+    settings.save();
+    EXPECT_EQ(stored(u"actRedo"), QStringLiteral("Ctrl+Y; Ctrl+Shift+Z"));
+    EXPECT_EQ(stored(u"actUndo"), QString());
+    EXPECT_EQ(stored(u"actGone"), std::nullopt);
+    Settings reread(path, dir.path());
+    reread.load();
+    EXPECT_EQ(reread.shortcuts(), keys);
+    reread.setShortcuts({});
+    reread.save();
+    EXPECT_FALSE(FileText(path).contains(QStringLiteral("[Shortcuts]")));
+    EXPECT_EQ(reread.zoom(), 3);
+}
+
 } // namespace
 } // namespace brickyard

@@ -223,6 +223,34 @@ TEST(GridEditingTest, RegionTextGoesThereAndBack) {
         << "as a chat message may carry it";
 }
 
+// Paste in Place puts cells back where they were copied from: the text says
+// where, for people as well, and a text without it still reads.
+TEST(GridEditingTest, RegionTextKeepsWhereItWasCopiedFrom) {
+    const GridRegion region = CopyRegion(GridOf(kSample), QRect(4, 2, 3, 2));
+    EXPECT_EQ(RegionToText(region, QPoint(4, 2)),
+              QStringLiteral("Brickyard region 3x2 at row 3, column 5:\n111\n000"));
+    const struct {
+        const char* name;
+        QString text;
+        std::optional<QPoint> origin;
+    } cases[] = {
+        {"as written", RegionToText(region, QPoint(4, 2)), QPoint(4, 2)},
+        {"the last cell", QStringLiteral("Brickyard region 1x1 at row 8, column 12:\n5"),
+         QPoint(11, 7)},
+        {"no place", RegionToText(region), std::nullopt},
+        {"a row past the grid", QStringLiteral("Brickyard region 1x1 at row 9, column 1:\n5"),
+         std::nullopt},
+        {"row 0", QStringLiteral("Brickyard region 1x1 at row 0, column 1:\n5"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<GridRegion> read = RegionFromText(c.text);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(RegionOrigin(c.text), c.origin);
+    }
+    EXPECT_EQ(RegionFromText(RegionToText(region, QPoint(4, 2))), region);
+}
+
 TEST(GridEditingTest, RegionTextRefusesAnythingElse) {
     const struct {
         const char* name;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "app/commands/ShortcutScheme.h"
 #include "app/common/Translations.h"
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ExportLevelDialog.h"
@@ -68,7 +69,11 @@ DialogCommands::DialogCommands(RomDocument& document, Settings& settings, Prompt
 
 void DialogCommands::showPreferences() {
     // The views follow the settings' signals.
-    run([this] { showModal<PreferencesDialog>(settings_, prompts_, &window_); });
+    run([this] {
+        showModal<PreferencesDialog>(settings_, prompts_, &window_,
+                                     shortcutScheme_ != nullptr ? shortcutScheme_->commandKeys()
+                                                                : CommandKeys{});
+    });
 }
 
 void DialogCommands::showAbout() {

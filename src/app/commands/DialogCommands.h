@@ -7,6 +7,7 @@
 namespace brickyard {
 
 class Settings;
+class ShortcutScheme;
 
 // The commands that open a dialog. Each dialog is created per use over the
 // main window, shown modally and destroyed when it has closed; the views
@@ -30,6 +31,9 @@ public:
         QAction* restorePoints = nullptr;
     };
     const Actions& actions() const { return actions_; }
+    // The commands' keys, which Preferences edits; set once every command
+    // is made.
+    void setShortcutScheme(ShortcutScheme& scheme) { shortcutScheme_ = &scheme; }
 
 private:
     void showJumpTo();
@@ -45,6 +49,7 @@ private:
 
     Settings& settings_;
     Actions actions_;
+    ShortcutScheme* shortcutScheme_ = nullptr;
     // The guide's window while it is open: F1 brings it forward.
     QPointer<QWidget> guideWindow_;
 };

@@ -54,12 +54,16 @@ EditCommands::EditCommands(RomDocument& document, Prompts& prompts, ToolManager&
     actions_.selectAll = makeAction("actSelectAll", tr("Select &All"), Needs::Image,
                                     [this] { document_.select(kWholeGrid); });
     actions_.selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    actions_.selectNone = makeAction("actSelectNone", tr("Select &None"), Needs::Image,
+                                     [this] { document_.clearSelection(); });
+    actions_.selectNone->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     actions_.deleteCells = makeAction("actDeleteCells", tr("&Delete"), Needs::Image,
                                       [this] { run([this] { deleteCells(); }); });
     actions_.deleteCells->setShortcut(QKeySequence(Qt::Key_Delete));
     actions_.cutCells = makeAction("actCutCells", tr("Cu&t"), Needs::Image,
                                    [this] { run([this] { cutCells(); }); });
-    actions_.cutCells->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    actions_.cutCells->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
     actions_.copy =
         makeAction("actCopyPhase", tr("&Copy"), Needs::Image, [this] { run([this] { copy(); }); });
     actions_.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -114,11 +118,18 @@ void EditCommands::deleteCells() {
 
 void EditCommands::cutCells() {
     const QRect cells = document_.selection();
-    if (!cells.isNull()) {
-        PutRegionOnClipboard(CopyRegion(document_.grid(), cells));
-        document_.editCells(FillCells(document_.grid(), cells, 0),
-                            QCoreApplication::translate("Tools", "Cut"));
+    if (cells.isNull()) {
+        // Ctrl+X was Exit once: whoever reaches for it learns where Exit went.
+        const auto* exit = window_.findChild<QAction*>(QStringLiteral("mnuExit"));
+        const QString exitKey =
+            exit != nullptr ? exit->shortcut().toString(QKeySequence::NativeText) : QString();
+        emit status(exitKey.isEmpty() ? tr("Nothing is selected to cut.")
+                                      : tr("Nothing is selected to cut. Exit is %1.").arg(exitKey));
+        return;
     }
+    PutRegionOnClipboard(CopyRegion(document_.grid(), cells), cells.topLeft());
+    document_.editCells(FillCells(document_.grid(), cells, 0),
+                        QCoreApplication::translate("Tools", "Cut"));
 }
 
 void EditCommands::copy() {
@@ -126,7 +137,7 @@ void EditCommands::copy() {
     // of it selected, the phase goes as level data.
     const QRect cells = document_.selection();
     if (!cells.isNull() && cells != kWholeGrid) {
-        PutRegionOnClipboard(CopyRegion(document_.grid(), cells));
+        PutRegionOnClipboard(CopyRegion(document_.grid(), cells), cells.topLeft());
         emit status(tr("Cells copied."));
         return;
     }

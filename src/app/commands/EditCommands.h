@@ -20,6 +20,7 @@ public:
         QAction* undo = nullptr;
         QAction* redo = nullptr;
         QAction* selectAll = nullptr;
+        QAction* selectNone = nullptr;
         QAction* deleteCells = nullptr;
         QAction* cutCells = nullptr;
         // The selected cells, or the phase when none or all are selected.

@@ -44,7 +44,9 @@ FileCommands::FileCommands(RomDocument& document, Settings& settings, Prompts& p
     actions_.saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     actions_.revert = makeAction("actRevert", tr("Re&vert"), Needs::Image, [this] { revertRom(); });
     actions_.exit = makeAction("mnuExit", tr("E&xit"), Needs::Nothing, [this] { exit(); });
-    actions_.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // As in every editor. Written out rather than QKeySequence::Quit, which
+    // Windows leaves without a key.
+    actions_.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     recentMenu_ = new QMenu(tr("Open Rece&nt"), &window);
     recentMenu_->setObjectName(QStringLiteral("mnuRecent"));

@@ -29,6 +29,9 @@ PhaseCommands::PhaseCommands(RomDocument& document, Prompts& prompts, ToolManage
     actions_.paste =
         makeAction("actPastePhase", tr("&Paste"), Needs::Image, [this] { pastePhase(); });
     actions_.paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    actions_.pasteInPlace = makeAction("actPasteInPlace", tr("Paste &in Place"), Needs::Image,
+                                       [this] { pasteInPlace(); });
+    actions_.pasteInPlace->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     actions_.swap = makeAction("actSwapPhase", tr("S&wap Phase With..."), Needs::Image,
                                [this] { swapPhaseWith(); });
     actions_.exportPhases = makeAction("actExportPhases", tr("Export Phas&es..."), Needs::Image,
@@ -61,6 +64,21 @@ void PhaseCommands::pastePhase() {
         PhaseChangeReport report(document_, tr("Paste Phase"));
         document_.importLevel(document_.currentPhase(), *phase, tr("Paste Phase"));
         reportChangedPhases(report);
+    });
+}
+
+void PhaseCommands::pasteInPlace() {
+    run([this] {
+        const std::optional<GridRegion> region = RegionOnClipboard();
+        const std::optional<QPoint> origin = RegionOriginOnClipboard();
+        if (!region || !origin) {
+            emit status(tr("Nothing pasted: the clipboard holds no cells copied from a place."));
+            return;
+        }
+        // A paste floating over the view gives way to this one.
+        tools_.cancel();
+        document_.editCellsAndSelect(PasteRegion(document_.grid(), *region, *origin),
+                                     tr("Paste in Place"), PastedCells(*region, *origin));
     });
 }
 

@@ -18,6 +18,8 @@ public:
 
     struct Actions {
         QAction* paste = nullptr;
+        // Cells back where they were copied from.
+        QAction* pasteInPlace = nullptr;
         QAction* swap = nullptr;
         QAction* exportPhases = nullptr;
         QAction* importPhases = nullptr;
@@ -26,6 +28,7 @@ public:
 
 private:
     void pastePhase();
+    void pasteInPlace();
     void swapPhaseWith();
     void exportPhases();
     void importPhases();

@@ -8,6 +8,7 @@
 #include "app/common/SuggestedPaths.h"
 #include "app/views/Icons.h"
 #include "app/views/PhasesDock.h"
+#include "app/views/ZoomButton.h"
 #include "app/views/Zoomable.h"
 #include "core/document/RomDocument.h"
 #include "core/graphics/PngFile.h"
@@ -51,11 +52,16 @@ ViewCommands::ViewCommands(RomDocument& document, Settings& settings, Prompts& p
                                   [this] { zoomAndFitWindow(zoom_.zoomOut()); });
     actions_.zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     actions_.actualSize = makeAction("actActualSize", tr("&Actual Size"), Needs::Nothing,
-                                     [this] { zoomAndFitWindow(zoom_.resetZoom()); });
+                                     [this] { zoomAndFitWindow(zoom_.actualSize()); });
     actions_.actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     // The window keeps the size the user gave it; the views fill it.
     actions_.fitToWindow = makeAction("actFitToWindow", tr("&Fit to Window"), Needs::Nothing,
                                       [this] { zoom_.fitToRoom(); });
+    actions_.fitToWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
+    zoomButton_ =
+        new ZoomButton(Settings::kMinZoom, Settings::kMaxZoom, *actions_.fitToWindow, &window_);
+    connect(zoomButton_, &ZoomButton::scaleChosen, this,
+            [this](int scale) { zoomAndFitWindow(zoom_.setScale(scale)); });
     connect(&zoom_, &Zoomable::scaleChanged, this, &ViewCommands::showZoom);
     showZoom();
 }
@@ -74,7 +80,12 @@ void ViewCommands::zoomAndFitWindow(bool changed) {
     }
 }
 
+QWidget* ViewCommands::zoomButton() const {
+    return zoomButton_;
+}
+
 void ViewCommands::showZoom() {
+    zoomButton_->showScale(zoom_.scale());
     actions_.zoomIn->setEnabled(zoom_.canZoomIn());
     actions_.zoomOut->setEnabled(zoom_.canZoomOut());
 }

@@ -5,6 +5,7 @@
 namespace brickyard {
 
 class PhasesDock;
+class ZoomButton;
 class Settings;
 class Zoomable;
 
@@ -28,6 +29,8 @@ public:
         QAction* fitToWindow = nullptr;
     };
     const Actions& actions() const { return actions_; }
+    // The zoom for the status bar: shows it, and chooses one.
+    QWidget* zoomButton() const;
 
     bool gridlinesShown() const;
     // As the settings start the editor: the level view redraws when it next
@@ -52,6 +55,7 @@ private:
     Zoomable& zoom_;
     PhasesDock& phases_;
     Actions actions_;
+    ZoomButton* zoomButton_ = nullptr;
 };
 
 } // namespace brickyard

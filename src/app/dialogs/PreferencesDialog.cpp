@@ -73,7 +73,8 @@ QIcon ColourSwatch(Colour colour) {
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidget* owner)
+PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidget* owner,
+                                     CommandKeys commands)
     : BrickyardDialog(owner, prompts, tr("Preferences")), settings_(settings) {
     // Made in the order of the form, which is the order Tab goes in.
     auto* form = new QVBoxLayout(this);
@@ -84,6 +85,11 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Prompts& prompts, QWidg
     form->addLayout(makeGridlineColourRow());
     form->addLayout(makeEmulatorRow());
     form->addLayout(makeLanguageRow());
+    if (!commands.commands.isEmpty()) {
+        shortcuts_ = new ShortcutsEditor(std::move(commands), prompts, this);
+        shortcuts_->setObjectName(QStringLiteral("edtShortcuts"));
+        form->addWidget(shortcuts_);
+    }
     form->addLayout(makeButtonRow());
 
     loadPaletteNames();
@@ -262,6 +268,9 @@ void PreferencesDialog::apply() {
     }
     const QString languageBefore = settings_.language();
     settings_.setLanguage(cbLanguage_->currentData().toString());
+    if (shortcuts_ != nullptr) {
+        settings_.setShortcuts(shortcuts_->chosenBindings().changedKeys());
+    }
     settings_.save();
     if (settings_.language() != languageBefore) {
         prompts().showMessage(this, tr("The language changes when Brickyard starts again."));

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/common/BrickyardDialog.h"
+#include "app/controls/ShortcutsEditor.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,13 +16,16 @@ namespace brickyard {
 
 class Settings;
 
-// The palette, the grid line colour, whether grid lines start on, and the
-// emulator command, the language (from the next start). OK stores the choices, loads the palette
-// and writes the settings file at once; the main window then redraws what changed.
+// The palette, the grid line colour, whether grid lines start on, the
+// emulator command, the language (from the next start) and, when given the
+// commands, their keys. OK stores the choices, loads the palette and writes
+// the settings file at once; the main window then redraws what changed and
+// the commands take their keys.
 class PreferencesDialog : public BrickyardDialog {
     Q_OBJECT
 public:
-    PreferencesDialog(Settings& settings, Prompts& prompts, QWidget* owner);
+    PreferencesDialog(Settings& settings, Prompts& prompts, QWidget* owner,
+                      CommandKeys commands = {});
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +53,7 @@ private:
     QComboBox* cbGridlineColours_ = nullptr;
     QLineEdit* txtEmulator_ = nullptr;
     QComboBox* cbLanguage_ = nullptr;
+    ShortcutsEditor* shortcuts_ = nullptr;
     // One per line of pal.dat; element k describes list entry k only when
     // every line holds exactly one ":".
     QStringList paletteDescriptions_;

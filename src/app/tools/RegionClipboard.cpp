@@ -6,15 +6,11 @@
 
 namespace brickyard {
 
-void PutRegionOnClipboard(const GridRegion& region) {
-    const QString text = RegionToText(region);
-    auto* mime = new QMimeData;
-    mime->setData(kRegionMimeType, text.toUtf8());
-    mime->setText(text);
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
+namespace {
 
-std::optional<GridRegion> RegionOnClipboard() {
+// The clipboard's text under our type, or its plain text; nothing for
+// anything else.
+std::optional<QString> ClipboardRegionText() {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     if (mime == nullptr) {
         return std::nullopt;
@@ -23,10 +19,30 @@ std::optional<GridRegion> RegionOnClipboard() {
         // Another program may put anything under our type: a long one is
         // refused before it is decoded.
         const QByteArray data = mime->data(kRegionMimeType);
-        return data.size() <= kMaxRegionText ? RegionFromText(QString::fromUtf8(data))
+        return data.size() <= kMaxRegionText ? std::optional(QString::fromUtf8(data))
                                              : std::nullopt;
     }
-    return mime->hasText() ? RegionFromText(mime->text()) : std::nullopt;
+    return mime->hasText() ? std::optional(mime->text()) : std::nullopt;
+}
+
+} // namespace
+
+void PutRegionOnClipboard(const GridRegion& region, std::optional<QPoint> origin) {
+    const QString text = RegionToText(region, origin);
+    auto* mime = new QMimeData;
+    mime->setData(kRegionMimeType, text.toUtf8());
+    mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+std::optional<GridRegion> RegionOnClipboard() {
+    const std::optional<QString> text = ClipboardRegionText();
+    return text ? RegionFromText(*text) : std::nullopt;
+}
+
+std::optional<QPoint> RegionOriginOnClipboard() {
+    const std::optional<QString> text = ClipboardRegionText();
+    return text ? RegionOrigin(*text) : std::nullopt;
 }
 
 } // namespace brickyard

@@ -11,9 +11,12 @@ namespace brickyard {
 // other programs.
 inline const QString kRegionMimeType = QStringLiteral("application/x-brickyard-region");
 
-void PutRegionOnClipboard(const GridRegion& region);
+// origin: the cell the region was copied from, for Paste in Place.
+void PutRegionOnClipboard(const GridRegion& region, std::optional<QPoint> origin = std::nullopt);
 // The region the clipboard holds, by our MIME type or as text; nothing for
 // anything else.
 std::optional<GridRegion> RegionOnClipboard();
+// Where the region on the clipboard was copied from, when it says.
+std::optional<QPoint> RegionOriginOnClipboard();
 
 } // namespace brickyard

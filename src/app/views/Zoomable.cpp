@@ -53,8 +53,8 @@ bool Zoomable::zoomOut() {
     return setScale(scale() - 1);
 }
 
-bool Zoomable::resetZoom() {
-    return setScale(Settings::kDefaultZoom);
+bool Zoomable::actualSize() {
+    return setScale(1);
 }
 
 bool Zoomable::setScaleInPlace(int scale) {

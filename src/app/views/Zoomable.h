@@ -34,8 +34,8 @@ public:
     bool setScale(int scale);
     bool zoomIn();
     bool zoomOut();
-    // Back to the default scale.
-    bool resetZoom();
+    // 1x: one screen pixel for each picture pixel.
+    bool actualSize();
     // The largest scale at which both views show whole in the room the view
     // area gives them now, scroll bars gone; the window keeps its size.
     bool fitToRoom();

@@ -24,6 +24,7 @@
 #include "app/commands/FileCommands.h"
 #include "app/commands/PhaseCommands.h"
 #include "app/commands/PlayAndShareCommands.h"
+#include "app/commands/ShortcutScheme.h"
 #include "app/commands/ViewCommands.h"
 #include "app/common/CommandGuard.h"
 #include "app/common/DesktopCentre.h"
@@ -67,6 +68,10 @@ MainWindow::MainWindow(Settings& settings, Prompts& prompts, QWidget* parent)
     buildViews();
     buildCommands();
     buildMenus();
+    // Every command made: the user's keys apply from here on.
+    shortcutScheme_ = new ShortcutScheme(settings_, this);
+    shortcutScheme_->takeActions(findChildren<QAction*>());
+    dialogCommands_->setShortcutScheme(*shortcutScheme_);
     buildToolbar();
     buildStatusBar();
     connectDocument();
@@ -156,9 +161,10 @@ void MainWindow::buildMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({edits.undo, edits.redo});
     edit->addSeparator();
-    edit->addActions({edits.cutCells, edits.copy, phases.paste, edits.deleteCells});
+    edit->addActions(
+        {edits.cutCells, edits.copy, phases.paste, phases.pasteInPlace, edits.deleteCells});
     edit->addSeparator();
-    edit->addAction(edits.selectAll);
+    edit->addActions({edits.selectAll, edits.selectNone});
     edit->addSeparator();
     edit->addActions({edits.flipHorizontal, edits.flipVertical, edits.replaceBlockType});
     edit->addSeparator();
@@ -301,6 +307,7 @@ void MainWindow::buildStatusBar() {
     statusBar()->addPermanentWidget(statusModified_);
     statusBar()->addPermanentWidget(comparison_->statusLabel());
     statusBar()->addPermanentWidget(descriptionCommands_->statusLabel());
+    statusBar()->addPermanentWidget(viewCommands_->zoomButton());
     connect(imgTiles_, &ImageView::mouseLeft, statusPosition_, &QLabel::clear);
 }
 
@@ -418,9 +425,14 @@ void MainWindow::fitToViews() {
         layout()->activate();
     };
     const QScreen* shownOn = screen();
+    // The layouts may resize the window as they settle: that is no size the
+    // user gave.
+    fitting_ = true;
     settle();
     if (shownOn == nullptr) {
         resize(sizeHint());
+        fitting_ = false;
+        fittedSize_ = size();
         return;
     }
     // The window frame (known once a window manager framed the window) is
@@ -430,7 +442,7 @@ void MainWindow::fitToViews() {
     const QSize room = available.size() - frame;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const auto fitted = [&] {
-        QSize size = sizeHint();
+        QSize size = sizeHint().expandedTo(userSize_.value_or(QSize()));
         // Where the level view is cut, a scroll bar takes room across it.
         if (size.height() > room.height()) {
             size.rwidth() += bar;
@@ -441,6 +453,8 @@ void MainWindow::fitToViews() {
         return size.boundedTo(room);
     };
     resize(fitted());
+    fitting_ = false;
+    fittedSize_ = size();
     QRect placed(pos(), size() + frame);
     placed.moveRight(std::min(placed.right(), available.right()));
     placed.moveBottom(std::min(placed.bottom(), available.bottom()));
@@ -451,6 +465,13 @@ void MainWindow::fitToViews() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // A size the window did not fit itself to came from the user (or the
+    // desktop on their behalf), unless the layouts only grew the window to
+    // hold what they hold (the Phases panel shown).
+    const bool grownToMinimum = event->size() == event->oldSize().expandedTo(minimumSizeHint());
+    if (shown_ && !fitting_ && !grownToMinimum && event->size() != fittedSize_) {
+        userSize_ = event->size();
+    }
     reserveScrollBarRoom();
 }
 

@@ -32,6 +32,7 @@ class PlayAndShareCommands;
 class ProblemsDock;
 class Prompts;
 class RecoveryController;
+class ShortcutScheme;
 class Settings;
 class StartPage;
 class StatisticsDock;
@@ -144,6 +145,11 @@ private:
     std::unique_ptr<ImageWatcher> watcher_;
     std::function<void()> exitProgram_;
     bool shown_ = false;
+    // The size the user gave the window by hand, which zooming out shrinks
+    // it back to rather than to its views; and the size it last fitted.
+    std::optional<QSize> userSize_;
+    QSize fittedSize_;
+    bool fitting_ = false;
 
     FileCommands* fileCommands_ = nullptr;
     DescriptionCommands* descriptionCommands_ = nullptr;
@@ -153,6 +159,7 @@ private:
     PlayAndShareCommands* playAndShare_ = nullptr;
     ComparisonCommands* comparison_ = nullptr;
     ViewCommands* viewCommands_ = nullptr;
+    ShortcutScheme* shortcutScheme_ = nullptr;
     QList<QAction*> imageActions_;
 
     PhasesDock* phasesDock_ = nullptr;

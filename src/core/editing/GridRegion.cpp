@@ -9,6 +9,16 @@ namespace {
 
 const QRect kGrid(0, 0, kGridColumns, kGridRows);
 const QString kTextHeader = QStringLiteral("Brickyard region %1x%2:");
+const QString kTextHeaderAt = QStringLiteral("Brickyard region %1x%2 at row %3, column %4:");
+
+// The header line: the size, then where the cells were copied from (1-based)
+// when the text says it.
+const QRegularExpression& HeaderPattern() {
+    static const QRegularExpression header(
+        QStringLiteral("^\\s*Brickyard region (\\d{1,2})x(\\d{1,2})(?: at row (\\d{1,2}), column "
+                       "(\\d{1,2}))?:\\s*$"));
+    return header;
+}
 
 std::uint8_t& cellOf(LevelGrid& grid, int column, int row) {
     return grid[static_cast<std::size_t>(row * kGridColumns + column)];
@@ -78,8 +88,12 @@ LevelGrid FlipRegion(LevelGrid grid, QRect cells, Qt::Orientation orientation) {
     return grid;
 }
 
-QString RegionToText(const GridRegion& region) {
-    QStringList lines{kTextHeader.arg(region.columns).arg(region.rows)};
+QString RegionToText(const GridRegion& region, std::optional<QPoint> origin) {
+    QStringList lines{origin ? kTextHeaderAt.arg(region.columns)
+                                   .arg(region.rows)
+                                   .arg(origin->y() + 1)
+                                   .arg(origin->x() + 1)
+                             : kTextHeader.arg(region.columns).arg(region.rows)};
     for (int row = 0; row < region.rows; ++row) {
         QString line;
         for (int column = 0; column < region.columns; ++column) {
@@ -94,8 +108,7 @@ std::optional<GridRegion> RegionFromText(const QString& text) {
     if (text.size() > kMaxRegionText) {
         return std::nullopt;
     }
-    static const QRegularExpression header(
-        QStringLiteral("^\\s*Brickyard region (\\d{1,2})x(\\d{1,2}):\\s*$"));
+    const QRegularExpression& header = HeaderPattern();
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
     for (QString& line : lines) {
         line = line.trimmed();
@@ -134,6 +147,19 @@ std::optional<GridRegion> RegionFromText(const QString& text) {
         }
     }
     return region;
+}
+
+std::optional<QPoint> RegionOrigin(const QString& text) {
+    if (!RegionFromText(text)) {
+        return std::nullopt;
+    }
+    const QRegularExpressionMatch match =
+        HeaderPattern().match(text.trimmed().section(u'\n', 0, 0).trimmed());
+    if (!match.hasCaptured(3)) {
+        return std::nullopt;
+    }
+    const QPoint origin(match.captured(4).toInt() - 1, match.captured(3).toInt() - 1);
+    return kGrid.contains(origin) ? std::optional(origin) : std::nullopt;
 }
 
 } // namespace brickyard

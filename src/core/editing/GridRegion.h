@@ -51,11 +51,16 @@ LevelGrid FlipRegion(LevelGrid grid, QRect cells, Qt::Orientation orientation);
 inline constexpr qsizetype kMaxRegionText = 1024;
 
 // A region as text that survives a chat message: "Brickyard region 3x2:"
-// then one line of hex digits per row.
-QString RegionToText(const GridRegion& region);
+// then one line of hex digits per row. With an origin (the cell the region
+// was copied from, column and row) the header says where: "Brickyard region
+// 3x2 at row 3, column 5:".
+QString RegionToText(const GridRegion& region, std::optional<QPoint> origin = std::nullopt);
 // The region a text holds, in that form: blanks around lines and digits of
 // either case are accepted; anything else (a wrong size, a stray character,
 // more than a grid's worth of cells or a very long text) gives nothing.
 std::optional<GridRegion> RegionFromText(const QString& text);
+// Where the region a text holds was copied from; nothing when the text holds
+// no region, does not say, or names a cell off the grid.
+std::optional<QPoint> RegionOrigin(const QString& text);
 
 } // namespace brickyard

@@ -21,6 +21,7 @@ namespace {
 const QString kOptions = QStringLiteral("Options");
 const QString kGeneral = QStringLiteral("General");
 const QString kEditor = QStringLiteral("Editor");
+const QString kShortcuts = QStringLiteral("Shortcuts");
 const QString kRecentKey = QStringLiteral("RecentFile%1");
 
 std::int32_t readInteger(const IniFile& ini, const QString& section, QStringView key,
@@ -114,6 +115,11 @@ void Settings::setRecentFiles(const QStringList& paths) {
            [this](const QStringList&) { emit recentFilesChanged(); });
 }
 
+void Settings::setShortcuts(const QMap<QString, QString>& shortcuts) {
+    Assign(shortcuts_, shortcuts,
+           [this](const QMap<QString, QString>&) { emit shortcutsChanged(); });
+}
+
 void Settings::setDefaults() {
     setGridlineColour(kDefaultGridlineColour);
     setEnableGridlinesByDefault(true);
@@ -125,6 +131,7 @@ void Settings::setDefaults() {
     setLanguage(QString());
     setRestorePointLimits({});
     setRecoverySeconds(kDefaultRecoverySeconds);
+    setShortcuts({});
     applyPaletteSetting();
 }
 
@@ -161,6 +168,11 @@ void Settings::load() {
     descriptions.read(ini, kEditor);
     Assign(descriptions_, std::move(descriptions),
            [this](const DescriptionMemory&) { emit descriptionsChanged(); });
+    QMap<QString, QString> shortcuts;
+    for (const QString& name : ini.keys(kShortcuts)) {
+        shortcuts.insert(name, ini.value(kShortcuts, name).value_or(QString()));
+    }
+    setShortcuts(shortcuts);
     applyPaletteSetting();
 }
 
@@ -194,6 +206,13 @@ void Settings::save() const {
         putEditorValue(ini, kRecentKey.arg(i), path, path.isEmpty());
     }
     descriptions_.write(ini, kEditor);
+    // Written whole: a key given back to its command leaves the file.
+    for (const QString& name : ini.keys(kShortcuts)) {
+        ini.removeValue(kShortcuts, name);
+    }
+    for (auto entry = shortcuts_.cbegin(); entry != shortcuts_.cend(); ++entry) {
+        ini.setValue(kShortcuts, entry.key(), entry.value());
+    }
     ini.save(fileName_);
 }
 

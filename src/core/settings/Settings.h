@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,10 @@ public:
         return descriptions_.descriptionFor(image);
     }
     void setDescriptionFor(const QString& image, const QString& description);
+    // [Shortcuts]: the keys the user gave commands in place of their
+    // defaults, by the command's name, as portable key text (empty: no key).
+    const QMap<QString, QString>& shortcuts() const { return shortcuts_; }
+    void setShortcuts(const QMap<QString, QString>& shortcuts);
 
     // Derived: full path of the palette file in use; never stored.
     const QString& paletteFileName() const { return paletteFileName_; }
@@ -135,6 +140,7 @@ signals:
     void restorePointLimitsChanged();
     void recoverySecondsChanged(int seconds);
     void descriptionsChanged();
+    void shortcutsChanged();
     // The palette's colours are others now (another file chosen, or the
     // file read afresh).
     void coloursChanged();
@@ -155,6 +161,7 @@ private:
     RestorePointLimits restorePoints_;
     int recoverySeconds_ = kDefaultRecoverySeconds;
     DescriptionMemory descriptions_;
+    QMap<QString, QString> shortcuts_;
 
     QString paletteFileName_;
     PaletteList paletteList_;
