@@ -1541,7 +1541,7 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     </message>
     <message>
         <source>Paste &amp;in Place</source>
-        <translation>An Ort und Stelle e&amp;infügen</translation>
+        <translation>An &amp;Ort und Stelle einfügen</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard holds no cells copied from a place.</source>

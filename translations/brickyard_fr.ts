@@ -1541,7 +1541,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>Paste &amp;in Place</source>
-        <translation>Coller sur &amp;place</translation>
+        <translation>Co&amp;ller sur place</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard holds no cells copied from a place.</source>
