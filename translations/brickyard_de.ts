@@ -2169,6 +2169,10 @@ Brickyard hat diese Wiederherstellungsdaten beiseitegelegt.</translation>
         <source>%1 is already the key of %2. Give that command another key first.</source>
         <translation>%1 ist bereits die Taste von %2. Geben Sie diesem Befehl zuerst eine andere Taste.</translation>
     </message>
+    <message>
+        <source>%1 belongs to the level view (block types, paging and the cell cursor); no command can take it.</source>
+        <translation>%1 gehört zur Levelansicht (Blocktypen, Blättern und Zellcursor); kein Befehl kann diese Taste erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::StartPage</name>

@@ -2169,6 +2169,10 @@ Brickyard ha apartado estos datos de recuperación.</translation>
         <source>%1 is already the key of %2. Give that command another key first.</source>
         <translation>%1 ya es la tecla de %2. Primero asigne otra tecla a ese comando.</translation>
     </message>
+    <message>
+        <source>%1 belongs to the level view (block types, paging and the cell cursor); no command can take it.</source>
+        <translation>%1 pertenece a la vista del nivel (tipos de bloque, paso de fases y cursor de celda); ningún comando puede usarla.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::StartPage</name>

@@ -2169,6 +2169,10 @@ Brickyard a mis ces données de récupération de côté.</translation>
         <source>%1 is already the key of %2. Give that command another key first.</source>
         <translation>%1 est déjà la touche de %2. Donnez d&apos;abord une autre touche à cette commande.</translation>
     </message>
+    <message>
+        <source>%1 belongs to the level view (block types, paging and the cell cursor); no command can take it.</source>
+        <translation>%1 appartient à la vue du niveau (types de bloc, changement de phase et curseur de case) ; aucune commande ne peut la prendre.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::StartPage</name>

@@ -2148,6 +2148,10 @@ Brickyard はこの復旧データを別の場所に退避しました。</trans
         <source>%1 is already the key of %2. Give that command another key first.</source>
         <translation>%1 はすでに %2 のキーです。先にそのコマンドに別のキーを割り当ててください。</translation>
     </message>
+    <message>
+        <source>%1 belongs to the level view (block types, paging and the cell cursor); no command can take it.</source>
+        <translation>%1 はレベル表示（ブロックの種類、フェーズの切り替え、セルカーソル）が使うキーのため、コマンドには割り当てられません。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard::StartPage</name>

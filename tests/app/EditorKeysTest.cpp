@@ -228,5 +228,34 @@ TEST_F(EditorKeysTest, AKeyOfAnotherCommandIsRefusedNamingIt) {
     EXPECT_EQ(action("actCreateJumpTo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
 }
 
+// The block keys, paging and the cell cursor are read by the level view, not
+// by a command: a command given one would take it from the view.
+TEST_F(EditorKeysTest, AKeyTheLevelViewReadsIsRefused) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } cases[] = {
+        {Qt::Key_B, Qt::NoModifier, "B"},
+        {Qt::Key_7, Qt::NoModifier, "7"},
+        {Qt::Key_PageDown, Qt::NoModifier, "PgDown"},
+        {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        prompts.errors.clear();
+        changePreferences(
+            [&](QDialog& dialog) { typeKey(dialog, "actCreateJumpTo", c.key, c.modifiers); });
+        EXPECT_EQ(prompts.errors,
+                  QStringList{QStringLiteral("%1 belongs to the level view (block types, paging "
+                                             "and the cell cursor); no command can take it.")
+                                  .arg(QKeySequence(QKeyCombination(c.modifiers,
+                                                                    static_cast<Qt::Key>(c.key)))
+                                           .toString(QKeySequence::NativeText))});
+        EXPECT_EQ(storedShortcut(u"actCreateJumpTo"), std::nullopt);
+    }
+}
+
 } // namespace
 } // namespace brickyard::fixtures

@@ -18,6 +18,8 @@ KeyBindings Sample() {
     bindings.addCommand(QStringLiteral("actSwap"), {});
     // An action may hold an empty sequence: no key, clashing with none.
     bindings.addCommand(QStringLiteral("actEmpty"), {QKeySequence()});
+    // Keys the level view reads itself: no command may take them.
+    bindings.reserveKeys(QStringLiteral("levelView"), {Key("A"), Key("PgUp"), Key("Shift+Left")});
     return bindings;
 }
 
@@ -36,6 +38,10 @@ TEST(KeyBindingsTest, AKeyOfAnotherCommandIsRefusedWithItsName) {
         {"another's second key", "actExit", {Key("Ctrl+E"), Key("Shift+Del")}, "actCut"},
         // Qt could not tell the two apart after the first stroke.
         {"a chord that begins with another's key", "actSwap", {Key("Ctrl+Q, W")}, "actExit"},
+        {"a key the level view reads", "actSwap", {Key("A")}, "levelView"},
+        {"a chord that begins with one", "actExit", {Key("PgUp, W")}, "levelView"},
+        {"the same key with another modifier", "actSwap", {Key("Ctrl+A")}, ""},
+        {"the view's own keys", "levelView", {Key("Ctrl+W")}, "levelView"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,7 +75,8 @@ TEST(KeyBindingsTest, OnlyChangedKeysAreKeptAndTakenBackWithoutConflicts) {
     edited.setChangedKeys({{"actNone", "Ctrl+E"},
                            {"actExit", "Ctrl+Nonsense"},
                            {"actSwap", "Shift+Del"},
-                           {"actCut", "Ctrl+Shift+X; Shift+Del"}});
+                           {"actCut", "Ctrl+Shift+X; Shift+Del"},
+                           {"levelView", "Ctrl+W"}});
     EXPECT_EQ(edited.changedKeys(),
               (QMap<QString, QString>{{"actCut", "Ctrl+Shift+X; Shift+Del"}}));
 

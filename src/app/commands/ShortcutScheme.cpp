@@ -6,6 +6,30 @@
 #include "core/settings/Settings.h"
 
 namespace brickyard {
+namespace {
+
+// The keys the window and the level view read themselves: the block types,
+// paging, the cell cursor, placing and cancelling a paste.
+QList<QKeySequence> LevelViewKeys() {
+    QList<QKeySequence> keys;
+    for (int key = Qt::Key_0; key <= Qt::Key_9; ++key) {
+        keys.append(QKeySequence(key));
+    }
+    for (int key = Qt::Key_A; key <= Qt::Key_F; ++key) {
+        keys.append(QKeySequence(key));
+    }
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        keys.append(QKeySequence(key));
+        keys.append(QKeySequence(Qt::SHIFT | key));
+    }
+    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return,
+                              Qt::Key_Enter, Qt::Key_Escape}) {
+        keys.append(QKeySequence(key));
+    }
+    return keys;
+}
+
+} // namespace
 
 ShortcutScheme::ShortcutScheme(Settings& settings, QObject* parent)
     : QObject(parent), settings_(settings) {
@@ -20,6 +44,7 @@ void ShortcutScheme::takeActions(const QList<QAction*>& actions) {
             bindings_.addCommand(action->objectName(), action->shortcuts());
         }
     }
+    bindings_.reserveKeys(QStringLiteral("levelView"), LevelViewKeys());
     apply();
 }
 

@@ -1,5 +1,7 @@
 #include "app/controls/ShortcutsEditor.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequenceEdit>
@@ -113,16 +115,19 @@ void ShortcutsEditor::takeTypedKey(const QString& command) {
     }
     const QString other = keys_.bindings.setKeys(command, {key});
     if (!other.isEmpty()) {
-        QString otherText = other;
-        for (const auto& [name, text] : keys_.commands) {
-            if (name == other) {
-                otherText = text;
-            }
-        }
+        const QString keyText = key.toString(QKeySequence::NativeText);
+        const auto listed =
+            std::ranges::find(keys_.commands, other, &std::pair<QString, QString>::first);
         showKeys();
-        prompts_.showError(window(), tr("%1 is already the key of %2. Give that command another "
-                                        "key first.")
-                                         .arg(key.toString(QKeySequence::NativeText), otherText));
+        // An owner that is no listed command holds keys no command may take.
+        prompts_.showError(window(),
+                           listed == keys_.commands.end()
+                               ? tr("%1 belongs to the level view (block types, paging and the "
+                                    "cell cursor); no command can take it.")
+                                     .arg(keyText)
+                               : tr("%1 is already the key of %2. Give that command another "
+                                    "key first.")
+                                     .arg(keyText, listed->second));
         return;
     }
     showKeys();

@@ -39,6 +39,10 @@ void KeyBindings::addCommand(const QString& name, const QList<QKeySequence>& def
     commands_.push_back({name, defaults, defaults});
 }
 
+void KeyBindings::reserveKeys(const QString& name, const QList<QKeySequence>& keys) {
+    commands_.push_back({name, keys, keys, true});
+}
+
 KeyBindings::Command* KeyBindings::find(const QString& name) {
     const auto found = std::ranges::find(commands_, name, &Command::name);
     return found == commands_.end() ? nullptr : &*found;
@@ -74,6 +78,9 @@ QString KeyBindings::setKeys(const QString& name, const QList<QKeySequence>& key
     Command* command = find(name);
     if (command == nullptr) {
         return {};
+    }
+    if (command->reserved) {
+        return name;
     }
     for (const QKeySequence& key : keys) {
         if (QString other = owner(key, name); !other.isEmpty()) {

@@ -18,6 +18,10 @@ public:
     // A command, by its name (the action's object name), with its default
     // keys; it starts with them.
     void addCommand(const QString& name, const QList<QKeySequence>& defaults);
+    // Keys read by something other than a command (the level view's block,
+    // cursor and paging keys): no command may take them, and they never
+    // change. setKeys for `name` is refused with `name`.
+    void reserveKeys(const QString& name, const QList<QKeySequence>& keys);
 
     QList<QKeySequence> keys(const QString& name) const;
     QList<QKeySequence> defaultKeys(const QString& name) const;
@@ -43,6 +47,7 @@ private:
         QString name;
         QList<QKeySequence> defaults;
         QList<QKeySequence> keys;
+        bool reserved = false;
     };
     Command* find(const QString& name);
     const Command* find(const QString& name) const;
