@@ -9,7 +9,7 @@ namespace brickyard {
 namespace {
 
 // The keys the window and the level view read themselves: the block types,
-// paging, the cell cursor, placing and cancelling a paste.
+// paging, the cell cursor, placing a paste.
 QList<QKeySequence> LevelViewKeys() {
     QList<QKeySequence> keys;
     for (int key = Qt::Key_0; key <= Qt::Key_9; ++key) {
@@ -22,8 +22,8 @@ QList<QKeySequence> LevelViewKeys() {
         keys.append(QKeySequence(key));
         keys.append(QKeySequence(Qt::SHIFT | key));
     }
-    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return,
-                              Qt::Key_Enter, Qt::Key_Escape}) {
+    for (const Qt::Key key :
+         {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         keys.append(QKeySequence(key));
     }
     return keys;
@@ -44,7 +44,14 @@ void ShortcutScheme::takeActions(const QList<QAction*>& actions) {
             bindings_.addCommand(action->objectName(), action->shortcuts());
         }
     }
-    bindings_.reserveKeys(QStringLiteral("levelView"), LevelViewKeys());
+    // Only those no command has by default, so that defaults never clash.
+    QList<QKeySequence> reserved;
+    for (const QKeySequence& key : LevelViewKeys()) {
+        if (bindings_.owner(key, QString()).isEmpty()) {
+            reserved.append(key);
+        }
+    }
+    bindings_.reserveKeys(QStringLiteral("levelView"), reserved);
     apply();
 }
 
