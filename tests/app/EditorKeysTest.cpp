@@ -228,6 +228,13 @@ TEST_F(EditorKeysTest, AKeyOfAnotherCommandIsRefusedNamingIt) {
     EXPECT_EQ(action("actCreateJumpTo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
 }
 
+TEST_F(EditorKeysTest, AToolsHoverTextNamesTheKeyItHasNow) {
+    EXPECT_EQ(action("actToolBrush")->toolTip(), QStringLiteral("Brush (P)"));
+    changePreferences(
+        [](QDialog& dialog) { typeKey(dialog, "actToolBrush", Qt::Key_K, Qt::NoModifier); });
+    EXPECT_EQ(action("actToolBrush")->toolTip(), QStringLiteral("Brush (K)"));
+}
+
 // The block keys, paging and the cell cursor are read by the level view, not
 // by a command: a command given one would take it from the view.
 TEST_F(EditorKeysTest, AKeyTheLevelViewReadsIsRefused) {

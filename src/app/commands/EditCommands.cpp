@@ -93,8 +93,16 @@ void EditCommands::buildToolActions() {
         action->setCheckable(true);
         action->setChecked(index == tools_.currentToolIndex());
         action->setShortcut(tool.shortcut());
-        action->setToolTip(
-            tr("%1 (%2)").arg(tool.name(), tool.shortcut().toString(QKeySequence::NativeText)));
+        // The hover text names the key the tool has now, also one the user
+        // gave it in Preferences (setting the same text again is no change).
+        const auto showKey = [action, name = tool.name()] {
+            const QKeySequence key = action->shortcut();
+            action->setToolTip(
+                key.isEmpty() ? name
+                              : tr("%1 (%2)").arg(name, key.toString(QKeySequence::NativeText)));
+        };
+        showKey();
+        connect(action, &QAction::changed, this, showKey);
         connect(action, &QAction::triggered, this, [this, index] { tools_.setCurrentTool(index); });
         // A tool has nothing to work on without an image.
         addAction(action, Needs::Image);
