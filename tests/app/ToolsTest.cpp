@@ -18,6 +18,7 @@
 #include "app/dialogs/ReplaceBlockTypeDialog.h"
 #include "app/services/PhaseChangeReport.h"
 #include "app/views/LevelView.h"
+#include "core/editing/CellSelection.h"
 #include "core/editing/GridRegion.h"
 
 namespace brickyard::fixtures {
@@ -436,6 +437,72 @@ TEST_F(ToolsTest, ReplaceBlockTypeInThisPhaseOrInAll) {
     trigger("actUndo");
     for (int phase = 0; phase < standard::kPhases; ++phase) {
         EXPECT_EQ(LoadLevel(document().phaseBytes(phase)), standard::StandardGrid(phase));
+    }
+}
+
+// Inverted, a selection holds every cell around the rectangle: Delete clears
+// them all as one step and keeps the rectangle's.
+TEST_F(ToolsTest, DeleteClearsAnInvertedSelection) {
+    const QRect kept(2, 1, 3, 2);
+    trigger("actToolSelect");
+    drag(kept.topLeft(), kept.bottomRight());
+    pressShortcut(Qt::Key_I, Qt::ControlModifier);
+    const CellSelection around = CellSelection::fromRect(kept).inverted();
+    ASSERT_EQ(view().selectedCells(), around);
+    document().undoStack()->clear();
+
+    pressShortcut(Qt::Key_Delete);
+    LevelGrid expected{};
+    const LevelGrid standard = standard::StandardGrid(0);
+    for (int index = 0; index < kGridCells; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        expected[at] = kept.contains(QPoint(index % kGridColumns, index / kGridColumns))
+                           ? standard[at]
+                           : std::uint8_t{0};
+    }
+    expectOneStepSaved(expected, "Undo Delete in Phase 1");
+    pressShortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document().grid(), standard);
+    EXPECT_EQ(view().selectedCells(), around);
+}
+
+// What takes a rectangle of cells leaves the image and the clipboard alone
+// with a selection of another shape, and says why.
+TEST_F(ToolsTest, ANonRectangularSelectionIsNotCopiedCutFlippedOrMoved) {
+    trigger("actToolSelect");
+    drag({2, 1}, {4, 2});
+    trigger("actInvertSelection");
+    const CellSelection selected = document().selectedCells();
+    const int steps = document().undoStack()->count();
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* said;
+    } cases[] = {
+        {"Copy", [this] { pressShortcut(Qt::Key_C, Qt::ControlModifier); },
+         "Copy needs a rectangular selection."},
+        {"Cut", [this] { pressShortcut(Qt::Key_X, Qt::ControlModifier); },
+         "Cut needs a rectangular selection."},
+        {"FlipHorizontally", [this] { trigger("actFlipHorizontal"); },
+         "Flipping needs a rectangular selection."},
+        {"FlipVertically", [this] { trigger("actFlipVertical"); },
+         "Flipping needs a rectangular selection."},
+        {"Move",
+         [this] {
+             drag({0, 0}, {1, 0});
+         },
+         "Moving needs a rectangular selection."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        window().statusBar()->clearMessage();
+        c.act();
+        EXPECT_EQ(window().statusBar()->currentMessage(), QString::fromLatin1(c.said));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        EXPECT_EQ(document().grid(), standard::StandardGrid(0));
+        EXPECT_EQ(document().selectedCells(), selected);
+        EXPECT_EQ(document().undoStack()->count(), steps);
     }
 }
 

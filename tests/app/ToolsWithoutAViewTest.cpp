@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "QtPrinters.h"
 #include "app/tools/BrushTool.h"
 #include "app/tools/FillTool.h"
@@ -56,9 +58,11 @@ public:
     LevelGrid floating{};
     QRect floatingShown;
     QRect floatingFrame;
+    QStringList told;
 
     const LevelGrid& grid() const override { return cells; }
     QRect selection() const override { return selected; }
+    CellSelection selectedCells() const override { return CellSelection::fromRect(selected); }
     std::uint8_t blockType() const override { return kType; }
     void beginStroke() override { ++strokes; }
     int paintCells(const QList<QPoint>& painted, std::uint8_t type) override {
@@ -93,6 +97,7 @@ public:
         floatingShown = shown;
         floatingFrame = framed;
     }
+    void tell(const QString& message) override { told.append(message); }
 };
 
 // The mouse over a cell, in level picture pixels, as the view reports it.

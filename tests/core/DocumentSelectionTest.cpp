@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "core/document/RomDocument.h"
+#include "core/editing/CellSelection.h"
 #include "support/RomBuilder.h"
 #include "support/TempDir.h"
 
@@ -213,6 +214,26 @@ TEST_F(DocumentSelectionTest, AnEditWithItsSelectionIsOneStep) {
     EXPECT_EQ(document.selection(), kCells);
     EXPECT_EQ(stack().undoText(), QStringLiteral("Change Selection in Phase 1"));
     EXPECT_EQ(stack().count(), 3);
+}
+
+// Inverting selects every other cell of the phase, as a step of its own
+// after an edit; a second inversion brings the rectangle back.
+TEST_F(DocumentSelectionTest, InvertingIsAnUndoStep) {
+    document.select(kCells);
+    paint({0, 0}, 9);
+    document.invertSelection();
+    EXPECT_EQ(document.selectedCells(), CellSelection::fromRect(kCells).inverted());
+    EXPECT_EQ(document.selection(), QRect(0, 0, kGridColumns, kGridRows));
+    EXPECT_EQ(stack().count(), 3);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Change Selection in Phase 1"));
+
+    stack().undo();
+    EXPECT_EQ(document.selectedCells(), CellSelection::fromRect(kCells));
+    stack().redo();
+    EXPECT_EQ(document.selectedCells(), CellSelection::fromRect(kCells).inverted());
+    document.invertSelection();
+    EXPECT_EQ(document.selection(), kCells);
+    EXPECT_EQ(stack().count(), 2) << "inverted and back again: no step";
 }
 
 } // namespace

@@ -57,6 +57,9 @@ EditCommands::EditCommands(RomDocument& document, Prompts& prompts, ToolManager&
     actions_.selectNone = makeAction("actSelectNone", tr("Select &None"), Needs::Image,
                                      [this] { document_.clearSelection(); });
     actions_.selectNone->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    actions_.invertSelection = makeAction("actInvertSelection", tr("Invert &Selection"),
+                                          Needs::Image, [this] { document_.invertSelection(); });
+    actions_.invertSelection->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     actions_.deleteCells = makeAction("actDeleteCells", tr("&Delete"), Needs::Image,
                                       [this] { run([this] { deleteCells(); }); });
     actions_.deleteCells->setShortcut(QKeySequence(Qt::Key_Delete));
@@ -117,14 +120,18 @@ void EditCommands::showTool(int index) {
 }
 
 void EditCommands::deleteCells() {
-    const QRect cells = document_.selection();
-    if (!cells.isNull()) {
+    const CellSelection& cells = document_.selectedCells();
+    if (!cells.isEmpty()) {
         document_.editCells(FillCells(document_.grid(), cells, 0),
                             QCoreApplication::translate("Tools", "Delete"));
     }
 }
 
 void EditCommands::cutCells() {
+    if (!document_.selectedCells().isRectangle()) {
+        emit status(tr("Cut needs a rectangular selection."));
+        return;
+    }
     const QRect cells = document_.selection();
     if (cells.isNull()) {
         // Ctrl+X was Exit once: whoever reaches for it learns where Exit went.
@@ -143,6 +150,10 @@ void EditCommands::cutCells() {
 void EditCommands::copy() {
     // A part of the phase selected goes as a region of cells; nothing or all
     // of it selected, the phase goes as level data.
+    if (!document_.selectedCells().isRectangle()) {
+        emit status(tr("Copy needs a rectangular selection."));
+        return;
+    }
     const QRect cells = document_.selection();
     if (!cells.isNull() && cells != kWholeGrid) {
         PutRegionOnClipboard(CopyRegion(document_.grid(), cells), cells.topLeft());
@@ -160,6 +171,10 @@ void EditCommands::copy() {
 }
 
 void EditCommands::flip(Qt::Orientation orientation) {
+    if (!document_.selectedCells().isRectangle()) {
+        emit status(tr("Flipping needs a rectangular selection."));
+        return;
+    }
     // With nothing selected the whole phase turns.
     const QRect cells = document_.selection().isNull() ? kWholeGrid : document_.selection();
     document_.editCells(FlipRegion(document_.grid(), cells, orientation),

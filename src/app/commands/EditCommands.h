@@ -21,6 +21,7 @@ public:
         QAction* redo = nullptr;
         QAction* selectAll = nullptr;
         QAction* selectNone = nullptr;
+        QAction* invertSelection = nullptr;
         QAction* deleteCells = nullptr;
         QAction* cutCells = nullptr;
         // The selected cells, or the phase when none or all are selected.

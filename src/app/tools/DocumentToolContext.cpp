@@ -16,6 +16,10 @@ QRect DocumentToolContext::selection() const {
     return document_.selection();
 }
 
+CellSelection DocumentToolContext::selectedCells() const {
+    return document_.selectedCells();
+}
+
 void DocumentToolContext::beginStroke() {
     document_.beginStroke();
 }
@@ -47,6 +51,10 @@ void DocumentToolContext::showFloating(const LevelGrid& grid, QRect shown, QRect
         return;
     }
     emit floatingChanged(DrawLevel(grid, document_.blockSheet(), false, 0), shown, framed);
+}
+
+void DocumentToolContext::tell(const QString& message) {
+    emit status(message);
 }
 
 } // namespace brickyard

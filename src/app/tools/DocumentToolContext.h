@@ -20,6 +20,7 @@ public:
 
     const LevelGrid& grid() const override;
     QRect selection() const override;
+    CellSelection selectedCells() const override;
     std::uint8_t blockType() const override { return blockType_; }
     void beginStroke() override;
     int paintCells(const QList<QPoint>& cells, std::uint8_t type) override;
@@ -28,12 +29,14 @@ public:
     void select(QRect cells) override;
     void showPreview(const QList<QPoint>& cells) override;
     void showFloating(const LevelGrid& grid, QRect shown, QRect framed) override;
+    void tell(const QString& message) override;
 
 signals:
     void previewChanged(const QList<QPoint>& cells);
     // A level picture (scale 1) of which the cells `shown` go over the view,
     // framed at `framed`; a null `shown` shows nothing.
     void floatingChanged(const QImage& picture, QRect shown, QRect framed);
+    void status(const QString& message);
 
 private:
     RomDocument& document_;

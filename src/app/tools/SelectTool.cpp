@@ -19,7 +19,14 @@ void SelectTool::mousePressed(const ToolEvent& event) {
     from_ = ClampedToGrid(event.cell);
     dragged_ = false;
     moving_ = context_.selection();
-    drag_ = moving_.contains(from_) ? Drag::Moving : Drag::Selecting;
+    const CellSelection selected = context_.selectedCells();
+    drag_ = selected.contains(from_) ? Drag::Moving : Drag::Selecting;
+    // Cells move as a rectangle, the shape a paste places.
+    if (drag_ == Drag::Moving && !selected.isRectangle()) {
+        drag_ = Drag::None;
+        context_.tell(
+            QCoreApplication::translate("Tools", "Moving needs a rectangular selection."));
+    }
 }
 
 void SelectTool::mouseMoved(const ToolEvent& event) {

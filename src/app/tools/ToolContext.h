@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include "core/editing/CellSelection.h"
 #include "core/rom/LevelCodec.h"
 
 namespace brickyard {
@@ -24,8 +25,9 @@ public:
 
     // The phase on screen.
     virtual const LevelGrid& grid() const = 0;
-    // The selected cells; a null rectangle when none.
+    // The rectangle around the selected cells; a null rectangle when none.
     virtual QRect selection() const = 0;
+    virtual CellSelection selectedCells() const = 0;
     // The block type the tools put down.
     virtual std::uint8_t blockType() const = 0;
 
@@ -43,6 +45,8 @@ public:
     // The phase as the tool would leave it, shown over the cells `shown` and
     // framed at `framed`; a null `shown` shows nothing.
     virtual void showFloating(const LevelGrid& grid, QRect shown, QRect framed) = 0;
+    // Says why the tool did nothing, in the status bar.
+    virtual void tell(const QString& message) = 0;
 };
 
 } // namespace brickyard

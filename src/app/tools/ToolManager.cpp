@@ -27,6 +27,7 @@ ToolManager::ToolManager(RomDocument& document, QObject* parent)
 
     connect(context_, &DocumentToolContext::previewChanged, this, &ToolManager::previewChanged);
     connect(context_, &DocumentToolContext::floatingChanged, this, &ToolManager::floatingChanged);
+    connect(context_, &DocumentToolContext::status, this, &ToolManager::status);
     connect(cursor_, &KeyboardCursor::cellChanged, this, &ToolManager::cursorChanged);
     connect(cursor_, &KeyboardCursor::moved, this, &ToolManager::cursorMoved);
     connect(&document_, &RomDocument::cellsChanged, this, &ToolManager::documentChanged);

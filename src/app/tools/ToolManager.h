@@ -73,6 +73,8 @@ signals:
     void previewChanged(const QList<QPoint>& cells);
     void floatingChanged(const QImage& picture, QRect shown, QRect framed);
     void cursorChanged(std::optional<QPoint> cell);
+    // A tool says why it did nothing.
+    void status(const QString& message);
 
 private:
     // The tool that takes the mouse: the paste tool while a paste floats.

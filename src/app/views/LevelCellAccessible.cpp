@@ -84,7 +84,7 @@ void* LevelCellAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 bool LevelCellAccessible::isSelected() const {
-    return view_ && view_->selection().contains(cell_);
+    return view_ && view_->selectedCells().contains(cell_);
 }
 
 QList<QAccessibleInterface*> LevelCellAccessible::columnHeaderCells() const {

@@ -1,6 +1,7 @@
 #include "app/views/LevelView.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -51,6 +52,51 @@ void drawSelection(QPainter& painter, QRect area, const QColor& highlight) {
     tint.setAlpha(kTintAlpha);
     painter.fillRect(area, tint);
     drawColouredFrame(painter, area, highlight);
+}
+
+// A selection of any shape, as drawSelection draws a rectangle: each cell
+// tinted, and the edge along every side of a cell whose neighbour there is
+// not selected, so that the edge follows the outline of the set.
+void drawCellSelection(QPainter& painter, const CellSelection& selection, QSize cellSize,
+                       const QColor& highlight) {
+    constexpr int kTintAlpha = 90;
+    QColor tint = highlight;
+    tint.setAlpha(kTintAlpha);
+    // A band along one side of a cell: `depth` pixels thick, `from` pixels in.
+    const auto band = [cellSize](QPoint cell, QPoint side, int from, int depth) {
+        const QRect area(QPoint(cell.x() * cellSize.width(), cell.y() * cellSize.height()),
+                         cellSize);
+        if (side.x() < 0) {
+            return QRect(area.left() + from, area.top(), depth, area.height());
+        }
+        if (side.x() > 0) {
+            return QRect(area.right() - from - depth + 1, area.top(), depth, area.height());
+        }
+        if (side.y() < 0) {
+            return QRect(area.left(), area.top() + from, area.width(), depth);
+        }
+        return QRect(area.left(), area.bottom() - from - depth + 1, area.width(), depth);
+    };
+    const QPoint sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const QList<QPoint> cells = selection.cells();
+    for (const QPoint cell : cells) {
+        painter.fillRect(
+            QRect(QPoint(cell.x() * cellSize.width(), cell.y() * cellSize.height()), cellSize),
+            tint);
+    }
+    // Inner dark line, colour, outer dark line: where two edges meet at a
+    // corner the colour runs through and the outer line stays whole.
+    for (const auto& [from, depth, colour] :
+         {std::tuple{3, 1, QColor(Qt::black)}, std::tuple{1, 2, highlight},
+          std::tuple{0, 1, QColor(Qt::black)}}) {
+        for (const QPoint cell : cells) {
+            for (const QPoint side : sides) {
+                if (!selection.contains(cell + side)) {
+                    painter.fillRect(band(cell, side, from, depth), colour);
+                }
+            }
+        }
+    }
 }
 
 // A cell that differs from the compared image: a magenta frame between dark
@@ -106,7 +152,8 @@ void LevelView::setTools(ToolManager& tools) {
     connect(&tools, &ToolManager::previewChanged, this, &LevelView::setPreviewCells);
     connect(&tools, &ToolManager::floatingChanged, this, &LevelView::setFloating);
     connect(&tools, &ToolManager::cursorChanged, this, &LevelView::setCursorCell);
-    connect(&tools.document(), &RomDocument::selectionChanged, this, &LevelView::setSelection);
+    connect(&tools.document(), &RomDocument::selectionChanged, this,
+            [this, &document = tools.document()] { setSelection(document.selectedCells()); });
 }
 
 ToolEvent LevelView::mouseEvent(QPoint position, Qt::MouseButton button) const {
@@ -163,12 +210,16 @@ void LevelView::setPreviewCells(const QList<QPoint>& cells) {
 }
 
 void LevelView::setSelection(QRect cells) {
+    setSelection(CellSelection::fromRect(cells));
+}
+
+void LevelView::setSelection(const CellSelection& cells) {
     if (cells == selection_) {
         return;
     }
-    updateCells(selection_);
+    updateCells(selection_.bounds());
     selection_ = cells;
-    updateCells(selection_);
+    updateCells(selection_.bounds());
 }
 
 void LevelView::setCursorCell(std::optional<QPoint> cell) {
@@ -301,8 +352,11 @@ void LevelView::paintEvent(QPaintEvent* event) {
     if (!floatingFrame_.isNull()) {
         drawDoubleFrame(painter, viewRect(floatingFrame_), Qt::DashLine);
     }
-    if (!selection_.isNull()) {
-        drawSelection(painter, viewRect(selection_), palette().color(QPalette::Highlight));
+    if (selection_.isRectangle() && !selection_.isEmpty()) {
+        drawSelection(painter, viewRect(selection_.bounds()), palette().color(QPalette::Highlight));
+    } else if (!selection_.isEmpty()) {
+        drawCellSelection(painter, selection_, viewRect(QRect(0, 0, 1, 1)).size(),
+                          palette().color(QPalette::Highlight));
     }
     if (cursor_ && hasFocus()) {
         drawCellFrame(painter, event->region(), *cursor_, CellFrame::Cursor);

@@ -11,6 +11,7 @@
 
 #include "app/tools/ToolEvent.h"
 #include "app/views/ImageView.h"
+#include "core/editing/CellSelection.h"
 
 namespace brickyard {
 
@@ -43,6 +44,7 @@ public:
     void setPreviewCells(const QList<QPoint>& cells);
     // A null rectangle: nothing selected.
     void setSelection(QRect cells);
+    void setSelection(const CellSelection& cells);
     void setCursorCell(std::optional<QPoint> cell);
     // A level picture (scale 1) of which the cells `shown` are drawn over the
     // view, framed at `framed`; a null `shown` drops it.
@@ -55,7 +57,9 @@ public:
 
     std::optional<QPoint> hoverCell() const { return hover_; }
     const QList<QPoint>& previewCells() const { return preview_; }
-    QRect selection() const { return selection_; }
+    // The rectangle around the selected cells.
+    QRect selection() const { return selection_.bounds(); }
+    const CellSelection& selectedCells() const { return selection_; }
     std::optional<QPoint> cursorCell() const { return cursor_; }
     QRect floatingCells() const { return floatingFrame_; }
     const QSet<QPoint>& differentCells() const { return different_; }
@@ -91,7 +95,7 @@ private:
     Qt::MouseButtons mouseButtons_;
     std::optional<QPoint> hover_;
     QList<QPoint> preview_;
-    QRect selection_;
+    CellSelection selection_;
     std::optional<QPoint> cursor_;
     QImage floating_;
     QRect floatingShown_;

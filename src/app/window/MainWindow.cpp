@@ -164,7 +164,7 @@ void MainWindow::buildMenus() {
     edit->addActions(
         {edits.cutCells, edits.copy, phases.paste, phases.pasteInPlace, edits.deleteCells});
     edit->addSeparator();
-    edit->addActions({edits.selectAll, edits.selectNone});
+    edit->addActions({edits.selectAll, edits.selectNone, edits.invertSelection});
     edit->addSeparator();
     edit->addActions({edits.flipHorizontal, edits.flipVertical, edits.replaceBlockType});
     edit->addSeparator();
@@ -270,6 +270,7 @@ void MainWindow::buildViews() {
     // Assistive technology reads each cell as the status bar names it.
     imgLevel_->setCellText([this](QPoint cell) { return cellText(cell); });
     connect(tools_, &ToolManager::reportedCellChanged, this, &MainWindow::showCell);
+    connect(tools_, &ToolManager::status, this, &MainWindow::showStatus);
     connect(tools_, &ToolManager::selectedBlockChanged, this, &MainWindow::redrawPicker);
     connect(imgTiles_, &ImageView::mouseReleased, this, &MainWindow::pickerReleased);
     connect(imgTiles_, &ImageView::mouseMoved, this,

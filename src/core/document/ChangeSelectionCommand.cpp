@@ -4,8 +4,9 @@
 
 namespace brickyard {
 
-ChangeSelectionCommand::ChangeSelectionCommand(RomDocument& document, int phase, QRect before,
-                                               QRect after)
+ChangeSelectionCommand::ChangeSelectionCommand(RomDocument& document, int phase,
+                                               const CellSelection& before,
+                                               const CellSelection& after)
     : document_(document), phase_(phase), before_(before), after_(after) {
     setText(
         QCoreApplication::translate("RomDocument", "Change Selection in Phase %1").arg(phase + 1));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QRect>
 #include <QUndoCommand>
 
 #include "core/document/RomDocument.h"
+#include "core/editing/CellSelection.h"
 
 namespace brickyard {
 
@@ -15,7 +15,8 @@ class ChangeSelectionCommand : public QUndoCommand {
 public:
     static constexpr int kId = 2;
 
-    ChangeSelectionCommand(RomDocument& document, int phase, QRect before, QRect after);
+    ChangeSelectionCommand(RomDocument& document, int phase, const CellSelection& before,
+                           const CellSelection& after);
 
     void undo() override;
     void redo() override;
@@ -25,8 +26,8 @@ public:
 private:
     RomDocument& document_;
     int phase_;
-    QRect before_;
-    QRect after_;
+    CellSelection before_;
+    CellSelection after_;
 };
 
 } // namespace brickyard

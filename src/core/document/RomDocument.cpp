@@ -536,24 +536,25 @@ QImage RomDocument::pickerPicture(int selectedBlock) const {
 }
 
 void RomDocument::select(QRect cells) {
-    if (!open_) {
-        return;
-    }
-    QRect clipped = cells.normalized() & QRect(0, 0, kGridColumns, kGridRows);
-    if (clipped.isEmpty()) {
-        clipped = QRect();
-    }
-    if (clipped == selection_) {
+    select(CellSelection::fromRect(cells.normalized()));
+}
+
+void RomDocument::select(const CellSelection& cells) {
+    if (!open_ || cells == selection_) {
         return;
     }
     // A step pushed where steps were undone drops them, and the stack's saved
     // state with them when it lay among them: where they only selected, the
     // image is still as saved.
     const bool saved = !changedSinceSaved();
-    undoStack_->push(new ChangeSelectionCommand(*this, currentPhase_, selection_, clipped));
+    undoStack_->push(new ChangeSelectionCommand(*this, currentPhase_, selection_, cells));
     if (saved && undoStack_->cleanIndex() < 0) {
         undoStack_->setClean();
     }
+}
+
+void RomDocument::invertSelection() {
+    select(selection_.inverted());
 }
 
 int RomDocument::editCellsAndSelect(const LevelGrid& after, const QString& what, QRect selected) {
@@ -577,18 +578,18 @@ int RomDocument::editCellsAndSelect(const LevelGrid& after, const QString& what,
     return changed;
 }
 
-void RomDocument::writeSelection(int phase, QRect cells) {
+void RomDocument::writeSelection(int phase, const CellSelection& cells) {
     showPhase(phase);
     if (cells != selection_) {
         selection_ = cells;
-        emit selectionChanged(selection_);
+        emit selectionChanged(selection_.bounds());
     }
 }
 
 void RomDocument::dropSelection() {
-    if (!selection_.isNull()) {
-        selection_ = QRect();
-        emit selectionChanged(selection_);
+    if (!selection_.isEmpty()) {
+        selection_ = CellSelection();
+        emit selectionChanged(QRect());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "core/Bytes.h"
 #include "core/Error.h"
 #include "core/compare/PatchPreview.h"
+#include "core/editing/CellSelection.h"
 #include "core/exchange/LevelPack.h"
 #include "core/files/FileIO.h"
 #include "core/graphics/NesColours.h"
@@ -243,19 +244,24 @@ public:
     QImage levelPicture(bool gridlines, std::uint8_t gridlineColour) const;
     QImage pickerPicture(int selectedBlock) const;
 
-    // The selection: a rectangle of cells (column, row) of the phase on
-    // screen, null when nothing is selected, always inside the grid. It is
+    // The selection: a set of cells (column, row) of the phase on screen,
+    // most often a rectangle, always inside the grid. It is
     // state of the document, changed by undo steps as the cells are, but no
     // change of the image: selecting never makes the image count as
     // modified. It means nothing once the phase on screen is another, was
     // rewritten as a whole, or the image closed: then it is dropped, as no
     // step of its own.
-    QRect selection() const { return selection_; }
+    const CellSelection& selectedCells() const { return selection_; }
+    // The rectangle around the selected cells; null when nothing is selected.
+    QRect selection() const { return selection_.bounds(); }
     // Selects the cells (clipped to the grid) as an undo step; the changes
     // that follow one another in a phase merge into one step. Selecting what
     // is selected adds nothing.
     void select(QRect cells);
+    void select(const CellSelection& cells);
     void clearSelection() { select(QRect()); }
+    // Selects the cells of the phase that are not selected, as select does.
+    void invertSelection();
     // editCells and the selection moved to `selected`, as one step named as
     // editCells names it: a move or a paste takes its cells along. When no
     // cell changes, only the selection does, as select does it.
@@ -283,6 +289,7 @@ signals:
     void livesChanged(int lives);
     void saved();
     void modifiedChanged(bool modified);
+    // The selected cells changed; `cells` is the rectangle around them.
     void selectionChanged(QRect cells);
 
 private:
@@ -337,12 +344,12 @@ private:
     // The selection and its write path.
     friend class ChangeSelectionCommand;
     // Shows the phase, then selects the cells there.
-    void writeSelection(int phase, QRect cells);
+    void writeSelection(int phase, const CellSelection& cells);
     void dropSelection();
     // Whether a step between the saved state and now changed the image.
     bool changedSinceSaved() const;
     void showModifiedState();
-    QRect selection_;
+    CellSelection selection_;
     bool modifiedShown_ = false;
 };
 

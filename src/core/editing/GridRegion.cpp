@@ -67,6 +67,13 @@ LevelGrid FillCells(LevelGrid grid, QRect cells, std::uint8_t type) {
     return grid;
 }
 
+LevelGrid FillCells(LevelGrid grid, const CellSelection& cells, std::uint8_t type) {
+    for (const QPoint cell : cells.cells()) {
+        cellOf(grid, cell.x(), cell.y()) = type;
+    }
+    return grid;
+}
+
 LevelGrid MoveRegion(LevelGrid grid, QRect cells, QPoint offset) {
     const GridRegion lifted = CopyRegion(grid, cells);
     const QRect clipped = cells.normalized() & kGrid;

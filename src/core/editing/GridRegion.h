@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include "core/editing/CellSelection.h"
 #include "core/rom/LevelCodec.h"
 
 namespace brickyard {
@@ -38,6 +39,8 @@ QRect PastedCells(const GridRegion& region, QPoint topLeft);
 
 // The grid with a rectangle of cells set to one block type.
 LevelGrid FillCells(LevelGrid grid, QRect cells, std::uint8_t type);
+// The grid with a set of cells set to one block type.
+LevelGrid FillCells(LevelGrid grid, const CellSelection& cells, std::uint8_t type);
 
 // The grid with a rectangle's cells moved by an offset: the cells they leave
 // take block type 0, those that fall off the grid are dropped.
