@@ -166,6 +166,10 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>Moving needs a rectangular selection.</source>
+        <translation>Verschieben braucht eine rechteckige Auswahl.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard</name>
@@ -438,6 +442,22 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer (%2), 
     <message>
         <source>Nothing is selected to cut. Exit is %1.</source>
         <translation>Nichts ist zum Ausschneiden ausgewählt. Beenden ist %1.</translation>
+    </message>
+    <message>
+        <source>Invert &amp;Selection</source>
+        <translation>Aus&amp;wahl umkehren</translation>
+    </message>
+    <message>
+        <source>Cut needs a rectangular selection.</source>
+        <translation>Ausschneiden braucht eine rechteckige Auswahl.</translation>
+    </message>
+    <message>
+        <source>Copy needs a rectangular selection.</source>
+        <translation>Kopieren braucht eine rechteckige Auswahl.</translation>
+    </message>
+    <message>
+        <source>Flipping needs a rectangular selection.</source>
+        <translation>Spiegeln braucht eine rechteckige Auswahl.</translation>
     </message>
 </context>
 <context>

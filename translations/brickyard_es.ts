@@ -166,6 +166,10 @@
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
+    <message>
+        <source>Moving needs a rectangular selection.</source>
+        <translation>Mover necesita una selección rectangular.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard</name>
@@ -438,6 +442,22 @@ Software libre bajo la GNU General Public License, versión 3 o posterior (%2), 
     <message>
         <source>Nothing is selected to cut. Exit is %1.</source>
         <translation>No hay nada seleccionado para cortar. Salir es %1.</translation>
+    </message>
+    <message>
+        <source>Invert &amp;Selection</source>
+        <translation>Invertir se&amp;lección</translation>
+    </message>
+    <message>
+        <source>Cut needs a rectangular selection.</source>
+        <translation>Cortar necesita una selección rectangular.</translation>
+    </message>
+    <message>
+        <source>Copy needs a rectangular selection.</source>
+        <translation>Copiar necesita una selección rectangular.</translation>
+    </message>
+    <message>
+        <source>Flipping needs a rectangular selection.</source>
+        <translation>Voltear necesita una selección rectangular.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,10 @@
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
+    <message>
+        <source>Moving needs a rectangular selection.</source>
+        <translation>Déplacer nécessite une sélection rectangulaire.</translation>
+    </message>
 </context>
 <context>
     <name>brickyard</name>
@@ -438,6 +442,22 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <message>
         <source>Nothing is selected to cut. Exit is %1.</source>
         <translation>Rien n&apos;est sélectionné à couper. Quitter est %1.</translation>
+    </message>
+    <message>
+        <source>Invert &amp;Selection</source>
+        <translation>&amp;Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>Cut needs a rectangular selection.</source>
+        <translation>Couper nécessite une sélection rectangulaire.</translation>
+    </message>
+    <message>
+        <source>Copy needs a rectangular selection.</source>
+        <translation>Copier nécessite une sélection rectangulaire.</translation>
+    </message>
+    <message>
+        <source>Flipping needs a rectangular selection.</source>
+        <translation>Retourner nécessite une sélection rectangulaire.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,10 @@
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
+    <message>
+        <source>Moving needs a rectangular selection.</source>
+        <translation>移動には長方形の選択範囲が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>brickyard</name>
@@ -432,6 +436,22 @@ GNU General Public License バージョン 3 以降 (%2) に基づくフリー�
     <message>
         <source>Nothing is selected to cut. Exit is %1.</source>
         <translation>切り取る範囲が選択されていません。終了は %1 です。</translation>
+    </message>
+    <message>
+        <source>Invert &amp;Selection</source>
+        <translation>選択範囲を反転(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cut needs a rectangular selection.</source>
+        <translation>切り取りには長方形の選択範囲が必要です。</translation>
+    </message>
+    <message>
+        <source>Copy needs a rectangular selection.</source>
+        <translation>コピーには長方形の選択範囲が必要です。</translation>
+    </message>
+    <message>
+        <source>Flipping needs a rectangular selection.</source>
+        <translation>反転には長方形の選択範囲が必要です。</translation>
     </message>
 </context>
 <context>
