@@ -208,9 +208,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         document.open(files.rom, files.description, LoadDefaultPalette());
     } catch (const Error& error) {
         opened = false;
-        fuzz::Require(!read || error.message().startsWith(
-                                   QStringLiteral("Brickyard cannot use this ROM image")),
-                      "a layout was refused with another message");
+        // "this ROM image", or "this file" for one in which nothing the
+        // description names lies.
+        fuzz::Require(
+            !read ||
+                error.message().startsWith(QStringLiteral("Brickyard cannot use this ROM image")) ||
+                error.message().startsWith(QStringLiteral("Brickyard cannot use this file")),
+            "a layout was refused with another message");
     }
     fuzz::Require(opened == usable, "the document and the check disagree on the image");
     if (!opened) {

@@ -98,7 +98,9 @@ public:
     // layout fits the image, decodes the block sheet, and only then takes
     // them on, showing phase 0. On any failure Error is thrown and the
     // document is exactly as it was (still on its old image, or closed).
-    // The refusal of a layout begins "Brickyard cannot use this ROM image".
+    // The refusal of a layout begins "Brickyard cannot use this ROM image",
+    // or "Brickyard cannot use this file" when nothing the description names
+    // lies inside it.
     void open(const QString& romPath, const QString& descriptionPath,
               const NESColourTable& colours);
     // The same in two steps, for a caller that has its own work to finish

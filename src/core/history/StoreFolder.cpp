@@ -38,11 +38,6 @@ Error CannotCreateFolder(const QString& path) {
                      .arg(DisplayPath(path)));
 }
 
-Error CannotOpen(const QString& path) {
-    return Error(QCoreApplication::translate("brickyard::Errors", "Cannot open file %1")
-                     .arg(DisplayPath(path)));
-}
-
 Error CannotWrite(const QString& path, const QString& reason) {
     return Error(QCoreApplication::translate("brickyard::Errors", "cannot write %1: %2")
                      .arg(DisplayPath(path), reason));
@@ -57,6 +52,11 @@ Error TooLarge(const QString& path, qint64 size, qint64 maxBytes) {
 #ifdef Q_OS_UNIX
 
 using posix::Descriptor;
+
+Error CannotOpen(const QString& path) {
+    return Error(QCoreApplication::translate("brickyard::Errors", "Cannot open file %1")
+                     .arg(DisplayPath(path)));
+}
 
 // Flags every open of the store's files carries: a link is not followed, a
 // named pipe or a device is not waited on nor made the terminal.
