@@ -162,7 +162,11 @@ void pyramid(Phase& p, int v, Dice& dice) {
     }
     p.scatter(dice, 1, kBomb, 1, peak, 1, kHalf - 2);
     p.mirror();
-    p.put(kTop, dice.below(kGridColumns), dice.enemy());
+    // One throw after the other: the order of a call's arguments is the
+    // compiler's, and the demo must be the same bytes from every build.
+    const std::uint8_t enemy = dice.enemy();
+    const int column = dice.below(kGridColumns);
+    p.put(kTop, column, enemy);
     p.put(peak - 1, 3 + v % 2, dice.enemy());
 }
 
