@@ -1,6 +1,7 @@
 #include "core/rom/DescribedImage.h"
 
 #include "core/Crc32.h"
+#include "core/IntegerText.h"
 
 namespace brickyard {
 
@@ -14,17 +15,15 @@ bool DescribedImage::namesSizeAndCrc(std::span<const std::uint8_t> image) const 
 
 DescribedImage ReadDescribedImage(const IniFile& description) {
     DescribedImage described;
-    const QString general = QStringLiteral("General");
-    bool ok = false;
-    const qint64 size =
-        description.value(general, u"Size").value_or(QString()).trimmed().toLongLong(&ok, 16);
-    if (ok && size > 0) {
-        described.size = size;
+    // Hexadecimal as the description's offsets are, read the same way.
+    const auto hex = [&](QStringView key) {
+        return ParseHexOffset(description.value(u"General", key).value_or(QString()).trimmed());
+    };
+    if (const std::optional<std::int32_t> size = hex(u"Size"); size && *size > 0) {
+        described.size = *size;
     }
-    const QString crcText = description.value(general, u"CRC32").value_or(QString()).trimmed();
-    const std::uint32_t crc = crcText.toUInt(&ok, 16);
-    if (ok && !crcText.isEmpty() && crcText.size() <= 8) {
-        described.crc32 = crc;
+    if (const std::optional<std::int32_t> crc = hex(u"CRC32")) {
+        described.crc32 = static_cast<std::uint32_t>(*crc);
     }
     return described;
 }
