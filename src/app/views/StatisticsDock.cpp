@@ -126,23 +126,27 @@ void StatisticsDock::showTotals() {
 }
 
 void StatisticsDock::updatePhase(int phase) {
+    // A hidden panel catches up when shown: every number set here makes the
+    // table measure its columns again, which costs more than the edit.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
     if (phase == document_.currentPhase()) {
         showPhaseCounts();
     }
     showTotals();
     // A pass over the kept counts, not the image: a hundred numbers.
     if (chosenType() >= 0) {
-        if (isVisible()) {
-            listPhasesUsing();
-        } else {
-            stale_ = true;
-        }
+        listPhasesUsing();
     }
 }
 
 void StatisticsDock::showEvent(QShowEvent* event) {
     QDockWidget::showEvent(event);
     if (std::exchange(stale_, false)) {
+        showPhaseCounts();
+        showTotals();
         listPhasesUsing();
     }
 }

@@ -44,7 +44,8 @@ private:
     QTableWidget* table_;
     QLabel* usingLabel_;
     QListWidget* phases_;
-    // The list of phases missed an edit while the panel was hidden.
+    // The counts and the list of phases missed an edit while the panel was
+    // hidden.
     bool stale_ = false;
 };
 
